@@ -1,0 +1,68 @@
+#include "shell/controls.h"
+
+#include <array>
+
+namespace quillion {
+
+namespace {
+
+using K = ControlKind;
+using C = Control;
+
+constexpr std::array<ControlSpec, kControlCount> kControls = {{
+    {C::SpinEditRow, "SpinEditRow", K::SpinEdit, "", false, true, 3, 1, 15},
+    {C::SpinEditCol, "SpinEditCol", K::SpinEdit, "", false, true, 3, 1, 15},
+    {C::BLoad, "BLoad", K::Button, "Load puzzle", false, true, 0, 0, 0},
+    {C::CheckOutlineBoxes, "CheckOutlineBoxes", K::CheckBox, "Outline Boxes", true, true, 0, 0, 0},
+    {C::BPrintPuzzle, "BPrintPuzzle", K::Button, "Show active puzzle", false, true, 0, 0, 0},
+    {C::CheckVerbose, "CheckVerbose", K::CheckBox, "Verbose", false, true, 0, 0, 0},
+    {C::CheckSudokuX, "CheckSudokuX", K::CheckBox, "SudokuX", false, true, 0, 0, 0},
+    {C::CheckSudokuP, "CheckSudokuP", K::CheckBox, "SudokuP", false, true, 0, 0, 0},
+    {C::CheckSudokuW, "CheckSudokuW", K::CheckBox, "SudokuW", false, true, 0, 0, 0},
+    {C::CheckNC, "CheckNC", K::CheckBox, "NC+", false, true, 0, 0, 0},
+    {C::BSATSolver, "BSATSolver", K::Button, "Solve puzzle", false, false, 0, 0, 0},
+    {C::BAddSolution, "BAddSolution", K::Button, "Find different solution", false, false, 0, 0, 0},
+    {C::BCheckSolution, "BCheckSolution", K::Button, "Check Solution", false, true, 0, 0, 0},
+    {C::CheckHiddenSingles, "CheckHiddenSingles", K::CheckBox, "Hidden Singles", true, true, 0, 0, 0},
+    {C::CheckNakedSingles, "CheckNakedSingles", K::CheckBox, "Naked Singles", true, true, 0, 0, 0},
+    {C::CheckBlockLineInteraction, "CheckBlockLineInteraction", K::CheckBox, "Box - Line Interaction", true, true, 0, 0, 0},
+    {C::CheckHiddenTuple, "CheckHiddenTuple", K::CheckBox, "Hidden Tuples", true, true, 0, 0, 0},
+    {C::SpinEditMaxHiddenTuple, "SpinEditMaxHiddenTuple", K::SpinEdit, "", false, true, 3, 1, 1000},
+    {C::CheckNakedTuple, "CheckNakedTuple", K::CheckBox, "Naked Tuples", true, true, 0, 0, 0},
+    {C::SpinEditMaxNakedTuple, "SpinEditMaxNakedTuple", K::SpinEdit, "", false, true, 3, 1, 1000},
+    {C::CheckBasicFish, "CheckBasicFish", K::CheckBox, "Basic Fish", false, true, 0, 0, 0},
+    {C::SpinEditMaxFish, "SpinEditMaxFish", K::SpinEdit, "", false, true, 3, 1, 1000},
+    {C::CheckSATSolver, "CheckSATSolver", K::CheckBox, "SAT Solver", false, true, 0, 0, 0},
+    {C::RadioOneFold, "RadioOneFold", K::RadioButton, "1-fold", true, true, 0, 0, 0},
+    {C::RadioTwoFold, "RadioTwoFold", K::RadioButton, "2-fold", false, true, 0, 0, 0},
+    {C::RadioFourFold, "RadioFourFold", K::RadioButton, "4-fold", false, true, 0, 0, 0},
+    {C::CheckCenterLineHor, "CheckCenterLineHor", K::CheckBox, "Center line horizontal ", false, true, 0, 0, 0},
+    {C::CheckCenterLineVer, "CheckCenterLineVer", K::CheckBox, "Center line vertical", false, true, 0, 0, 0},
+    {C::CheckDiagonal, "CheckDiagonal", K::CheckBox, "Diagonal", false, true, 0, 0, 0},
+    {C::BReduceBasic, "BReduceBasic", K::Button, "Use basic methods", false, false, 0, 0, 0},
+    {C::BStop, "BStop", K::Button, "Stop Reduce", false, true, 0, 0, 0},
+    {C::BReduceSAT, "BReduceSAT", K::Button, "Use SAT method ", false, false, 0, 0, 0},
+    {C::CheckSingleStep, "CheckSingleStep", K::CheckBox, "Single step", false, true, 0, 0, 0},
+    {C::BDefault, "BDefault", K::Button, "Default Grid", false, true, 0, 0, 0},
+    {C::BCreate, "BCreate", K::Button, "Random Grid", false, true, 0, 0, 0},
+    {C::BLowClueGrid, "BLowClueGrid", K::Button, "Few Clues Default Grid", false, true, 0, 0, 0},
+    {C::BPermute, "BPermute", K::Button, "Shuffle Grid", false, true, 0, 0, 0},
+}};
+
+constexpr bool TableInEnumOrder() {
+  for (int i = 0; i < kControlCount; ++i) {
+    if (static_cast<int>(kControls[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(TableInEnumOrder(), "the control table must follow the order of Control");
+
+}  // namespace
+
+std::span<const ControlSpec> AllControls() { return kControls; }
+
+const ControlSpec& SpecOf(Control control) { return kControls[static_cast<int>(control)]; }
+
+std::string_view ControlName(Control control) { return SpecOf(control).name; }
+
+}  // namespace quillion

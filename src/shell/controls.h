@@ -1,0 +1,35 @@
+// Every control of the main window with its kind, caption and default, in one
+// table shared by the Qt window (which builds its widgets from it) and the
+// headless panel (which starts from the same state).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "shell/panel.h"
+
+namespace quillion {
+
+enum class ControlKind { Button, CheckBox, RadioButton, SpinEdit };
+
+struct ControlSpec {
+  Control id;
+  std::string_view name;
+  ControlKind kind;
+  std::string_view caption;  // empty for spin edits
+  bool checked;              // check boxes and radio buttons
+  bool enabled;
+  int value, minimum, maximum;  // spin edits: the designed values, before start-up sets the maxima
+};
+
+std::span<const ControlSpec> AllControls();
+const ControlSpec& SpecOf(Control control);
+
+// Caption texts that commands switch between.
+inline constexpr std::string_view kSolveCaption = "Solve puzzle";
+inline constexpr std::string_view kAbortCaption = "Abort";
+inline constexpr std::string_view kRandomGridCaption = "Random Grid";
+inline constexpr std::string_view kSatSolverCaption = "SAT Solver";
+inline constexpr std::string_view kSatSolverSlowCaption = "SAT Solver (eventually slow)";
+
+}  // namespace quillion

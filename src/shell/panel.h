@@ -1,0 +1,94 @@
+// The panel: the one narrow interface through which commands meet the window.
+// Commands read switches and spin edits at the moment they run, set captions,
+// enabled and check states, append lines to the text pane and let pending
+// window events run at fixed points (where a nested click such as Abort or
+// Stop Reduce is handled).
+//
+// The Qt window implements it over real widgets; HeadlessPanel keeps the same
+// state in memory for the command-line companion and the tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillion {
+
+enum class Control {
+  // Load from file
+  SpinEditRow,
+  SpinEditCol,
+  BLoad,
+  // Miscellaneous
+  CheckOutlineBoxes,
+  BPrintPuzzle,
+  // Solve
+  CheckVerbose,
+  CheckSudokuX,
+  CheckSudokuP,
+  CheckSudokuW,
+  CheckNC,
+  BSATSolver,
+  BAddSolution,
+  BCheckSolution,
+  // Used methods
+  CheckHiddenSingles,
+  CheckNakedSingles,
+  CheckBlockLineInteraction,
+  CheckHiddenTuple,
+  SpinEditMaxHiddenTuple,
+  CheckNakedTuple,
+  SpinEditMaxNakedTuple,
+  CheckBasicFish,
+  SpinEditMaxFish,
+  CheckSATSolver,
+  // Symmetries
+  RadioOneFold,
+  RadioTwoFold,
+  RadioFourFold,
+  CheckCenterLineHor,
+  CheckCenterLineVer,
+  CheckDiagonal,
+  // Reduce puzzle
+  BReduceBasic,
+  BStop,
+  BReduceSAT,
+  CheckSingleStep,
+  // Create Grid
+  BDefault,
+  BCreate,
+  BLowClueGrid,
+  BPermute,
+};
+inline constexpr int kControlCount = static_cast<int>(Control::BPermute) + 1;
+
+// The control's name as the code spells it ("BSATSolver"), for messages and tests.
+std::string_view ControlName(Control control);
+
+class Panel {
+ public:
+  virtual ~Panel() = default;
+
+  // Check boxes and radio buttons.
+  virtual bool IsChecked(Control control) const = 0;
+  virtual void SetChecked(Control control, bool checked) = 0;
+
+  // Spin edits. Text that is no number reads as the minimum.
+  virtual int SpinValue(Control control) const = 0;
+  virtual void SetSpinValue(Control control, int value) = 0;
+  virtual int SpinMaximum(Control control) const = 0;
+  virtual void SetSpinMaximum(Control control, int maximum) = 0;
+
+  virtual std::string Caption(Control control) const = 0;
+  virtual void SetCaption(Control control, std::string_view caption) = 0;
+
+  virtual bool IsEnabled(Control control) const = 0;
+  virtual void SetEnabled(Control control, bool enabled) = 0;
+
+  // Appends one line to the text pane; an empty text is an empty line.
+  virtual void AppendLine(std::string_view line) = 0;
+
+  // Lets pending window events run; handlers of nested clicks run inside.
+  virtual void ProcessEvents() = 0;
+};
+
+}  // namespace quillion

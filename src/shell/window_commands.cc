@@ -1,0 +1,71 @@
+#include "shell/window_commands.h"
+
+#include <algorithm>
+
+#include "shell/controls.h"
+
+namespace quillion {
+
+namespace {
+
+constexpr Control kSizeLimits[] = {Control::SpinEditMaxHiddenTuple, Control::SpinEditMaxNakedTuple,
+                                   Control::SpinEditMaxFish};
+
+// The tuple and fish size limits go up to half the grid size; the values shown stay.
+void SetSizeLimitMaxima(Workbench& wb) {
+  for (Control spin : kSizeLimits) wb.panel.SetSpinMaximum(spin, wb.puzzle.gridSize / 2);
+}
+
+void EnableVariantsForBoxShape(Workbench& wb) {
+  const bool square = wb.puzzle.boxRows == wb.puzzle.boxCols;
+  wb.panel.SetEnabled(Control::CheckSudokuX, square);
+  wb.panel.SetEnabled(Control::CheckSudokuW, wb.panel.IsEnabled(Control::CheckSudokuX));
+}
+
+int BoxSideOf(Workbench& wb, Control spinEdit) {
+  const int value = wb.panel.SpinValue(spinEdit);
+  const int side = std::clamp(value, 1, kMaxBoxSide);
+  if (side != value) wb.panel.SetSpinValue(spinEdit, side);
+  return side;
+}
+
+}  // namespace
+
+void StartUp(Workbench& wb) {
+  wb.panel.SetSpinMaximum(Control::SpinEditRow, kMaxBoxSide);
+  wb.panel.SetSpinMaximum(Control::SpinEditCol, kMaxBoxSide);
+  const int rows = BoxSideOf(wb, Control::SpinEditRow);
+  const int cols = BoxSideOf(wb, Control::SpinEditCol);
+  wb.puzzle.Resize(rows, cols);
+  SetSizeLimitMaxima(wb);
+  EnableVariantsForBoxShape(wb);
+  wb.SyncVariants();
+}
+
+void BoxSizeChanged(Workbench& wb, Control spinEdit) {
+  if (wb.IsBusy()) return;
+  const int side = BoxSideOf(wb, spinEdit);
+  int rows = wb.puzzle.boxRows;
+  int cols = wb.puzzle.boxCols;
+  (spinEdit == Control::SpinEditRow ? rows : cols) = side;
+
+  wb.puzzle.Resize(rows, cols);
+  SetSizeLimitMaxima(wb);
+  for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT, Control::BAddSolution}) {
+    wb.panel.SetEnabled(button, false);
+  }
+  wb.panel.SetChecked(Control::CheckSudokuX, false);
+  wb.panel.SetChecked(Control::CheckSudokuW, false);
+  EnableVariantsForBoxShape(wb);
+  if (wb.puzzle.gridSize > 36) {
+    wb.panel.SetCaption(Control::CheckSATSolver, kSatSolverSlowCaption);
+    wb.panel.SetChecked(Control::CheckSATSolver, false);
+  } else {
+    wb.panel.SetCaption(Control::CheckSATSolver, kSatSolverCaption);
+  }
+  wb.SyncVariants();
+}
+
+void MaxNakedTupleChanged(Workbench& wb) { wb.panel.SetEnabled(Control::BAddSolution, false); }
+
+}  // namespace quillion

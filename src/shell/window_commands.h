@@ -1,0 +1,20 @@
+// The commands of the window itself: start-up, the box-size change and the
+// naked-tuple size limit. The window only routes its events here.
+#pragma once
+
+#include "shell/workbench.h"
+
+namespace quillion {
+
+// Sets the box-size maxima, sizes the puzzle model for the box size shown and
+// enables the X switch for square boxes. Writes nothing.
+void StartUp(Workbench& wb);
+
+// The handler of a box-size spin edit (SpinEditRow or SpinEditCol), run on
+// every change of its value and whenever it receives the focus.
+void BoxSizeChanged(Workbench& wb, Control spinEdit);
+
+// The handler of SpinEditMaxNakedTuple: disables "Find different solution".
+void MaxNakedTupleChanged(Workbench& wb);
+
+}  // namespace quillion

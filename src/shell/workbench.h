@@ -1,0 +1,82 @@
+// The workbench: the whole state of one session with a puzzle, passed by
+// reference to every command. It holds the puzzle model, the flags that
+// long commands and nested clicks share, the last solution read from the
+// solver and the one random generator, and it reaches the window only
+// through the panel.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/puzzle.h"
+#include "shell/panel.h"
+
+namespace quillion {
+
+class Workbench {
+ public:
+  // The random generator is seeded from seed; see ClockSeed.
+  Workbench(Panel& panel, std::uint64_t seed);
+
+  Panel& panel;
+  Puzzle puzzle;
+
+  // Stop requests (Stop Reduce, Abort) and the deduction flags.
+  bool stopRequested = false;
+  bool solverAborted = false;
+  bool verboseLog = false;
+  bool stopAtFirst = false;
+  bool madeProgress = false;
+
+  // The last solution read from the solver, one fixed-width line per row;
+  // empty after an unsatisfiable answer.
+  std::vector<std::string> solutionLines;
+  // The puzzle string of the last load or paste.
+  std::string lastPuzzleString;
+
+  // The solver command line (the formula file name is appended); empty means
+  // the bundled solver next to the running program, or QUILLION_SOLVER.
+  std::string solverCommand;
+
+  // Writes one line (an empty text is an empty line) to the text pane.
+  void Log(std::string_view line) { panel.AppendLine(line); }
+
+  // Lets the window process pending events, then reads the variant switches
+  // again, since a handler may have changed them.
+  void ProcessEvents();
+  // Reads the four variant switches into the puzzle model.
+  void SyncVariants();
+
+  bool IsChecked(Control control) const { return panel.IsChecked(control); }
+  int SpinValue(Control control) const { return panel.SpinValue(control); }
+
+  // A uniform integer in 0..n-1 (n >= 1).
+  int Random(int n);
+  std::mt19937_64& Rng() { return rng_; }
+
+  // While a long command lets events run, commands that change the puzzle
+  // state must not start; they test IsBusy() and do nothing.
+  bool IsBusy() const { return busyDepth_ > 0; }
+  class BusyScope {
+   public:
+    explicit BusyScope(Workbench& wb) : wb_(wb) { ++wb_.busyDepth_; }
+    ~BusyScope() { --wb_.busyDepth_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+   private:
+    Workbench& wb_;
+  };
+
+ private:
+  std::mt19937_64 rng_;
+  int busyDepth_ = 0;
+};
+
+// A seed taken from the clock, for a generator that the user does not seed.
+std::uint64_t ClockSeed();
+
+}  // namespace quillion
