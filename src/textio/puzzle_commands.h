@@ -1,0 +1,27 @@
+// The commands that bring a puzzle in or show it: Load puzzle, Paste and
+// Show active puzzle. The window shows the file-open dialog and reads the
+// clipboard; these commands do the rest.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/workbench.h"
+
+namespace quillion {
+
+// Reads the puzzle from a text file; path is shown as the dialog returned it.
+// An unreadable file writes one line and changes nothing.
+void LoadPuzzleFile(Workbench& wb, const std::string& path);
+
+// Reads the puzzle from text (the clipboard's, or standard input's).
+void PastePuzzle(Workbench& wb, std::string_view text);
+
+// Load for text that did not come from a file (as Load, with no file-name lines).
+// Returns false when the text was rejected.
+bool ApplyText(Workbench& wb, std::string_view text);
+
+// Prints the current puzzle and the status line.
+void ShowActivePuzzle(Workbench& wb);
+
+}  // namespace quillion
