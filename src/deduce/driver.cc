@@ -1,19 +1,108 @@
 #include "deduce/driver.h"
 
-// Placeholder until the techniques land: no technique does anything.
+#include <algorithm>
+
 namespace quillion {
 
-int RunDeduction(Workbench& wb) {
-  wb.verboseLog = false;
-  wb.ProcessEvents();
-  return wb.puzzle.cellCount - wb.puzzle.placedCount;
+namespace {
+
+constexpr Method kSizedMethods[] = {Method::HiddenTuples, Method::NakedTuples, Method::Fish};
+
+// The largest of the three size limits.
+int LargestSizeLimit(const Workbench& wb) {
+  int largest = 1;
+  for (Method m : kSizedMethods) largest = std::max(largest, wb.SpinValue(*SizeLimitOf(m)));
+  return largest;
 }
 
-bool RunDeductionStepwise(Workbench& wb) {
-  wb.verboseLog = wb.stopAtFirst = wb.IsChecked(Control::CheckVerbose);
-  if (wb.stopRequested) return false;
-  wb.ProcessEvents();
-  return true;
+// One pass of the driver: progress is measured against the eliminated-
+// candidate count taken when the pass started.
+class Pass {
+ public:
+  Pass(Workbench& wb, std::span<const Technique> techniques, bool stepwise)
+      : wb_(wb), techniques_(techniques), stepwise_(stepwise), snapshot_(wb.puzzle.candCount) {}
+
+  int Snapshot() const { return snapshot_; }
+  bool Progress() const { return wb_.puzzle.candCount > snapshot_; }
+
+  // Runs the techniques of the method at size k, when its switch is on and,
+  // for tuples and fish, its size limit reaches k. Returns true when the
+  // stepwise form with verboseLog set must restart after one of the calls.
+  bool RunMethod(Method method, int k) {
+    if (!wb_.IsChecked(SwitchOf(method))) return false;
+    if (const auto limit = SizeLimitOf(method); limit && wb_.SpinValue(*limit) < k) return false;
+    for (const Technique& t : techniques_) {
+      if (t.method != method) continue;
+      t.run(wb_, k);
+      if (stepwise_ && wb_.verboseLog && Progress()) return true;
+    }
+    return false;
+  }
+
+  // The tuples and fish, size by size from 2 up to maxSize, all methods of one
+  // size before the next. Returns true when the pass must restart.
+  bool RunSizes(int maxSize) {
+    for (int k = 2; k <= maxSize; ++k) {
+      for (Method m : kSizedMethods) {
+        if (RunMethod(m, k)) return true;
+      }
+      if (Progress()) return true;
+    }
+    return false;
+  }
+
+ private:
+  Workbench& wb_;
+  std::span<const Technique> techniques_;
+  bool stepwise_;
+  int snapshot_;
+};
+
+}  // namespace
+
+int RunDeduction(Workbench& wb, std::span<const Technique> techniques) {
+  Workbench::BusyScope busy(wb);
+  const Puzzle& pz = wb.puzzle;
+  wb.verboseLog = false;
+  const int maxSize = LargestSizeLimit(wb);
+  for (;;) {
+    wb.ProcessEvents();
+    Pass pass(wb, techniques, /*stepwise=*/false);
+    pass.RunMethod(Method::HiddenSingles, 0);
+    if (pass.Progress()) continue;
+    pass.RunMethod(Method::NakedSingles, 0);
+    if (pass.Progress()) continue;
+    pass.RunMethod(Method::BoxLine, 0);
+    if (pass.Progress()) continue;
+    if (pass.RunSizes(maxSize)) continue;
+    // Only an event handler could change the count here.
+    wb.ProcessEvents();
+    if (pz.candCount != pass.Snapshot() && pz.candCount != pz.varCount) continue;
+    return pz.cellCount - pz.placedCount;
+  }
 }
+
+bool RunDeductionStepwise(Workbench& wb, std::span<const Technique> techniques) {
+  Workbench::BusyScope busy(wb);
+  const Puzzle& pz = wb.puzzle;
+  wb.verboseLog = wb.stopAtFirst = wb.IsChecked(Control::CheckVerbose);
+  const int maxSize = LargestSizeLimit(wb);
+  for (;;) {
+    if (wb.stopRequested) return false;
+    wb.ProcessEvents();
+    Pass pass(wb, techniques, /*stepwise=*/true);
+    // The naked singles follow productive hidden singles in the same pass
+    // unless every find is to be shown on its own.
+    if (pass.RunMethod(Method::HiddenSingles, 0)) continue;
+    if (pass.RunMethod(Method::NakedSingles, 0) || pass.Progress()) continue;
+    if (pass.RunMethod(Method::BoxLine, 0) || pass.Progress()) continue;
+    if (pass.RunSizes(maxSize)) continue;
+    if (pz.candCount == pass.Snapshot() || pz.candCount == pz.varCount) return true;
+  }
+}
+
+int RunDeduction(Workbench& wb) { return RunDeduction(wb, AllTechniques()); }
+
+bool RunDeductionStepwise(Workbench& wb) { return RunDeductionStepwise(wb, AllTechniques()); }
 
 }  // namespace quillion

@@ -1,0 +1,68 @@
+// Basic fish (X-wing of size 2, swordfish of size 3, jellyfish of size 4, ...).
+//
+// Take one digit d and k rows, the base lines, in which the candidates of d
+// lie, all together, in only k columns, the cover lines. Each base row needs
+// its d in one of the cover columns, and no two of them in the same column;
+// so the k base rows fill all k cover columns with d, and every other cell of
+// a cover column loses d. Example (X-wing): in rows 2 and 7 the 4 fits only
+// columns 3 and 8; so r4c3 and r5c8 lose their 4. The same holds with rows
+// and columns exchanged.
+//
+// For every digit in order, the search tries the combinations of k base lines
+// in lexicographic order, extending a partial combination only while its
+// candidates lie in k or fewer cover lines (see combination_search.h). With
+// stopAtFirst set it ends after the first fish that eliminated something.
+#include <string>
+
+#include "deduce/combination_search.h"
+#include "deduce/technique.h"
+#include "deduce/units.h"
+
+namespace quillion {
+
+namespace {
+
+void SearchFish(Workbench& wb, bool baseRows, int size) {
+  wb.madeProgress = false;
+  if (size < 1) return;
+  Puzzle& pz = wb.puzzle;
+  const int n = pz.gridSize;
+  // Base lines are rows and cover lines columns, or the other way round.
+  const std::vector<BigInteger>& baseView = baseRows ? pz.rowCands : pz.colCands;
+  const std::vector<BigInteger>& coverView = baseRows ? pz.colCands : pz.rowCands;
+  CombinationSearch search(size, n);
+  for (int d = 0; d < n; ++d) {
+    auto coversOf = [&](int line) { return baseView[line * n + d]; };
+    auto found = [&](const std::vector<int>& baseLines, BigInteger covers) {
+      const BigInteger bases = SetOfMembers(baseLines);
+      std::string text;
+      bool eliminated = false;
+      ForEachBit(covers, [&](int cover) {
+        ForEachBit(BigAndNot(coverView[cover * n + d], bases), [&](int j) {
+          const CellAt cell = baseRows ? CellAt{j, cover} : CellAt{cover, j};
+          pz.EliminateCandidate(cell.row, cell.col, d);
+          eliminated = true;
+          if (wb.verboseLog) text += CellName(cell) + " ";
+        });
+      });
+      if (!eliminated) return;
+      wb.madeProgress = true;
+      if (wb.verboseLog) {
+        wb.Log("basic fish of size " + std::to_string(size) +
+               (baseRows ? " with basesets at row positions " : " with basesets at column positions ") +
+               MemberList(baseLines) + " and fish digit " + std::to_string(d + 1) + ": " + text + "<> " +
+               std::to_string(d + 1) + "  ");
+      }
+    };
+    auto stop = [&] { return wb.stopAtFirst && wb.madeProgress; };
+    search.Run(n, coversOf, found, stop);
+    if (stop()) return;
+  }
+}
+
+}  // namespace
+
+void FishRows(Workbench& wb, int size) { SearchFish(wb, true, size); }
+void FishCols(Workbench& wb, int size) { SearchFish(wb, false, size); }
+
+}  // namespace quillion

@@ -1,0 +1,64 @@
+// Claiming (box-line interaction, seen from the line).
+//
+// When every candidate of a digit in a row lies inside one box, the row's
+// copy of the digit stands in that box; so the box's cells outside the row
+// cannot take the digit. Example: in row 3 the 5 can only go to c4 or c6,
+// both in box 2; then r1c4 and r2c6 lose their 5. The same holds for a
+// column and the box it crosses.
+//
+// Each scan walks the rows (columns), and in each the digits in order. A line
+// is always finished; with stopAtFirst set the scan ends after the first line
+// in which anything was eliminated.
+#include <string>
+
+#include "deduce/technique.h"
+#include "deduce/units.h"
+
+namespace quillion {
+
+namespace {
+
+void Claiming(Workbench& wb, bool alongRows) {
+  Puzzle& pz = wb.puzzle;
+  const int n = pz.gridSize;
+  const int rows = pz.boxRows;
+  const int cols = pz.boxCols;
+  const std::vector<BigInteger>& lineView = alongRows ? pz.rowCands : pz.colCands;
+  for (int line = 0; line < n; ++line) {
+    const int snapshot = pz.candCount;
+    for (int d = 0; d < n; ++d) {
+      const BigInteger places = lineView[line * n + d];
+      if (!BigNonEmpty(places)) continue;
+      // A row's columns fall into stacks, a column's rows into bands; only the
+      // stack (band) of the lowest place can hold all the places.
+      const int first = BigLowestBit(places);
+      const int m = alongRows ? first / cols : first / rows;
+      const BigInteger& part = alongRows ? pz.boxRowMask[m] : pz.bandRowMask[m];
+      if (!BigEqual(BigAnd(places, part), places)) continue;
+
+      // The positions of that box outside the line that still hold d.
+      const int box = alongRows ? (line / rows) * rows + m : m * rows + line / cols;
+      const BigInteger outside = alongRows ? BigAndNot(pz.boxCands[box * n + d], pz.boxRowMask[line % rows])
+                                           : BigAndNot(pz.boxCands[box * n + d], pz.boxColMask[line % cols]);
+      if (!BigNonEmpty(outside)) continue;
+      std::string text;
+      ForEachBit(outside, [&](int j) {
+        const CellAt cell = CellOfMember(pz, UnitKind::Box, box, j);
+        pz.EliminateCandidate(cell.row, cell.col, d);
+        if (wb.verboseLog) text += CellName(cell) + " ";
+      });
+      if (!wb.verboseLog) continue;
+      wb.Log((alongRows ? "row " : "column ") + std::to_string(line + 1) + " candidates for number " +
+             std::to_string(d + 1) + " all in box " + std::to_string(box + 1) + " (claiming): " + text + "<> " +
+             std::to_string(d + 1));
+    }
+    if (wb.stopAtFirst && pz.candCount > snapshot) return;
+  }
+}
+
+}  // namespace
+
+void ClaimingRow(Workbench& wb, int /*size*/) { Claiming(wb, true); }
+void ClaimingCol(Workbench& wb, int /*size*/) { Claiming(wb, false); }
+
+}  // namespace quillion

@@ -1,0 +1,61 @@
+// Hidden singles.
+//
+// Every digit must appear once in every box, row and column. When a digit has
+// only one place left in such a unit, it must stand there, even if that cell
+// still has other candidates: the digit is "hidden" among them. Example: in
+// box 5 only r4c6 can still take a 7, so r4c6 = 7.
+//
+// Each scan walks one view, unit by unit and digit by digit, and places every
+// digit whose set of places in the unit has exactly one member. The view is
+// read live: a placement made earlier in the scan can empty a set met later
+// (passed over) or leave a single member in it (placed in the same scan).
+#include <string>
+
+#include "deduce/technique.h"
+#include "deduce/units.h"
+
+namespace quillion {
+
+namespace {
+
+std::string FindText(UnitKind kind, int unit, CellAt cell, int d) {
+  std::string line;
+  switch (kind) {
+    case UnitKind::Box:
+      line = "hidden single in box " + std::to_string(unit + 1) + ": ";
+      break;
+    case UnitKind::Row:
+      line = "hidden single in row: ";
+      break;
+    case UnitKind::Col:
+      line = "hidden single in column " + std::to_string(unit + 1) + ": ";
+      break;
+  }
+  return line + CellName(cell) + " = " + std::to_string(d + 1);
+}
+
+// The box scan places every single of its pass; the row and column scans stop
+// after the first placement when stopAtFirst is set.
+void ScanHiddenSingles(Workbench& wb, UnitKind kind) {
+  Puzzle& pz = wb.puzzle;
+  const std::vector<BigInteger>& view = MembersView(pz, kind);
+  const int n = pz.gridSize;
+  for (int i = 0; i < pz.cellCount; ++i) {
+    const BigInteger places = view[i];
+    if (BigPopCount(places) != 1) continue;
+    const int unit = i / n;
+    const int d = i % n;
+    const CellAt cell = CellOfMember(pz, kind, unit, BigLowestBit(places));
+    if (wb.verboseLog) wb.Log(FindText(kind, unit, cell, d));
+    pz.PlaceDigit(cell.row, cell.col, d);
+    if (wb.stopAtFirst && kind != UnitKind::Box) return;
+  }
+}
+
+}  // namespace
+
+void HiddenSinglesBox(Workbench& wb, int /*size*/) { ScanHiddenSingles(wb, UnitKind::Box); }
+void HiddenSinglesRow(Workbench& wb, int /*size*/) { ScanHiddenSingles(wb, UnitKind::Row); }
+void HiddenSinglesCol(Workbench& wb, int /*size*/) { ScanHiddenSingles(wb, UnitKind::Col); }
+
+}  // namespace quillion

@@ -1,0 +1,71 @@
+// Hidden tuples.
+//
+// A hidden tuple of size k is a set of k digits whose candidates in one unit
+// (box, row or column) lie, all together, in only k cells. Each of these
+// digits must go somewhere in the unit, so those k cells are taken by exactly
+// these k digits, and every other candidate can be removed from them. The
+// tuple is "hidden" because the cells usually hold other candidates too.
+// Example: in box 5 the digits 3 and 7 fit only r4c4 and r5c6; so r4c4 loses
+// its 1 and 2, and r5c6 its 9. A hidden tuple of size 1 is a hidden single.
+//
+// The search tries the combinations of k digits of each unit in
+// lexicographic order, extending a partial combination only while its cells
+// number k or fewer (see combination_search.h). With stopAtFirst set it ends
+// after the first tuple that eliminated something.
+#include <string>
+
+#include "deduce/combination_search.h"
+#include "deduce/technique.h"
+#include "deduce/units.h"
+
+namespace quillion {
+
+namespace {
+
+void SearchHiddenTuples(Workbench& wb, UnitKind kind, int size) {
+  wb.madeProgress = false;
+  if (size < 1) return;
+  Puzzle& pz = wb.puzzle;
+  const int n = pz.gridSize;
+  const std::vector<BigInteger>& places = MembersView(pz, kind);
+  CombinationSearch search(size, n);
+  for (int unit = 0; unit < n; ++unit) {
+    auto placesOf = [&](int digit) { return places[unit * n + digit]; };
+    auto found = [&](const std::vector<int>& digits, BigInteger cells) {
+      const BigInteger tupleDigits = SetOfMembers(digits);
+      std::string text;
+      bool eliminated = false;
+      ForEachBit(cells, [&](int member) {
+        const CellAt cell = CellOfMember(pz, kind, unit, member);
+        const BigInteger others = BigAndNot(pz.cellCands[cell.row * n + cell.col], tupleDigits);
+        if (!BigNonEmpty(others)) return;
+        eliminated = true;
+        std::string removed;
+        ForEachBit(others, [&](int e) {
+          pz.EliminateCandidate(cell.row, cell.col, e);
+          if (!wb.verboseLog) return;
+          if (!removed.empty()) removed += ',';
+          removed += std::to_string(e + 1);
+        });
+        if (wb.verboseLog) text += CellName(cell) + " <> " + removed + "  ";
+      });
+      if (!eliminated) return;
+      wb.madeProgress = true;
+      if (wb.verboseLog) {
+        wb.Log("hidden tuple of size " + std::to_string(size) + " with numbers " + MemberList(digits) +
+               InUnitWords(kind) + std::to_string(unit + 1) + ": " + text);
+      }
+    };
+    auto stop = [&] { return wb.stopAtFirst && wb.madeProgress; };
+    search.Run(n, placesOf, found, stop);
+    if (stop()) return;
+  }
+}
+
+}  // namespace
+
+void HiddenTuplesBox(Workbench& wb, int size) { SearchHiddenTuples(wb, UnitKind::Box, size); }
+void HiddenTuplesRow(Workbench& wb, int size) { SearchHiddenTuples(wb, UnitKind::Row, size); }
+void HiddenTuplesCol(Workbench& wb, int size) { SearchHiddenTuples(wb, UnitKind::Col, size); }
+
+}  // namespace quillion

@@ -1,0 +1,75 @@
+// Pointing (box-line interaction, seen from the box).
+//
+// When every candidate of a digit inside a box lies in one row of that box,
+// the digit's place in the box is somewhere in that row; so the row's cells
+// outside the box cannot take the digit. Example: in box 1 the 5 can only go
+// to r2c1 or r2c3; then r2c4 and r2c7 lose their 5. The same holds for a
+// column of the box.
+//
+// Each scan walks the boxes, and in each box the digits in order. A box is
+// always finished; with stopAtFirst set the scan ends after the first box in
+// which anything was eliminated.
+#include <string>
+
+#include "deduce/technique.h"
+#include "deduce/units.h"
+
+namespace quillion {
+
+namespace {
+
+void Pointing(Workbench& wb, bool alongRows) {
+  Puzzle& pz = wb.puzzle;
+  const int n = pz.gridSize;
+  const int rows = pz.boxRows;
+  const int cols = pz.boxCols;
+  for (int box = 0; box < n; ++box) {
+    const int snapshot = pz.candCount;
+    for (int d = 0; d < n; ++d) {
+      const BigInteger places = pz.boxCands[box * n + d];
+      if (!BigNonEmpty(places)) continue;
+      // Only the line of the lowest position can hold all the places.
+      const int first = BigLowestBit(places);
+      const int m = alongRows ? first / cols : first % cols;
+      const BigInteger& line = alongRows ? pz.boxRowMask[m] : pz.boxColMask[m];
+      if (!BigEqual(BigAnd(places, line), places)) continue;
+
+      // The cells of the whole row (column) outside the box that still hold d.
+      const int row = (box / rows) * rows + m;
+      const int col = (box % rows) * cols + m;
+      const BigInteger outside = alongRows ? BigAndNot(pz.rowCands[row * n + d], pz.boxRowMask[box % rows])
+                                           : BigAndNot(pz.colCands[col * n + d], pz.bandRowMask[box / rows]);
+      if (!BigNonEmpty(outside)) continue;
+      std::string text;
+      ForEachBit(outside, [&](int j) {
+        if (alongRows) {
+          pz.EliminateCandidate(row, j, d);
+        } else {
+          pz.EliminateCandidate(j, col, d);
+        }
+        if (wb.verboseLog) {
+          text += alongRows ? 'c' : 'r';
+          text += std::to_string(j + 1);
+        }
+      });
+      if (!wb.verboseLog) continue;
+      const std::string head =
+          "box " + std::to_string(box + 1) + " candidates for number " + std::to_string(d + 1);
+      if (alongRows) {
+        const std::string r = std::to_string(row + 1);
+        wb.Log(head + " all in row " + r + " (pointing): r" + r + " " + text + " <> " + std::to_string(d + 1));
+      } else {
+        const std::string c = std::to_string(col + 1);
+        wb.Log(head + " all in column " + c + " (pointing): " + text + " c" + c + " <> " + std::to_string(d + 1));
+      }
+    }
+    if (wb.stopAtFirst && pz.candCount > snapshot) return;
+  }
+}
+
+}  // namespace
+
+void PointingRow(Workbench& wb, int /*size*/) { Pointing(wb, true); }
+void PointingCol(Workbench& wb, int /*size*/) { Pointing(wb, false); }
+
+}  // namespace quillion

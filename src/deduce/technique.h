@@ -1,0 +1,77 @@
+// The common shape of every deduction technique, and the table of them all.
+//
+// A technique is a plain function `void(Workbench&, int size)`: it reads the
+// candidate views of wb.puzzle live, changes them only through PlaceDigit or
+// EliminateCandidate, honours wb.stopAtFirst, writes one line per find when
+// wb.verboseLog is set, and (tuples and fish) sets wb.madeProgress when it
+// eliminated something. Singles and box-line ignore the size.
+//
+// The table lists them in the order in which a deduction pass calls them;
+// the driver, the tests and the benchmarks all loop over it. Each technique
+// belongs to one method, the unit that a switch of the "Used methods" group
+// turns on or off:
+//
+//   method          switch                      size limit
+//   HiddenSingles   CheckHiddenSingles          -
+//   NakedSingles    CheckNakedSingles           -
+//   BoxLine         CheckBlockLineInteraction   -
+//   HiddenTuples    CheckHiddenTuple            SpinEditMaxHiddenTuple
+//   NakedTuples     CheckNakedTuple             SpinEditMaxNakedTuple
+//   Fish            CheckBasicFish              SpinEditMaxFish
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "shell/panel.h"
+#include "shell/workbench.h"
+
+namespace quillion {
+
+using TechniqueFn = void (*)(Workbench& wb, int size);
+
+enum class Method { HiddenSingles, NakedSingles, BoxLine, HiddenTuples, NakedTuples, Fish };
+
+struct Technique {
+  std::string_view name;  // "HiddenSinglesBox"
+  Method method;
+  TechniqueFn run;
+};
+
+// Every technique, in the order of a deduction pass.
+std::span<const Technique> AllTechniques();
+
+// The switch that turns the method on.
+Control SwitchOf(Method method);
+// The spin edit that limits the size of tuples and fish; nothing for the
+// methods without a size.
+std::optional<Control> SizeLimitOf(Method method);
+
+// The method of a command-line name: "hidden-singles", "naked-singles",
+// "box-line", "hidden-tuples", "naked-tuples" or "fish"; nothing for any
+// other text.
+std::optional<Method> MethodNamed(std::string_view name);
+
+// Singles: place every digit that a unit or a cell forces.
+void HiddenSinglesBox(Workbench& wb, int size);
+void HiddenSinglesRow(Workbench& wb, int size);
+void HiddenSinglesCol(Workbench& wb, int size);
+void NakedSingles(Workbench& wb, int size);
+// Box-line interaction.
+void PointingRow(Workbench& wb, int size);
+void PointingCol(Workbench& wb, int size);
+void ClaimingRow(Workbench& wb, int size);
+void ClaimingCol(Workbench& wb, int size);
+// Tuples of the given size.
+void HiddenTuplesBox(Workbench& wb, int size);
+void HiddenTuplesRow(Workbench& wb, int size);
+void HiddenTuplesCol(Workbench& wb, int size);
+void NakedTuplesBox(Workbench& wb, int size);
+void NakedTuplesRow(Workbench& wb, int size);
+void NakedTuplesCol(Workbench& wb, int size);
+// Basic fish of the given size, base lines in rows or in columns.
+void FishRows(Workbench& wb, int size);
+void FishCols(Workbench& wb, int size);
+
+}  // namespace quillion

@@ -1,0 +1,62 @@
+// The table of all techniques and the controls of their methods.
+#include "deduce/technique.h"
+
+#include <array>
+
+namespace quillion {
+
+namespace {
+
+constexpr std::array kTechniques = {
+    Technique{"HiddenSinglesBox", Method::HiddenSingles, HiddenSinglesBox},
+    Technique{"HiddenSinglesRow", Method::HiddenSingles, HiddenSinglesRow},
+    Technique{"HiddenSinglesCol", Method::HiddenSingles, HiddenSinglesCol},
+    Technique{"NakedSingles", Method::NakedSingles, NakedSingles},
+    Technique{"PointingRow", Method::BoxLine, PointingRow},
+    Technique{"PointingCol", Method::BoxLine, PointingCol},
+    Technique{"ClaimingRow", Method::BoxLine, ClaimingRow},
+    Technique{"ClaimingCol", Method::BoxLine, ClaimingCol},
+    Technique{"HiddenTuplesBox", Method::HiddenTuples, HiddenTuplesBox},
+    Technique{"HiddenTuplesRow", Method::HiddenTuples, HiddenTuplesRow},
+    Technique{"HiddenTuplesCol", Method::HiddenTuples, HiddenTuplesCol},
+    Technique{"NakedTuplesBox", Method::NakedTuples, NakedTuplesBox},
+    Technique{"NakedTuplesRow", Method::NakedTuples, NakedTuplesRow},
+    Technique{"NakedTuplesCol", Method::NakedTuples, NakedTuplesCol},
+    Technique{"FishRows", Method::Fish, FishRows},
+    Technique{"FishCols", Method::Fish, FishCols},
+};
+
+struct MethodControls {
+  Method method;
+  std::string_view name;
+  Control onSwitch;
+  std::optional<Control> sizeLimit;
+};
+
+constexpr std::array kMethods = {
+    MethodControls{Method::HiddenSingles, "hidden-singles", Control::CheckHiddenSingles, std::nullopt},
+    MethodControls{Method::NakedSingles, "naked-singles", Control::CheckNakedSingles, std::nullopt},
+    MethodControls{Method::BoxLine, "box-line", Control::CheckBlockLineInteraction, std::nullopt},
+    MethodControls{Method::HiddenTuples, "hidden-tuples", Control::CheckHiddenTuple, Control::SpinEditMaxHiddenTuple},
+    MethodControls{Method::NakedTuples, "naked-tuples", Control::CheckNakedTuple, Control::SpinEditMaxNakedTuple},
+    MethodControls{Method::Fish, "fish", Control::CheckBasicFish, Control::SpinEditMaxFish},
+};
+
+const MethodControls& ControlsOf(Method method) { return kMethods[static_cast<int>(method)]; }
+
+}  // namespace
+
+std::span<const Technique> AllTechniques() { return kTechniques; }
+
+Control SwitchOf(Method method) { return ControlsOf(method).onSwitch; }
+
+std::optional<Control> SizeLimitOf(Method method) { return ControlsOf(method).sizeLimit; }
+
+std::optional<Method> MethodNamed(std::string_view name) {
+  for (const MethodControls& m : kMethods) {
+    if (m.name == name) return m.method;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quillion

@@ -1,0 +1,92 @@
+// Test helpers for the deduction tests: a workbench on a headless panel set
+// to a box size and variants, puzzles loaded from grids, and the soundness
+// check of the candidate state against a known solution.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/puzzle.h"
+#include "shell/headless_panel.h"
+#include "shell/window_commands.h"
+#include "shell/workbench.h"
+#include "deduce/units.h"
+#include "support/reference_solver.h"
+
+namespace quillion::testing {
+
+class Session {
+ public:
+  explicit Session(const RuleSet& rules) : wb(panel, /*seed=*/1) {
+    StartUp(wb);
+    panel.SetSpinValue(Control::SpinEditRow, rules.boxRows);
+    BoxSizeChanged(wb, Control::SpinEditRow);
+    panel.SetSpinValue(Control::SpinEditCol, rules.boxCols);
+    BoxSizeChanged(wb, Control::SpinEditCol);
+    panel.SetChecked(Control::CheckSudokuX, rules.x);
+    panel.SetChecked(Control::CheckSudokuP, rules.p);
+    panel.SetChecked(Control::CheckSudokuW, rules.w);
+    panel.SetChecked(Control::CheckNC, rules.nc);
+    wb.SyncVariants();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The givens become the grid and the candidates are rebuilt from them.
+  void Load(const Grid& givens) {
+    for (size_t i = 0; i < givens.size(); ++i) wb.puzzle.grid[i] = static_cast<std::uint16_t>(givens[i]);
+    wb.puzzle.RebuildCandidates();
+  }
+
+  // Turns every technique switch on or off, and sets all three size limits.
+  void SetMethods(bool on, int maxSize) {
+    for (Control c : {Control::CheckHiddenSingles, Control::CheckNakedSingles, Control::CheckBlockLineInteraction,
+                      Control::CheckHiddenTuple, Control::CheckNakedTuple, Control::CheckBasicFish}) {
+      panel.SetChecked(c, on);
+    }
+    for (Control c : {Control::SpinEditMaxHiddenTuple, Control::SpinEditMaxNakedTuple, Control::SpinEditMaxFish}) {
+      panel.SetSpinValue(c, maxSize);
+    }
+  }
+
+  Grid CurrentGrid() const { return Grid(wb.puzzle.grid.begin(), wb.puzzle.grid.end()); }
+
+  HeadlessPanel panel;
+  Workbench wb;
+};
+
+// Empty when the state is sound for the solution: every filled cell holds the
+// solution's digit, every empty cell still has it as a candidate, and the
+// four views that are always kept agree with the cells. Otherwise the first
+// fault found.
+inline std::string SoundnessFault(const Puzzle& pz, const Grid& solution) {
+  const int n = pz.gridSize;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const int i = r * n + c;
+      const std::string cell = CellName({r, c});
+      if (pz.grid[i] != 0 && pz.grid[i] != solution[i]) {
+        return cell + " holds " + std::to_string(pz.grid[i]) + ", the solution " + std::to_string(solution[i]);
+      }
+      if (pz.grid[i] == 0 && !BigTest(pz.cellCands[i], solution[i] - 1)) {
+        return cell + " lost its solution digit " + std::to_string(solution[i]);
+      }
+      for (int d = 0; d < n; ++d) {
+        const bool has = BigTest(pz.cellCands[i], d);
+        if (BigTest(pz.rowCands[r * n + d], c) != has || BigTest(pz.colCands[c * n + d], r) != has ||
+            BigTest(pz.boxCands[pz.BoxOf(r, c) * n + d], pz.PosInBox(r, c)) != has) {
+          return cell + " digit " + std::to_string(d + 1) + ": the views disagree";
+        }
+      }
+    }
+  }
+  return "";
+}
+
+// The grid with the cells at the given indexes emptied.
+inline Grid WithoutCells(Grid grid, const std::vector<int>& cells) {
+  for (int i : cells) grid[i] = 0;
+  return grid;
+}
+
+}  // namespace quillion::testing

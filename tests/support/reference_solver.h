@@ -1,0 +1,63 @@
+// An independent reference solver for tests: the rules of the grid written
+// out as clauses in the plainest way and handed to the CaDiCaL library. It
+// shares no code with the program, so it can judge the program's results.
+//
+// Rules, for boxes of R rows and C columns (N = R*C digits):
+// - every cell holds exactly one digit;
+// - every row, column and box holds every digit exactly once;
+// - X: both main diagonals hold every digit exactly once;
+// - P: the N cells at the same place of every box hold every digit once;
+// - W: every extra window (an R x R square; square boxes only, one row and
+//   one column apart from each other and from the edges) holds every digit
+//   once;
+// - NC+: orthogonal neighbours never hold consecutive digits, 1 and N count
+//   as consecutive.
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quillion::testing {
+
+struct RuleSet {
+  int boxRows = 3;
+  int boxCols = 3;
+  bool x = false;
+  bool p = false;
+  bool w = false;
+  bool nc = false;
+
+  int GridSize() const { return boxRows * boxCols; }
+  // "3x3 X P", for test names and messages.
+  std::string Name() const;
+};
+
+// A grid row by row: 0 = empty, 1..N = digit.
+using Grid = std::vector<int>;
+
+// Up to limit solutions of the puzzle, each a full grid.
+std::vector<Grid> Solutions(const RuleSet& rules, const Grid& givens, int limit);
+
+// One solution, or nothing when there is none.
+std::optional<Grid> Solve(const RuleSet& rules, const Grid& givens);
+
+// A random full grid that keeps the rules, or nothing when they allow none:
+// one solution of the empty grid, shuffled.
+std::optional<Grid> RandomGrid(const RuleSet& rules, std::mt19937& rng);
+
+// A copy of a full grid under random transformations that keep the rules:
+// a relabelling of the digits, and a reordering of rows and columns (bands,
+// stacks and the lines inside them; mirror images only when X, W or NC+ is
+// on), perhaps transposed when the boxes are square.
+Grid ShuffleGrid(const RuleSet& rules, const Grid& grid, std::mt19937& rng);
+
+// Whether a full grid keeps every rule (checked directly, without the solver).
+bool KeepsRules(const RuleSet& rules, const Grid& grid);
+
+// Reads a grid of N*N characters: '.' or '0' empty, '1'..'9' digits, then
+// 'A'.. for 10 and above.
+Grid GridFromText(const std::string& text);
+
+}  // namespace quillion::testing
