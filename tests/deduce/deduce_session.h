@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/puzzle.h"
@@ -87,6 +88,41 @@ inline std::string SoundnessFault(const Puzzle& pz, const Grid& solution) {
 inline Grid WithoutCells(Grid grid, const std::vector<int>& cells) {
   for (int i : cells) grid[i] = 0;
   return grid;
+}
+
+}  // namespace quillion::testing
+
+namespace quillion::testing {
+
+// The cells of a text such as "r1c2 r3c4" (counted from 1).
+inline std::vector<CellAt> CellsOf(std::string_view text) {
+  std::vector<CellAt> cells;
+  size_t i = 0;
+  while ((i = text.find('r', i)) != std::string_view::npos) {
+    const size_t c = text.find('c', i);
+    const int row = std::stoi(std::string(text.substr(i + 1, c - i - 1)));
+    size_t end = c + 1;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    const int col = std::stoi(std::string(text.substr(c + 1, end - c - 1)));
+    cells.push_back({row - 1, col - 1});
+    i = end;
+  }
+  return cells;
+}
+
+// Removes digit (1..N) from the candidates of the cells.
+inline void RemoveDigit(Session& s, int digit, std::string_view cells) {
+  for (CellAt cell : CellsOf(cells)) s.wb.puzzle.EliminateCandidate(cell.row, cell.col, digit - 1);
+}
+
+// Leaves the cell only the digits written in `digits` (single characters).
+inline void KeepOnly(Session& s, std::string_view cell, std::string_view digits) {
+  const CellAt at = CellsOf(cell).front();
+  for (int d = 0; d < s.wb.puzzle.gridSize; ++d) {
+    if (digits.find(static_cast<char>('1' + d)) == std::string_view::npos) {
+      s.wb.puzzle.EliminateCandidate(at.row, at.col, d);
+    }
+  }
 }
 
 }  // namespace quillion::testing

@@ -151,10 +151,19 @@ TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
       if (HasFatalFailure()) return;
     }
   }
-  // Boxes one row high (or one column wide) leave the box-line techniques
-  // along that line nothing to find; every other technique found something.
-  const size_t idle = rules.boxRows == 1 || rules.boxCols == 1 ? 2 : 0;
-  EXPECT_EQ(productive.size() + idle, AllTechniques().size());
+  // Every technique found something, except that boxes one row high (one
+  // column wide) leave the box-line techniques along that line nothing.
+  Productive expected;
+  for (const Technique& t : AllTechniques()) expected.insert(t.name);
+  if (rules.boxRows == 1) {
+    expected.erase("PointingRow");
+    expected.erase("ClaimingRow");
+  }
+  if (rules.boxCols == 1) {
+    expected.erase("PointingCol");
+    expected.erase("ClaimingCol");
+  }
+  EXPECT_EQ(productive, expected);
 }
 
 RuleSet Rules(int rows, int cols, std::string_view variants = "") {
