@@ -10,9 +10,8 @@ constexpr Method kSizedMethods[] = {Method::HiddenTuples, Method::NakedTuples, M
 
 // The largest of the three size limits.
 int LargestSizeLimit(const Workbench& wb) {
-  int largest = 1;
-  for (Method m : kSizedMethods) largest = std::max(largest, wb.SpinValue(*SizeLimitOf(m)));
-  return largest;
+  return std::max({wb.SpinValue(Control::SpinEditMaxHiddenTuple), wb.SpinValue(Control::SpinEditMaxNakedTuple),
+                   wb.SpinValue(Control::SpinEditMaxFish)});
 }
 
 // One pass of the driver: progress is measured against the eliminated-

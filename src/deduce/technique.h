@@ -48,10 +48,10 @@ Control SwitchOf(Method method);
 // methods without a size.
 std::optional<Control> SizeLimitOf(Method method);
 
-// The method of a command-line name: "hidden-singles", "naked-singles",
-// "box-line", "hidden-tuples", "naked-tuples" or "fish"; nothing for any
-// other text.
-std::optional<Method> MethodNamed(std::string_view name);
+// The switch of a method by its command-line name: "hidden-singles",
+// "naked-singles", "box-line", "hidden-tuples", "naked-tuples" or "fish";
+// nothing for any other text.
+std::optional<Control> MethodSwitchNamed(std::string_view name);
 
 // Singles: place every digit that a unit or a cell forces.
 void HiddenSinglesBox(Workbench& wb, int size);

@@ -52,9 +52,9 @@ Control SwitchOf(Method method) { return ControlsOf(method).onSwitch; }
 
 std::optional<Control> SizeLimitOf(Method method) { return ControlsOf(method).sizeLimit; }
 
-std::optional<Method> MethodNamed(std::string_view name) {
+std::optional<Control> MethodSwitchNamed(std::string_view name) {
   for (const MethodControls& m : kMethods) {
-    if (m.name == name) return m.method;
+    if (m.name == name) return m.onSwitch;
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // check of the candidate state against a known solution.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
 #include "shell/workbench.h"
+#include "deduce/technique.h"
 #include "deduce/units.h"
 #include "support/reference_solver.h"
 
@@ -93,6 +95,14 @@ inline Grid WithoutCells(Grid grid, const std::vector<int>& cells) {
 }  // namespace quillion::testing
 
 namespace quillion::testing {
+
+// The technique of that name in the table.
+inline const Technique& TechniqueNamed(std::string_view name) {
+  for (const Technique& t : AllTechniques()) {
+    if (t.name == name) return t;
+  }
+  throw std::invalid_argument(std::string(name));
+}
 
 // The cells of a text such as "r1c2 r3c4" (counted from 1).
 inline std::vector<CellAt> CellsOf(std::string_view text) {

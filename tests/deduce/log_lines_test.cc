@@ -20,13 +20,6 @@ struct LineCase {
   int eliminated;  // candidates removed by the call; -1 for a placement
 };
 
-const Technique& Named(std::string_view name) {
-  for (const Technique& t : AllTechniques()) {
-    if (t.name == name) return t;
-  }
-  throw std::invalid_argument(std::string(name));
-}
-
 const LineCase kCases[] = {
     {"HiddenSinglesBox", 0,
      [](Session& s) { RemoveDigit(s, 7, "r4c4 r4c5 r5c4 r5c5 r5c6 r6c4 r6c5 r6c6"); },
@@ -135,7 +128,7 @@ TEST_P(LogLine, FindWritesItsLine) {
   const int placedBefore = s.wb.puzzle.placedCount;
   const int candBefore = s.wb.puzzle.candCount;
   s.wb.verboseLog = true;
-  Named(c.technique).run(s.wb, c.size);
+  TechniqueNamed(c.technique).run(s.wb, c.size);
   EXPECT_EQ(s.panel.Lines(), c.lines);
   if (c.eliminated < 0) {
     EXPECT_EQ(s.wb.puzzle.placedCount, placedBefore + 1);
@@ -147,10 +140,10 @@ TEST_P(LogLine, FindWritesItsLine) {
   quiet.Load(Grid(81, 0));
   c.setup(quiet);
   quiet.panel.TakeLines();
-  Named(c.technique).run(quiet.wb, c.size);
+  TechniqueNamed(c.technique).run(quiet.wb, c.size);
   EXPECT_TRUE(quiet.panel.Lines().empty());
   EXPECT_EQ(quiet.wb.puzzle.cellCands, s.wb.puzzle.cellCands);
-  if (SizeLimitOf(Named(c.technique).method)) {
+  if (SizeLimitOf(TechniqueNamed(c.technique).method)) {
     EXPECT_TRUE(quiet.wb.madeProgress);
   }
 }

@@ -10,13 +10,6 @@
 namespace quillion::testing {
 namespace {
 
-const Technique& Named(std::string_view name) {
-  for (const Technique& t : AllTechniques()) {
-    if (t.name == name) return t;
-  }
-  throw std::invalid_argument(std::string(name));
-}
-
 // A fresh empty 9x9 grid with the given candidates removed.
 struct Board {
   explicit Board(const std::function<void(Session&)>& setup) : s(RuleSet{3, 3}) {
@@ -27,7 +20,7 @@ struct Board {
   std::vector<std::string> Run(std::string_view technique, int size, bool stopAtFirst) {
     s.panel.TakeLines();
     s.wb.stopAtFirst = stopAtFirst;
-    Named(technique).run(s.wb, size);
+    TechniqueNamed(technique).run(s.wb, size);
     return s.panel.TakeLines();
   }
   Session s;
@@ -116,7 +109,7 @@ TEST_P(StopAtFirst, EndsAfterTheFirstProductiveFindInScanOrder) {
   Board first(c.setup);
   const std::vector<std::string> expected(c.all.begin(), c.all.begin() + static_cast<long>(c.withStop));
   EXPECT_EQ(first.Run(c.technique, c.size, true), expected);
-  if (SizeLimitOf(Named(c.technique).method)) {
+  if (SizeLimitOf(TechniqueNamed(c.technique).method)) {
     EXPECT_TRUE(first.s.wb.madeProgress);
     // madeProgress tells about the last call only.
     Board none([](Session&) {});
@@ -187,7 +180,7 @@ TEST(BoxLineEdge, BoxesOfOneLineLeaveTheirLineVariantsNothing) {
     for (int round = 0; round < 20; ++round) {
       for (std::string_view name : c.idle) {
         const int before = s.wb.puzzle.candCount;
-        Named(name).run(s.wb, 0);
+        TechniqueNamed(name).run(s.wb, 0);
         EXPECT_EQ(s.wb.puzzle.candCount, before) << c.rules.Name() << " " << name;
       }
       const auto all = AllTechniques();
@@ -216,7 +209,7 @@ TEST(LargeSizes, TupleAndFishSearchesTakeAnySize) {
   for (int size : {60, 61, 120}) {
     for (std::string_view name : {"HiddenTuplesBox", "HiddenTuplesRow", "NakedTuplesBox", "NakedTuplesCol",
                                   "FishRows", "FishCols"}) {
-      Named(name).run(s.wb, size);
+      TechniqueNamed(name).run(s.wb, size);
       ASSERT_EQ(SoundnessFault(s.wb.puzzle, solution), "") << name << "(" << size << ")";
     }
   }
