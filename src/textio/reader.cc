@@ -135,7 +135,6 @@ std::string ReadPuzzleText(const std::vector<std::string>& lines, const Puzzle& 
 
 bool ApplyPuzzleText(Puzzle& puzzle, std::string_view puzzleString) {
   std::fill(puzzle.grid.begin(), puzzle.grid.end(), 0);
-  puzzle.ResetCandidates();
   const int n = puzzle.gridSize;
   int cell = 0;
   bool failed = false;
@@ -148,7 +147,7 @@ bool ApplyPuzzleText(Puzzle& puzzle, std::string_view puzzleString) {
         failed = true;
         return;
       }
-      puzzle.PlaceDigit(cell / n, cell % n, value - 1);
+      puzzle.grid[cell] = static_cast<std::uint16_t>(value);
     }
     ++cell;
   };
@@ -162,6 +161,9 @@ bool ApplyPuzzleText(Puzzle& puzzle, std::string_view puzzleString) {
     }
     take(piece.substr(start));
   });
+  // Placing the digits read so far, in one go, leaves the state that placing
+  // them one by one would leave, also when the text fails part-way.
+  puzzle.RebuildCandidates();
   return !failed && cell == puzzle.cellCount;
 }
 

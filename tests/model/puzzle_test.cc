@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace quillion {
 namespace {
 
@@ -166,6 +169,55 @@ TEST(PuzzleTest, ShrinkingKeepsThePrefixAndNothingAboveTheGridSize) {
   EXPECT_GE(p.CandidatesLeft(), 0);
   p.Resize(3, 3);
   EXPECT_EQ(p.grid[20], 0);  // new cells are empty
+}
+
+}  // namespace
+}  // namespace quillion
+
+namespace quillion {
+namespace {
+
+// Rebuilding in one go must leave exactly the state that placing the digits one
+// by one leaves, for every rule variant, also with contradictory digits.
+TEST(PuzzleTest, RebuildEqualsPlacingEveryDigitInTurn) {
+  std::mt19937 rng(7);
+  const std::pair<int, int> sizes[] = {{1, 1}, {1, 3}, {2, 2}, {2, 3}, {3, 3}, {4, 4}, {3, 5}, {9, 9}};
+  for (auto [rows, cols] : sizes) {
+    for (int mask = 0; mask < 16; ++mask) {
+      Variants v{.x = (mask & 1) != 0, .p = (mask & 2) != 0, .w = (mask & 4) != 0 && rows == cols && rows >= 2,
+                 .nc = (mask & 8) != 0};
+      Puzzle bulk;
+      bulk.Resize(rows, cols);
+      bulk.variants = v;
+      const int n = bulk.gridSize;
+      for (auto& cell : bulk.grid) cell = rng() % 3 == 0 ? static_cast<std::uint16_t>(rng() % n + 1) : 0;
+      Puzzle stepwise = bulk;
+      bulk.RebuildCandidates();
+
+      std::fill(stepwise.grid.begin(), stepwise.grid.end(), 0);
+      Puzzle empty = stepwise;
+      empty.RebuildCandidates();
+      stepwise.cellCands = empty.cellCands;
+      stepwise.rowCands = empty.rowCands;
+      stepwise.colCands = empty.colCands;
+      stepwise.boxCands = empty.boxCands;
+      stepwise.posCands = empty.posCands;
+      stepwise.candCount = 0;
+      stepwise.placedCount = 0;
+      for (int i = 0; i < bulk.cellCount; ++i) {
+        if (bulk.grid[i] != 0) stepwise.PlaceDigit(i / n, i % n, bulk.grid[i] - 1);
+      }
+      SCOPED_TRACE(testing::Message() << rows << "x" << cols << " variants " << mask);
+      ASSERT_EQ(bulk.grid, stepwise.grid);
+      ASSERT_EQ(bulk.candCount, stepwise.candCount);
+      ASSERT_EQ(bulk.placedCount, stepwise.placedCount);
+      ASSERT_EQ(bulk.cellCands, stepwise.cellCands);
+      ASSERT_EQ(bulk.rowCands, stepwise.rowCands);
+      ASSERT_EQ(bulk.colCands, stepwise.colCands);
+      ASSERT_EQ(bulk.boxCands, stepwise.boxCands);
+      ASSERT_EQ(bulk.posCands, stepwise.posCands);
+    }
+  }
 }
 
 }  // namespace
