@@ -9,18 +9,11 @@ namespace quillion {
 void Puzzle::Resize(int rows, int cols) {
   SetBoxSize(rows, cols);
   grid.resize(cellCount, 0);
-  for (auto* view : {&cellCands, &rowCands, &colCands, &boxCands, &posCands}) {
-    view->resize(cellCount, BigClear());
-    for (auto& set : *view) set = BigAnd(set, fullMask);
+  for (auto& cell : grid) {
+    if (cell > gridSize) cell = 0;
   }
-  placedCount = 0;
-  int left = 0;
-  for (int i = 0; i < cellCount; ++i) {
-    if (grid[i] > gridSize) grid[i] = 0;
-    if (grid[i] != 0) ++placedCount;
-    left += BigPopCount(cellCands[i]);
-  }
-  candCount = varCount - left;
+  for (auto* view : {&cellCands, &rowCands, &colCands, &boxCands, &posCands}) view->resize(cellCount);
+  RebuildCandidates();
 }
 
 void Puzzle::RemoveCandidate(int r, int c, int d) {

@@ -41,11 +41,11 @@ class Puzzle : public Geometry {
   int candCount = 0;    // candidates eliminated since the last reset
   Variants variants;
 
-  // Sizes the state for a new box size. The first cellCount cells and sets
-  // are kept, read in the new layout; new ones are empty. A kept value above
-  // the new grid size is emptied and kept sets lose elements beyond it, and the
-  // counters are recounted from what was kept, so no digit or candidate ever
-  // lies outside 1..N.
+  // Sizes the state for a new box size. The first cellCount cells of the grid
+  // are kept, read in the new layout, and new cells are empty; a kept value
+  // above the new grid size is emptied, so no digit ever lies outside 1..N.
+  // The candidates and counters are rebuilt from the kept cells, so that they
+  // describe the grid that is shown.
   void Resize(int rows, int cols);
 
   int CandidatesLeft() const { return varCount - candCount; }

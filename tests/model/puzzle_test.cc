@@ -165,8 +165,11 @@ TEST(PuzzleTest, ShrinkingKeepsThePrefixAndNothingAboveTheGridSize) {
     EXPECT_EQ(p.grid[i], before <= 4 ? before : 0) << i;
     EXPECT_EQ(BigAnd(p.cellCands[i], BigNot(p.fullMask)), BigClear());
   }
+  Puzzle rebuilt = p;
+  rebuilt.RebuildCandidates();
+  EXPECT_EQ(p.cellCands, rebuilt.cellCands);  // the candidates describe the kept grid
+  EXPECT_EQ(p.candCount, rebuilt.candCount);
   EXPECT_EQ(p.placedCount, 8);  // the kept digits 1..4 among the first 16 cells
-  EXPECT_GE(p.CandidatesLeft(), 0);
   p.Resize(3, 3);
   EXPECT_EQ(p.grid[20], 0);  // new cells are empty
 }
