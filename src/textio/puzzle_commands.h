@@ -17,10 +17,6 @@ void LoadPuzzleFile(Workbench& wb, const std::string& path);
 // Reads the puzzle from text (the clipboard's, or standard input's).
 void PastePuzzle(Workbench& wb, std::string_view text);
 
-// Load for text that did not come from a file (as Load, with no file-name lines).
-// Returns false when the text was rejected.
-bool ApplyText(Workbench& wb, std::string_view text);
-
 // Prints the current puzzle and the status line.
 void ShowActivePuzzle(Workbench& wb);
 
