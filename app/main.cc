@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "display_check.h"
 #include "main_window.h"
@@ -32,11 +33,22 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
   std::_Exit(2);
 }
 
+// "-platform name" on the command line chooses the platform as
+// QT_QPA_PLATFORM does; then the toolkit's own start decides.
+bool PlatformOnCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string program = argc > 0 ? argv[0] : "quillion";
-  if (auto message = quillion::NoDisplayMessage(program, [](const char* name) { return std::getenv(name); })) {
+  const auto env = [](const char* name) -> const char* { return std::getenv(name); };
+  if (auto message = quillion::NoDisplayMessage(program, env); message && !PlatformOnCommandLine(argc, argv)) {
     std::fprintf(stderr, "%s\n", message->c_str());
     return 2;
   }
@@ -47,13 +59,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(nullptr);
   startup = nullptr;
-  for (const QString& message : messages.held) std::fprintf(stderr, "%s\n", qPrintable(message));
 
   // Qt has taken its own options (such as -platform); anything left is not ours.
   if (argc > 1) {
     std::fprintf(stderr, "quillion: takes no arguments (got '%s'); start it as '%s'\n", argv[1], program.c_str());
     return 2;
   }
+  for (const QString& message : messages.held) std::fprintf(stderr, "%s\n", qPrintable(message));
 
   quillion::TForm1 window;
   window.show();
