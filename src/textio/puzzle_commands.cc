@@ -74,26 +74,28 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
 
 }  // namespace
 
-void LoadPuzzleFile(Workbench& wb, const std::string& path) {
-  if (wb.IsBusy()) return;
+bool LoadPuzzleFile(Workbench& wb, const std::string& path) {
+  if (wb.IsBusy()) return false;
   std::string text;
   std::string error;
   if (std::filesystem::is_directory(path) || !ReadWholeFile(path, text, error)) {
     if (error.empty()) error = "it is a folder";
     wb.Log("Cannot read " + path + ": " + error);
-    return;
+    return false;
   }
-  if (!ReadAndApply(wb, SplitLines(text))) return;
+  if (!ReadAndApply(wb, SplitLines(text))) return false;
   wb.Log(path + ":");
   wb.Log("");
   PrintAccepted(wb);
+  return true;
 }
 
-void PastePuzzle(Workbench& wb, std::string_view text) {
-  if (wb.IsBusy()) return;
-  if (!ReadAndApply(wb, SplitLines(text))) return;
+bool PastePuzzle(Workbench& wb, std::string_view text) {
+  if (wb.IsBusy()) return false;
+  if (!ReadAndApply(wb, SplitLines(text))) return false;
   wb.Log("");
   PrintAccepted(wb);
+  return true;
 }
 
 void ShowActivePuzzle(Workbench& wb) {
