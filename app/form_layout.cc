@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "qt_text.h"
 #include "shell/controls.h"
 #include "spin_edit.h"
 
@@ -21,19 +22,17 @@ namespace {
 
 using C = Control;
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QWidget* MakeControl(const ControlSpec& spec) {
   QWidget* widget = nullptr;
   switch (spec.kind) {
     case ControlKind::Button:
-      widget = new QPushButton(Text(spec.caption));
+      widget = new QPushButton(ToQString(spec.caption));
       break;
     case ControlKind::CheckBox:
-      widget = new QCheckBox(Text(spec.caption));
+      widget = new QCheckBox(ToQString(spec.caption));
       break;
     case ControlKind::RadioButton:
-      widget = new QRadioButton(Text(spec.caption));
+      widget = new QRadioButton(ToQString(spec.caption));
       break;
     case ControlKind::SpinEdit:
       widget = new SpinEdit(spec.value, spec.minimum, spec.maximum);
@@ -41,7 +40,7 @@ QWidget* MakeControl(const ControlSpec& spec) {
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(spec.checked);
   widget->setEnabled(spec.enabled);
-  widget->setObjectName(Text(spec.name));
+  widget->setObjectName(ToQString(spec.name));
   return widget;
 }
 
@@ -82,6 +81,8 @@ QPlainTextEdit* MakeTextPane() {
   memo->setWordWrapMode(QTextOption::NoWrap);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab moves on to the next control; the pane holds no typed tabs.
+  memo->setTabChangesFocus(true);
   // The pane is a log that grows for the whole session; an undo history of
   // every appended line would only cost memory.
   memo->setUndoRedoEnabled(false);

@@ -13,6 +13,7 @@
 #include "commands/command_table.h"
 #include "pane_writer.h"
 #include "paste_popup.h"
+#include "qt_text.h"
 #include "shell/controls.h"
 #include "shell/window_commands.h"
 #include "spin_edit.h"
@@ -21,8 +22,6 @@
 namespace quillion {
 
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString OpenPuzzleFileDialog(QWidget* parent, const QString& initialDir) {
   return QFileDialog::getOpenFileName(parent, QString(), initialDir, QStringLiteral("Text files (*.txt)"));
@@ -143,7 +142,7 @@ std::string TForm1::Caption(Control control) const {
 }
 
 void TForm1::SetCaption(Control control, std::string_view caption) {
-  if (QAbstractButton* button = Button(control)) button->setText(Text(caption));
+  if (QAbstractButton* button = Button(control)) button->setText(ToQString(caption));
 }
 
 bool TForm1::IsEnabled(Control control) const { return form_[control]->isEnabled(); }

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "qt_text.h"
+
 namespace quillion {
 
 PaneWriter::PaneWriter(QPlainTextEdit* pane) : QObject(pane), pane_(pane), cursor_(pane->document()) {
@@ -25,7 +27,7 @@ void PaneWriter::Append(std::string_view line) {
   }
   if (firstLineUsed_ || !pane_->document()->isEmpty()) cursor_.insertBlock();
   firstLineUsed_ = true;
-  cursor_.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  cursor_.insertText(ToQString(line));
 }
 
 void PaneWriter::Finish() {
