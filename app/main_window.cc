@@ -85,6 +85,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::BLoadClick() {
+  // While a long command runs, Load would not run either: no dialog then.
+  if (workbench_.IsBusy()) return;
   // The first dialog opens in the current directory; later ones where the
   // dialog itself chooses.
   const QString initialDir = firstLoad_ ? QDir::currentPath() : QString();

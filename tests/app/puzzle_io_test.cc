@@ -32,6 +32,7 @@ class PuzzleIoTest : public QObject {
   void loadUnreadableFile();
   void loadCancelledWritesNothing();
   void loadDialogStartsInCurrentDirectoryOnce();
+  void loadWhileLongCommandRunsAsksNothing();
   void showActivePuzzle_data();
   void showActivePuzzle();
 };
@@ -242,6 +243,22 @@ void PuzzleIoTest::loadDialogStartsInCurrentDirectoryOnce() {
   window.BLoadClick();
   window.BLoadClick();
   QCOMPARE(initialDirs, (QStringList{QDir::currentPath(), QString(), QString()}));
+}
+
+void PuzzleIoTest::loadWhileLongCommandRunsAsksNothing() {
+  TForm1 window;
+  int asked = 0;
+  window.SetFileChooser([&](QWidget*, const QString&) {
+    ++asked;
+    return QString();
+  });
+  {
+    quillion::Workbench::BusyScope busy(window.Bench());
+    window.BLoadClick();
+  }
+  QCOMPARE(asked, 0);
+  window.BLoadClick();
+  QCOMPARE(asked, 1);
 }
 
 void PuzzleIoTest::showActivePuzzle_data() {
