@@ -4,13 +4,13 @@
 
 namespace quillion {
 
-void ClickButton(Workbench& wb, Control button) {
+bool ClickButton(Workbench& wb, Control button) {
   switch (button) {
     case Control::BPrintPuzzle:
       ShowActivePuzzle(wb);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 
