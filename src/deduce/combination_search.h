@@ -46,8 +46,6 @@ class CombinationSearch {
     Level(0, size_, BigClear(), setOf, found, stop);
   }
 
-  const std::vector<int>& Chosen() const { return chosen_; }
-
  private:
   template <typename SetOf, typename Found, typename Stop>
   void Level(int first, int left, BigInteger unionSoFar, SetOf& setOf, Found& found, Stop& stop) {

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "deduce/technique.h"
+#include "deduce/units.h"
 #include "model/puzzle.h"
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
 #include "shell/workbench.h"
-#include "deduce/technique.h"
-#include "deduce/units.h"
 #include "support/reference_solver.h"
 
 namespace quillion::testing {
@@ -91,10 +91,6 @@ inline Grid WithoutCells(Grid grid, const std::vector<int>& cells) {
   for (int i : cells) grid[i] = 0;
   return grid;
 }
-
-}  // namespace quillion::testing
-
-namespace quillion::testing {
 
 // The technique of that name in the table.
 inline const Technique& TechniqueNamed(std::string_view name) {
