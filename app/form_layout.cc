@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,10 +74,28 @@ QFrame* MakeDivider(const char* name) {
   return line;
 }
 
+// The grids are laid out in columns of characters, so the pane needs a font
+// whose glyphs all have one width. The platform's fixed font is the first
+// choice; some font set-ups answer it with a font that does not report a fixed
+// pitch, so well-known monospaced families follow.
+QFont FixedPitchFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (QFontInfo(font).fixedPitch()) return font;
+  for (const char* family : {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono", "Courier New", "Monospace"}) {
+    QFont candidate(QString::fromUtf8(family), font.pointSize());
+    candidate.setStyleHint(QFont::TypeWriter);
+    candidate.setFixedPitch(true);
+    if (QFontInfo(candidate).fixedPitch()) return candidate;
+  }
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  return font;
+}
+
 QPlainTextEdit* MakeTextPane() {
   auto* memo = new QPlainTextEdit;
   memo->setObjectName(QStringLiteral("Memo1"));
-  memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  memo->setFont(FixedPitchFont());
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setWordWrapMode(QTextOption::NoWrap);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
