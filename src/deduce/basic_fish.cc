@@ -54,7 +54,7 @@ void SearchFish(Workbench& wb, bool baseRows, int size) {
                std::to_string(d + 1) + "  ");
       }
     };
-    auto stop = [&] { return wb.stopAtFirst && wb.madeProgress; };
+    auto stop = [&] { return (wb.stopAtFirst && wb.madeProgress) || wb.PollStopRequest(); };
     search.Run(n, coversOf, found, stop);
     if (stop()) return;
   }

@@ -56,7 +56,7 @@ void SearchHiddenTuples(Workbench& wb, UnitKind kind, int size) {
                InUnitWords(kind) + std::to_string(unit + 1) + ": " + text);
       }
     };
-    auto stop = [&] { return wb.stopAtFirst && wb.madeProgress; };
+    auto stop = [&] { return (wb.stopAtFirst && wb.madeProgress) || wb.PollStopRequest(); };
     search.Run(n, placesOf, found, stop);
     if (stop()) return;
   }

@@ -68,7 +68,7 @@ void SearchNakedTuples(Workbench& wb, UnitKind kind, int size) {
                InUnitWords(kind) + std::to_string(unit + 1) + ": " + text);
       }
     };
-    auto stop = [&] { return wb.stopAtFirst && wb.madeProgress; };
+    auto stop = [&] { return (wb.stopAtFirst && wb.madeProgress) || wb.PollStopRequest(); };
     search.Run(n, digitsOf, found, stop);
     if (stop()) return;
   }

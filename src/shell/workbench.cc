@@ -8,7 +8,16 @@ Workbench::Workbench(Panel& p, std::uint64_t seed) : panel(p), rng_(seed) {}
 
 void Workbench::ProcessEvents() {
   panel.ProcessEvents();
+  lastEvents_ = std::chrono::steady_clock::now();
   SyncVariants();
+}
+
+bool Workbench::PollStopRequest() {
+  // Reading the clock only every few thousand calls keeps this cheap.
+  if ((++pollCount_ & 4095u) == 0 && std::chrono::steady_clock::now() - lastEvents_ >= std::chrono::milliseconds(100)) {
+    ProcessEvents();
+  }
+  return stopRequested;
 }
 
 void Workbench::SyncVariants() {

@@ -5,6 +5,7 @@
 // through the panel.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -50,6 +51,11 @@ class Workbench {
   // Reads the four variant switches into the puzzle model.
   void SyncVariants();
 
+  // For long inner loops (a combination search can run for minutes at large
+  // sizes): lets window events run when 100 ms have passed since they last
+  // did, so the window stays live, and tells whether a stop was requested.
+  bool PollStopRequest();
+
   bool IsChecked(Control control) const { return panel.IsChecked(control); }
   int SpinValue(Control control) const { return panel.SpinValue(control); }
 
@@ -74,6 +80,8 @@ class Workbench {
  private:
   std::mt19937_64 rng_;
   int busyDepth_ = 0;
+  unsigned pollCount_ = 0;
+  std::chrono::steady_clock::time_point lastEvents_ = std::chrono::steady_clock::now();
 };
 
 // A seed taken from the clock, for a generator that the user does not seed.

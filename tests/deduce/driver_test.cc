@@ -337,3 +337,30 @@ TEST(DriverEvents, StopEndsTheStepwiseDeductionSoundly) {
 
 }  // namespace
 }  // namespace quillion::testing
+
+namespace quillion::testing {
+namespace {
+
+// Row 0 of an 11x11-box grid with 60 empty cells, each with its one missing
+// digit: every 30 of them form a naked and a hidden tuple that removes nothing,
+// so a search of size 30 would try about 10^17 combinations. Events still run
+// while it searches, and a Stop click ends it.
+TEST(DriverEvents, StopEndsAnEndlessCombinationSearch) {
+  for (TechniqueFn technique : {&NakedTuplesRow, &HiddenTuplesRow}) {
+    Session s(RuleSet{11, 11});
+    const int n = 121;
+    Grid grid(static_cast<std::size_t>(n * n));
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) grid[r * n + c] = ((r % 11) * 11 + r / 11 + c) % n + 1;
+    }
+    for (int c = 0; c < 60; ++c) grid[c] = 0;
+    s.Load(grid);
+    s.panel.At(1, [&] { s.wb.stopRequested = true; });
+    technique(s.wb, 30);
+    EXPECT_EQ(s.panel.EventPasses(), 1);
+    EXPECT_EQ(s.wb.puzzle.placedCount, n * n - 60);
+  }
+}
+
+}  // namespace
+}  // namespace quillion::testing
