@@ -135,7 +135,7 @@ TEST(ReaderTest, RejectedTexts) {
       {"too few cells", 3, 3, "53..7....\n"},
       {"letter in the one-line form", 3, 3, std::string(80, '.') + "x"},
       {"blank in the one-line form", 3, 3, std::string(40, '.') + " " + std::string(40, '.')},
-      {"digit above the grid size in the one-line form", 2, 2, "7" + std::string(15, '.')},
+      {"digit above the grid size in the one-line form", 2, 2, std::string(1, '7').append(15, '.')},
       {"text of another box size", 2, 2, Classic()},
       {"binary garbage", 3, 3, std::string("\x00\xff\x01\x7f|\x80\x90", 7) + std::string(1000, '\x03')},
   };
