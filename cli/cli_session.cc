@@ -9,6 +9,7 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "deduce/technique.h"
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
 #include "shell/workbench.h"
@@ -39,15 +40,6 @@ void StopOnInterrupt(HeadlessPanel& panel, Workbench& wb) {
   });
 }
 
-Control MethodControl(const std::string& name) {
-  if (name == "hidden-singles") return Control::CheckHiddenSingles;
-  if (name == "naked-singles") return Control::CheckNakedSingles;
-  if (name == "box-line") return Control::CheckBlockLineInteraction;
-  if (name == "hidden-tuples") return Control::CheckHiddenTuple;
-  if (name == "naked-tuples") return Control::CheckNakedTuple;
-  return Control::CheckBasicFish;
-}
-
 // Sets the controls as the options say, as a user would before the command.
 void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   StartUp(wb);
@@ -61,11 +53,9 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   panel.SetChecked(Control::CheckNC, o.nc);
   panel.SetChecked(Control::CheckOutlineBoxes, !o.noOutline);
   if (!o.methods.empty()) {
-    for (const char* name : {"hidden-singles", "naked-singles", "box-line", "hidden-tuples", "naked-tuples", "fish"}) {
-      panel.SetChecked(MethodControl(name), false);
-    }
+    for (const Technique& technique : AllTechniques()) panel.SetChecked(SwitchOf(technique.method), false);
     for (const std::string& name : o.methods) {
-      if (name != "none") panel.SetChecked(MethodControl(name), true);
+      if (auto control = MethodSwitchNamed(name)) panel.SetChecked(*control, true);
     }
   }
   panel.SetSpinValue(Control::SpinEditMaxHiddenTuple, o.maxHidden);
