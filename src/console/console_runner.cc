@@ -151,13 +151,13 @@ class ProgramWatch {
   void Run() {
     program_.Publish(pid_);
     while (!(exited_ && !out_.IsOpen() && !err_.IsOpen())) {
+      if (!Escalate()) break;
       WaitForActivity();
       if (!exited_ && HasExited(pid_)) {
         exited_ = true;
         exitSeen_ = Clock::now();
         pidFd_.Close();
       }
-      if (!Escalate()) break;
     }
     out_.Close();
     err_.Close();
