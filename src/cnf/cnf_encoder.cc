@@ -61,7 +61,7 @@ void UnitCells(const Puzzle& p, UnitKind kind, int i, std::vector<CellRef>& cell
 }
 
 // The digits a cell admits: its candidates, and the digit it holds.
-BigInteger AdmittedDigits(const Puzzle& p, int r, int c) {
+BigInteger CellAdmits(const Puzzle& p, int r, int c) {
   BigInteger digits = p.cellCands[r * p.gridSize + c];
   const int g = p.Cell(r, c);
   if (g != 0) BigSet(digits, g - 1);
@@ -127,7 +127,7 @@ class Encoder {
         }
         AtLeastOne(vars);  // no candidate left: the empty clause
         vars.clear();
-        ForEachBit(AdmittedDigits(p_, r, c), [&](int d) { vars.push_back(VarNumber(n_, r, c, d + 1)); });
+        ForEachBit(CellAdmits(p_, r, c), [&](int d) { vars.push_back(VarNumber(n_, r, c, d + 1)); });
         Exclusions(vars);
       }
     }
@@ -284,7 +284,7 @@ std::int64_t CountClauses(const Puzzle& p) {
   const std::int64_t n = p.gridSize;
   std::int64_t count = 0;
   for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) count += 1 + Pairs(BigPopCount(AdmittedDigits(p, r, c)));
+    for (int c = 0; c < n; ++c) count += 1 + Pairs(BigPopCount(CellAdmits(p, r, c)));
   }
   for (UnitKind kind : {UnitKind::Row, UnitKind::Column, UnitKind::Box}) count += CountUnitGroup(p, kind);
   if (p.variants.x) count += CountUnitGroup(p, UnitKind::MainDiagonal) + CountUnitGroup(p, UnitKind::AntiDiagonal);
@@ -314,6 +314,14 @@ std::int64_t WriteCnf(const Puzzle& p, std::int64_t clauseCount, TextOutput& out
   if (p.variants.w) encoder.UnitGroup(UnitKind::Window);
   if (p.variants.nc) encoder.NonConsecutiveGroup();
   return encoder.Lines();
+}
+
+std::vector<BigInteger> AdmittedDigits(const Puzzle& p) {
+  std::vector<BigInteger> digits(static_cast<std::size_t>(p.cellCount));
+  for (int r = 0; r < p.gridSize; ++r) {
+    for (int c = 0; c < p.gridSize; ++c) digits[r * p.gridSize + c] = CellAdmits(p, r, c);
+  }
+  return digits;
 }
 
 std::string CnfText(const Puzzle& puzzle) {

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cnf/text_output.h"
 #include "model/puzzle.h"
@@ -52,6 +53,11 @@ std::int64_t CountClauses(const Puzzle& puzzle);
 // Writes the whole formula; clauseCount goes into the problem line and must be
 // CountClauses(puzzle). Returns the number of clause lines written.
 std::int64_t WriteCnf(const Puzzle& puzzle, std::int64_t clauseCount, TextOutput& out);
+
+// Per cell, the digits the formula admits: its candidates and its given digit.
+// Exactly these variables occur unnegated; every other one occurs at most
+// negated (in the NC+ clauses), so a solver may leave it true in a model.
+std::vector<BigInteger> AdmittedDigits(const Puzzle& puzzle);
 
 // The formula as text (for a look at small formulas).
 std::string CnfText(const Puzzle& puzzle);

@@ -79,12 +79,14 @@ AnswerKind ReadSolverAnswer(Workbench& wb, std::string_view output) {
 
   std::vector<int> table(static_cast<std::size_t>(p.cellCount), 0);
   const std::int64_t varCount = p.varCount;
+  const bool admittedKnown = wb.formulaDigits.size() == static_cast<std::size_t>(p.cellCount);
   for (std::string_view part : modelParts) {
     ForEachPiece(part, [&](std::string_view piece) {
       int v = 0;
       if (!ParseInt(piece, v) || v < 1 || v > varCount) return;
       const int digit = (v - 1) % n + 1;
       const int cell = (v - 1) / n;
+      if (admittedKnown && !BigTest(wb.formulaDigits[cell], digit - 1)) return;
       table[cell] = digit;
       p.grid[cell] = static_cast<std::uint16_t>(digit);
     });

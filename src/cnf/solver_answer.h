@@ -26,6 +26,9 @@ enum class AnswerKind {
 // writes its digit into wb.puzzle.grid (a later literal of the same cell wins);
 // wb.solutionLines gets one fixed-width line per row (cleared first). The text
 // of several "v" lines is joined with a blank, so a line need not end in one.
+// When wb.formulaDigits is known, a positive literal of a digit that the
+// formula does not admit in its cell is ignored: such a variable occurs only
+// negated (NC+), and a solver may leave it true beside the cell's real digit.
 AnswerKind ReadSolverAnswer(Workbench& wb, std::string_view output);
 
 // Row i of the digit table as a solution line: each digit right-aligned in a

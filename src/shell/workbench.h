@@ -35,6 +35,9 @@ class Workbench {
   // The last solution read from the solver, one fixed-width line per row;
   // empty after an unsatisfiable answer.
   std::vector<std::string> solutionLines;
+  // Per cell, the digits that the formula in "cnf.txt" admits (its candidates
+  // and its given digit when it was written); empty when unknown.
+  std::vector<BigInteger> formulaDigits;
   // The puzzle string of the last load or paste.
   std::string lastPuzzleString;
 

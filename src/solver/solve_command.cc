@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "cnf/blocking_clause.h"
-#include "cnf/cnf_encoder.h"
 #include "deduce/driver.h"
 #include "shell/controls.h"
 #include "solver/solver_messages.h"
@@ -168,7 +167,7 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
     wb.Log("");
     wb.Log(mode == SolveMode::Default ? kInvokingForDefaultGrid : kInvokingToFinish);
     wb.Log("");
-    const CnfFileResult cnf = BuildCnf(p);
+    const CnfFileResult cnf = WriteFormulaFile(wb);
     if (!cnf.written) {
       wb.solverFailed = true;
       wb.solverMessage = cnf.error;

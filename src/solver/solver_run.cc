@@ -1,11 +1,20 @@
 #include "solver/solver_run.h"
 
-#include "cnf/cnf_encoder.h"
 #include "solver/solver_command.h"
 #include "solver/solver_messages.h"
 #include "solver/solver_thread.h"
 
 namespace quillion {
+
+CnfFileResult WriteFormulaFile(Workbench& wb) {
+  CnfFileResult result = BuildCnf(wb.puzzle);
+  if (result.written) {
+    wb.formulaDigits = AdmittedDigits(wb.puzzle);
+  } else {
+    wb.formulaDigits.clear();
+  }
+  return result;
+}
 
 AnswerKind RunSolverOnFormula(Workbench& wb) {
   wb.solutionLines.clear();
@@ -30,7 +39,7 @@ SolverInvocation InvokeSolver(Workbench& wb, std::int64_t limit, bool writeCnf) 
   if (writeCnf) {
     result.clauseCount = CountClauses(wb.puzzle);
     if (result.clauseCount > limit) return result;
-    const CnfFileResult cnf = BuildCnf(wb.puzzle);
+    const CnfFileResult cnf = WriteFormulaFile(wb);
     if (!cnf.written) {
       wb.solutionLines.clear();
       wb.solverFailed = true;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "cnf/cnf_encoder.h"
 #include "cnf/solver_answer.h"
 #include "shell/workbench.h"
 
@@ -12,6 +13,10 @@ namespace quillion {
 
 // While a run is awaited, pending events are processed at least this often.
 inline constexpr std::chrono::milliseconds kEventInterval{100};
+
+// Writes the formula of the current puzzle state to "cnf.txt" (BuildCnf) and
+// remembers which digits it admits per cell, for reading the answer.
+CnfFileResult WriteFormulaFile(Workbench& wb);
 
 // Runs the solver on the formula file as it is on disk: clears the solution
 // lines, waits for the worker (processing events every kEventInterval, and

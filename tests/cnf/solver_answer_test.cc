@@ -40,6 +40,18 @@ TEST(SolverAnswerTest, ModelFillsGridAndSolutionLinesAndShowsTheTimingLine) {
   EXPECT_EQ(b.panel.Lines(), std::vector<std::string>{"Total Wall Clock Time (in seconds) : 0.5"});
 }
 
+// A variable that occurs only negated (an NC+ partner of a digit the cell no
+// longer has) may come back true beside the real digit; it is no digit.
+TEST(SolverAnswerTest, DigitsTheFormulaDoesNotAdmitAreIgnored) {
+  Bench b(2, 2);
+  b.SetGrid("1...............");
+  b.wb.formulaDigits.assign(16, BigFirstN(4));
+  b.wb.formulaDigits[0] = BigFirstN(1);  // cell (0,0) admits only its given 1
+  EXPECT_EQ(ReadSolverAnswer(b.wb, "v 1 3 6 0\n"), AnswerKind::Incomplete);
+  EXPECT_EQ(b.wb.solutionLines[0], " 1 2 0 0");
+  EXPECT_EQ(b.wb.puzzle.Cell(0, 0), 1);
+}
+
 TEST(SolverAnswerTest, UnsatisfiableStopsReadingAndLeavesEverything) {
   Bench b(2, 2);
   b.SetGrid("1...............");
