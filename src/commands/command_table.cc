@@ -6,22 +6,22 @@
 
 namespace quillion {
 
-void ClickButton(Workbench& wb, Control button) {
+bool ClickButton(Workbench& wb, Control button) {
   switch (button) {
     case Control::BPrintPuzzle:
       ShowActivePuzzle(wb);
-      break;
+      return true;
     case Control::BSATSolver:
       BSATSolverClick(wb, SolveMode::Solve);
-      break;
+      return true;
     case Control::BAddSolution:
       BAddSolutionClick(wb);
-      break;
+      return true;
     case Control::BStop:
       BStopClick(wb);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 

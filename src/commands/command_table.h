@@ -8,6 +8,7 @@
 
 namespace quillion {
 
-void ClickButton(Workbench& wb, Control button);
+// Returns false for a control that starts no command (yet).
+bool ClickButton(Workbench& wb, Control button);
 
 }  // namespace quillion

@@ -41,11 +41,11 @@ class Puzzle : public Geometry {
   int candCount = 0;    // candidates eliminated since the last reset
   Variants variants;
 
-  // Sizes the state for a new box size. The first cellCount cells and sets
-  // are kept, read in the new layout; new ones are empty. A kept value above
-  // the new grid size is emptied and kept sets lose elements beyond it, and the
-  // counters are recounted from what was kept, so no digit or candidate ever
-  // lies outside 1..N.
+  // Sizes the state for a new box size. The first cellCount cells of the grid
+  // are kept, read in the new layout, and new cells are empty; a kept value
+  // above the new grid size is emptied, so no digit ever lies outside 1..N.
+  // The candidates and counters are rebuilt from the kept cells, so that they
+  // describe the grid that is shown.
   void Resize(int rows, int cols);
 
   int CandidatesLeft() const { return varCount - candCount; }
@@ -53,15 +53,18 @@ class Puzzle : public Geometry {
   bool IsCandidate(int r, int c, int digit) const {  // digit 1..N
     return BigTest(cellCands[r * gridSize + c], digit - 1);
   }
-  void EliminateCandidate(int r, int c, int d);
+  // Removes digit index d as a candidate of (r, c) from every view; counts it
+  // only when it was there, so repeated eliminations are free.
+  void EliminateCandidate(int r, int c, int d) {
+    if (BigTest(cellCands[r * gridSize + c], d)) RemoveCandidate(r, c, d);
+  }
   void RestoreCandidate(int r, int c, int d);
   bool CanPlace(int r, int c, int d) const;
   void PlaceDigit(int r, int c, int d);
   void UnplaceDigit(int r, int c, int d);
 
-  // Every view full, both counters 0; the grid is left alone.
-  void ResetCandidates();
-  // ResetCandidates, then every digit of the grid placed anew, row by row.
+  // Resets all views and both counters and places every digit of the grid
+  // anew under the variants in force.
   void RebuildCandidates();
 
   // Whether (r, c) lies inside the grid.
@@ -69,6 +72,7 @@ class Puzzle : public Geometry {
   int Cell(int r, int c) const { return grid[r * gridSize + c]; }
 
  private:
+  void RemoveCandidate(int r, int c, int d);
   void ConditionalRestore(int r, int c, int d) {
     if (CanPlace(r, c, d)) RestoreCandidate(r, c, d);
   }

@@ -49,13 +49,15 @@ void BoxSizeChanged(Workbench& wb, Control spinEdit) {
   int cols = wb.puzzle.boxCols;
   (spinEdit == Control::SpinEditRow ? rows : cols) = side;
 
-  wb.puzzle.Resize(rows, cols);
-  SetSizeLimitMaxima(wb);
   for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT, Control::BAddSolution}) {
     wb.panel.SetEnabled(button, false);
   }
+  // X and W are switched off first, so the kept cells are rebuilt under the rules that stay.
   wb.panel.SetChecked(Control::CheckSudokuX, false);
   wb.panel.SetChecked(Control::CheckSudokuW, false);
+  wb.SyncVariants();
+  wb.puzzle.Resize(rows, cols);
+  SetSizeLimitMaxima(wb);
   EnableVariantsForBoxShape(wb);
   if (wb.puzzle.gridSize > 36) {
     wb.panel.SetCaption(Control::CheckSATSolver, kSatSolverSlowCaption);
@@ -63,7 +65,6 @@ void BoxSizeChanged(Workbench& wb, Control spinEdit) {
   } else {
     wb.panel.SetCaption(Control::CheckSATSolver, kSatSolverCaption);
   }
-  wb.SyncVariants();
 }
 
 void MaxNakedTupleChanged(Workbench& wb) { wb.panel.SetEnabled(Control::BAddSolution, false); }

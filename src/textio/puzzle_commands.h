@@ -11,15 +11,13 @@
 namespace quillion {
 
 // Reads the puzzle from a text file; path is shown as the dialog returned it.
-// An unreadable file writes one line and changes nothing.
-void LoadPuzzleFile(Workbench& wb, const std::string& path);
+// An unreadable file writes one line and changes nothing. Returns whether a
+// puzzle was read.
+bool LoadPuzzleFile(Workbench& wb, const std::string& path);
 
-// Reads the puzzle from text (the clipboard's, or standard input's).
-void PastePuzzle(Workbench& wb, std::string_view text);
-
-// Load for text that did not come from a file (as Load, with no file-name lines).
-// Returns false when the text was rejected.
-bool ApplyText(Workbench& wb, std::string_view text);
+// Reads the puzzle from text (the clipboard's, or standard input's). Returns
+// whether a puzzle was read.
+bool PastePuzzle(Workbench& wb, std::string_view text);
 
 // Prints the current puzzle and the status line.
 void ShowActivePuzzle(Workbench& wb);

@@ -1,0 +1,217 @@
+#include "form_layout.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "qt_text.h"
+#include "shell/controls.h"
+#include "spin_edit.h"
+
+namespace quillion {
+
+namespace {
+
+using C = Control;
+
+QWidget* MakeControl(const ControlSpec& spec) {
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case ControlKind::Button:
+      widget = new QPushButton(ToQString(spec.caption));
+      break;
+    case ControlKind::CheckBox:
+      widget = new QCheckBox(ToQString(spec.caption));
+      break;
+    case ControlKind::RadioButton:
+      widget = new QRadioButton(ToQString(spec.caption));
+      break;
+    case ControlKind::SpinEdit:
+      widget = new SpinEdit(spec.value, spec.minimum, spec.maximum);
+      break;
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(spec.checked);
+  widget->setEnabled(spec.enabled);
+  widget->setObjectName(ToQString(spec.name));
+  return widget;
+}
+
+QGroupBox* MakeGroup(const char* name, const char* caption) {
+  auto* group = new QGroupBox(QString::fromUtf8(caption));
+  group->setObjectName(QString::fromUtf8(name));
+  return group;
+}
+
+// Group boxes sit close together, as on the designed form, so that the whole
+// row fits the window's designed width.
+template <typename Layout>
+Layout* Compact(Layout* layout) {
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->setSpacing(4);
+  return layout;
+}
+
+QLabel* MakeLabel(const char* name, const char* caption) {
+  auto* label = new QLabel(QString::fromUtf8(caption));
+  label->setObjectName(QString::fromUtf8(name));
+  return label;
+}
+
+QFrame* MakeDivider(const char* name) {
+  auto* line = new QFrame;
+  line->setObjectName(QString::fromUtf8(name));
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+QPlainTextEdit* MakeTextPane() {
+  auto* memo = new QPlainTextEdit;
+  memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setWordWrapMode(QTextOption::NoWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab moves on to the next control; the pane holds no typed tabs.
+  memo->setTabChangesFocus(true);
+  // The pane is a log that grows for the whole session; an undo history of
+  // every appended line would only cost memory.
+  memo->setUndoRedoEnabled(false);
+  return memo;
+}
+
+QGroupBox* LoadFromFileGroup(const FormWidgets& w) {
+  QGroupBox* group = MakeGroup("GroupBox2", "Load from file");
+  auto* grid = Compact(new QGridLayout(group));
+  grid->addWidget(MakeLabel("Label1", "Select boxsize"), 0, 0, 1, 3, Qt::AlignHCenter);
+  grid->addWidget(w[C::SpinEditRow], 1, 0);
+  grid->addWidget(MakeLabel("Label2", "x"), 1, 1, Qt::AlignHCenter);
+  grid->addWidget(w[C::SpinEditCol], 1, 2);
+  grid->addWidget(w[C::BLoad], 2, 0, 1, 3);
+  return group;
+}
+
+QGroupBox* MiscellaneousGroup(const FormWidgets& w) {
+  QGroupBox* group = MakeGroup("GroupBox5", "Miscellaneous ");
+  auto* column = Compact(new QVBoxLayout(group));
+  column->addWidget(w[C::CheckOutlineBoxes]);
+  column->addWidget(w[C::BPrintPuzzle]);
+  return group;
+}
+
+QGroupBox* SolveGroup(const FormWidgets& w) {
+  QGroupBox* group = MakeGroup("GroupBox3", "Solve");
+  auto* grid = Compact(new QGridLayout(group));
+  grid->addWidget(w[C::CheckVerbose], 0, 0);
+  grid->addWidget(w[C::CheckSudokuX], 0, 1);
+  grid->addWidget(w[C::CheckSudokuP], 1, 1);
+  grid->addWidget(w[C::CheckNC], 2, 0);
+  grid->addWidget(w[C::CheckSudokuW], 2, 1);
+  grid->addWidget(w[C::BSATSolver], 3, 0, 1, 2);
+  grid->addWidget(w[C::BAddSolution], 4, 0, 1, 2);
+  grid->addWidget(w[C::BCheckSolution], 5, 0, 1, 2);
+  return group;
+}
+
+QGroupBox* UsedMethodsGroup(const FormWidgets& w) {
+  QGroupBox* group = MakeGroup("GroupBox1", "Used methods");
+  auto* grid = Compact(new QGridLayout(group));
+  grid->addWidget(w[C::CheckHiddenSingles], 0, 0);
+  grid->addWidget(w[C::CheckNakedSingles], 0, 1, 1, 2);
+  grid->addWidget(w[C::CheckBlockLineInteraction], 1, 0, 1, 3);
+  grid->addWidget(MakeDivider("Bevel1"), 2, 0, 1, 3);
+  grid->addWidget(w[C::CheckHiddenTuple], 3, 0);
+  grid->addWidget(w[C::SpinEditMaxHiddenTuple], 3, 1);
+  grid->addWidget(MakeLabel("Label3", "Maxsize "), 3, 2);
+  grid->addWidget(w[C::CheckNakedTuple], 4, 0);
+  grid->addWidget(w[C::SpinEditMaxNakedTuple], 4, 1);
+  grid->addWidget(MakeLabel("Label5", "Maxsize "), 4, 2);
+  grid->addWidget(w[C::CheckBasicFish], 5, 0);
+  grid->addWidget(w[C::SpinEditMaxFish], 5, 1);
+  grid->addWidget(MakeLabel("Label4", "Maxsize"), 5, 2);
+  grid->addWidget(MakeDivider("Bevel2"), 6, 0, 1, 3);
+  grid->addWidget(w[C::CheckSATSolver], 7, 0, 1, 3);
+  return group;
+}
+
+QGroupBox* SymmetriesGroup(const FormWidgets& w) {
+  QGroupBox* rotational = MakeGroup("GroupBox7", "Rotational");
+  auto* radios = Compact(new QVBoxLayout(rotational));
+  radios->addWidget(w[C::RadioOneFold]);
+  radios->addWidget(w[C::RadioTwoFold]);
+  radios->addWidget(w[C::RadioFourFold]);
+
+  QGroupBox* group = MakeGroup("GroupBox6", "Symmetries");
+  auto* row = Compact(new QHBoxLayout(group));
+  row->addWidget(rotational);
+  auto* lines = new QVBoxLayout;
+  lines->addWidget(w[C::CheckCenterLineHor]);
+  lines->addWidget(w[C::CheckCenterLineVer]);
+  lines->addWidget(w[C::CheckDiagonal]);
+  row->addLayout(lines);
+  return group;
+}
+
+QGroupBox* ReducePuzzleGroup(const FormWidgets& w) {
+  QGroupBox* group = MakeGroup("GroupBox4", "Reduce puzzle");
+  auto* grid = Compact(new QGridLayout(group));
+  grid->addWidget(w[C::BReduceBasic], 0, 0);
+  grid->addWidget(w[C::BStop], 0, 1);
+  grid->addWidget(w[C::BReduceSAT], 1, 0);
+  grid->addWidget(w[C::CheckSingleStep], 1, 1);
+  return group;
+}
+
+QGroupBox* CreateGridGroup(const FormWidgets& w) {
+  QGroupBox* group = MakeGroup("GroupBox8", "Create Grid");
+  auto* column = Compact(new QVBoxLayout(group));
+  column->addWidget(w[C::BDefault]);
+  column->addWidget(w[C::BCreate]);
+  column->addStretch(1);
+  column->addWidget(w[C::BLowClueGrid]);
+  column->addStretch(1);
+  column->addWidget(w[C::BPermute]);
+  return group;
+}
+
+// Two groups stacked in one column of the row.
+QVBoxLayout* Stack(QGroupBox* top, QGroupBox* bottom) {
+  auto* column = new QVBoxLayout;
+  column->addWidget(top);
+  column->addWidget(bottom);
+  return column;
+}
+
+}  // namespace
+
+FormWidgets BuildForm(QWidget* form) {
+  FormWidgets w;
+  w.memo1 = MakeTextPane();
+  for (const ControlSpec& spec : AllControls()) w.controls[static_cast<int>(spec.id)] = MakeControl(spec);
+  static_cast<SpinEdit*>(w[C::SpinEditRow])->SetClampTypedValues(true);
+  static_cast<SpinEdit*>(w[C::SpinEditCol])->SetClampTypedValues(true);
+
+  auto* groups = new QHBoxLayout;
+  groups->addLayout(Stack(LoadFromFileGroup(w), MiscellaneousGroup(w)));
+  groups->addWidget(SolveGroup(w));
+  groups->addWidget(UsedMethodsGroup(w));
+  groups->addLayout(Stack(SymmetriesGroup(w), ReducePuzzleGroup(w)));
+  groups->addWidget(CreateGridGroup(w));
+  groups->addStretch(1);
+
+  auto* page = new QVBoxLayout(form);
+  page->addWidget(w.memo1, 1);
+  page->addLayout(groups);
+  return w;
+}
+
+}  // namespace quillion

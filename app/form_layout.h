@@ -1,0 +1,26 @@
+// The widgets of the main window, built from the shared control table with
+// their captions and defaults, and laid out as the form: the text pane on top,
+// growing with the window, and below it a row of group boxes holding the
+// controls.
+#pragma once
+
+#include <array>
+
+#include "shell/panel.h"
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace quillion {
+
+struct FormWidgets {
+  QPlainTextEdit* memo1 = nullptr;
+  std::array<QWidget*, kControlCount> controls{};
+
+  QWidget* operator[](Control control) const { return controls[static_cast<int>(control)]; }
+};
+
+// Builds every control and group box as children of form and lays them out.
+FormWidgets BuildForm(QWidget* form);
+
+}  // namespace quillion

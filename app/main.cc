@@ -1,0 +1,73 @@
+// The program quillion: opens the workbench window and runs until it is
+// closed. It takes no arguments. Without a display it says so in one line
+// and how to run it, instead of letting the toolkit abort.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "display_check.h"
+#include "main_window.h"
+
+namespace {
+
+// While the toolkit starts, its messages are held back: if it cannot reach
+// the window system it reports a fatal error and would abort; then only our
+// one line is printed and the program exits. Qt's message handler is a plain
+// function, so what it needs lives here for the short start-up.
+struct StartupMessages {
+  std::string program;
+  QStringList held;
+};
+StartupMessages* startup = nullptr;
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) {
+    startup->held.append(message);
+    return;
+  }
+  const std::string reason = startup->held.isEmpty() ? std::string() : startup->held.first().toStdString();
+  const std::string line = quillion::WindowSystemFailedMessage(startup->program, reason);
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::_Exit(2);
+}
+
+// "-platform name" on the command line chooses the platform as
+// QT_QPA_PLATFORM does; then the toolkit's own start decides.
+bool PlatformOnCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = argc > 0 ? argv[0] : "quillion";
+  const auto env = [](const char* name) -> const char* { return std::getenv(name); };
+  if (auto message = quillion::NoDisplayMessage(program, env); message && !PlatformOnCommandLine(argc, argv)) {
+    std::fprintf(stderr, "%s\n", message->c_str());
+    return 2;
+  }
+
+  StartupMessages messages{program, {}};
+  startup = &messages;
+  qInstallMessageHandler(HoldStartupMessage);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(nullptr);
+  startup = nullptr;
+
+  // Qt has taken its own options (such as -platform); anything left is not ours.
+  if (argc > 1) {
+    std::fprintf(stderr, "quillion: takes no arguments (got '%s'); start it as '%s'\n", argv[1], program.c_str());
+    return 2;
+  }
+  for (const QString& message : messages.held) std::fprintf(stderr, "%s\n", qPrintable(message));
+
+  quillion::TForm1 window;
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,161 @@
+#include "main_window.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+
+#include "commands/command_table.h"
+#include "pane_writer.h"
+#include "paste_popup.h"
+#include "qt_text.h"
+#include "shell/controls.h"
+#include "shell/window_commands.h"
+#include "spin_edit.h"
+#include "textio/puzzle_commands.h"
+
+namespace quillion {
+
+namespace {
+
+QString OpenPuzzleFileDialog(QWidget* parent, const QString& initialDir) {
+  return QFileDialog::getOpenFileName(parent, QString(), initialDir, QStringLiteral("Text files (*.txt)"));
+}
+
+bool IsBoxSizeControl(Control control) { return control == Control::SpinEditRow || control == Control::SpinEditCol; }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      form_(BuildForm(this)),
+      paneWriter_(new PaneWriter(form_.memo1)),
+      popupMenu1_(new PastePopup(this, [this] { Paste1Click(); })),
+      workbench_(*this, ClockSeed()),
+      chooseFile_(OpenPuzzleFileDialog) {
+  setWindowTitle(QStringLiteral("Quillion 0.98"));
+  resize(931, 741);
+  StartUp(workbench_);
+  ConnectHandlers();
+  // The text pane takes the first focus, so that opening the window does not
+  // count as entering a box-size control.
+  form_.memo1->setFocus();
+}
+
+void TForm1::ConnectHandlers() {
+  for (const ControlSpec& spec : AllControls()) {
+    const Control id = spec.id;
+    if (spec.kind == ControlKind::Button) {
+      if (id == Control::BLoad) {
+        connect(Button(id), &QAbstractButton::clicked, this, &TForm1::BLoadClick);
+      } else {
+        connect(Button(id), &QAbstractButton::clicked, this, [this, id] { ClickButton(workbench_, id); });
+      }
+    }
+    if (spec.kind == ControlKind::SpinEdit) {
+      popupMenu1_->Attach(Spin(id));
+    }
+    if (IsBoxSizeControl(id)) {
+      connect(Spin(id), &QSpinBox::valueChanged, this, [this, id] { BoxSizeChanged(workbench_, id); });
+      Spin(id)->installEventFilter(this);
+    }
+  }
+  connect(Spin(Control::SpinEditMaxNakedTuple), &QSpinBox::valueChanged, this,
+          [this] { MaxNakedTupleChanged(workbench_); });
+  popupMenu1_->Attach(form_.memo1);
+}
+
+// Entering a box-size control runs its change handler. Focus that merely
+// comes back when the window is activated again or a pop-up menu closes is
+// no entry.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool entered = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    for (Control id : {Control::SpinEditRow, Control::SpinEditCol}) {
+      if (entered && watched == Spin(id)) BoxSizeChanged(workbench_, id);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::BLoadClick() {
+  // While a long command runs, Load would not run either: no dialog then.
+  if (workbench_.IsBusy()) return;
+  // The first dialog opens in the current directory; later ones where the
+  // dialog itself chooses.
+  const QString initialDir = firstLoad_ ? QDir::currentPath() : QString();
+  firstLoad_ = false;
+  const QString path = chooseFile_(this, initialDir);
+  if (path.isEmpty()) return;
+  LoadPuzzleFile(workbench_, QFile::encodeName(path).toStdString());
+}
+
+void TForm1::Paste1Click() { PastePuzzle(workbench_, QGuiApplication::clipboard()->text().toStdString()); }
+
+QMenu* TForm1::PopupMenu1() const { return popupMenu1_->Menu(); }
+
+QAbstractButton* TForm1::Button(Control control) const { return qobject_cast<QAbstractButton*>(form_[control]); }
+
+SpinEdit* TForm1::Spin(Control control) const { return qobject_cast<SpinEdit*>(form_[control]); }
+
+bool TForm1::IsChecked(Control control) const {
+  const QAbstractButton* button = Button(control);
+  return button != nullptr && button->isCheckable() && button->isChecked();
+}
+
+void TForm1::SetChecked(Control control, bool checked) {
+  QAbstractButton* button = Button(control);
+  if (button == nullptr || !button->isCheckable()) return;
+  // An exclusive radio button refuses to be cleared by itself; the panel may
+  // clear it all the same.
+  const bool exclusive = button->autoExclusive();
+  if (!checked) button->setAutoExclusive(false);
+  button->setChecked(checked);
+  button->setAutoExclusive(exclusive);
+}
+
+int TForm1::SpinValue(Control control) const {
+  const SpinEdit* spin = Spin(control);
+  return spin != nullptr ? spin->value() : 0;
+}
+
+void TForm1::SetSpinValue(Control control, int value) {
+  if (SpinEdit* spin = Spin(control)) spin->SetValueWithin(value);
+}
+
+int TForm1::SpinMaximum(Control control) const {
+  const SpinEdit* spin = Spin(control);
+  return spin != nullptr ? spin->Maximum() : 0;
+}
+
+void TForm1::SetSpinMaximum(Control control, int maximum) {
+  if (SpinEdit* spin = Spin(control)) spin->SetMaximum(maximum);
+}
+
+std::string TForm1::Caption(Control control) const {
+  const QAbstractButton* button = Button(control);
+  return button != nullptr ? button->text().toStdString() : std::string();
+}
+
+void TForm1::SetCaption(Control control, std::string_view caption) {
+  if (QAbstractButton* button = Button(control)) button->setText(ToQString(caption));
+}
+
+bool TForm1::IsEnabled(Control control) const { return form_[control]->isEnabled(); }
+
+void TForm1::SetEnabled(Control control, bool enabled) { form_[control]->setEnabled(enabled); }
+
+void TForm1::AppendLine(std::string_view line) { paneWriter_->Append(line); }
+
+void TForm1::ProcessEvents() {
+  paneWriter_->Finish();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace quillion

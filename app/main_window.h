@@ -1,0 +1,77 @@
+// TForm1, the main window: the text pane and every control of the workbench,
+// the panel over those widgets, and the routing of each event to its core
+// command. The window holds no puzzle logic of its own.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "form_layout.h"
+#include "shell/panel.h"
+#include "shell/workbench.h"
+
+class QAbstractButton;
+class QMenu;
+class QPlainTextEdit;
+
+namespace quillion {
+
+class PaneWriter;
+class PastePopup;
+class SpinEdit;
+
+class TForm1 : public QWidget, public Panel {
+  Q_OBJECT
+
+ public:
+  // Asks the user for a puzzle file; an empty result means cancelled.
+  // initialDir is empty when the dialog should pick its own directory.
+  using FileChooser = std::function<QString(QWidget* parent, const QString& initialDir)>;
+
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // Panel
+  bool IsChecked(Control control) const override;
+  void SetChecked(Control control, bool checked) override;
+  int SpinValue(Control control) const override;
+  void SetSpinValue(Control control, int value) override;
+  int SpinMaximum(Control control) const override;
+  void SetSpinMaximum(Control control, int maximum) override;
+  std::string Caption(Control control) const override;
+  void SetCaption(Control control, std::string_view caption) override;
+  bool IsEnabled(Control control) const override;
+  void SetEnabled(Control control, bool enabled) override;
+  void AppendLine(std::string_view line) override;
+  void ProcessEvents() override;
+
+  // The handlers of the window's own events.
+  void BLoadClick();
+  void Paste1Click();
+
+  // Replaces the file-open dialog of Load (tests pass a chooser that answers
+  // at once).
+  void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+  QWidget* ControlWidget(Control control) const { return form_[control]; }
+  QPlainTextEdit* Memo1() const { return form_.memo1; }
+  QMenu* PopupMenu1() const;
+  Workbench& Bench() { return workbench_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ConnectHandlers();
+  QAbstractButton* Button(Control control) const;
+  SpinEdit* Spin(Control control) const;
+
+  FormWidgets form_;
+  PaneWriter* paneWriter_;
+  PastePopup* popupMenu1_;
+  Workbench workbench_;
+  FileChooser chooseFile_;
+  bool firstLoad_ = true;
+};
+
+}  // namespace quillion

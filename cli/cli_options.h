@@ -1,0 +1,43 @@
+// The options of quillion-cli: each one sets a control of the window before
+// the command runs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillion::cli {
+
+struct CliOptions {
+  std::string command;
+  std::string file;  // empty or "-": standard input
+  int boxRows = 3;
+  int boxCols = 3;
+  bool x = false, p = false, w = false, nc = false;
+  bool noOutline = false;
+  std::vector<std::string> methods;  // technique names; empty: the window's defaults
+  int maxHidden = 3, maxNaked = 3, maxFish = 3;
+  bool verbose = false;
+  bool noSat = false;
+  int symmetry = 0;
+  bool singleStep = false;
+  int different = 0;
+  std::optional<std::uint64_t> seed;
+  std::string solver;
+  bool batch = false;
+  int count = 1;
+};
+
+struct ParseResult {
+  std::optional<CliOptions> options;  // empty: exit with `exitCode` after printing `message`
+  int exitCode = 0;
+  std::string message;  // for standard output (help) or standard error (errors)
+};
+
+ParseResult ParseCommandLine(int argc, char** argv);
+
+// The commands quillion-cli knows, in the order of its help text.
+const std::vector<std::string>& KnownCommands();
+
+}  // namespace quillion::cli

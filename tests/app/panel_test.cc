@@ -1,0 +1,177 @@
+// The window as a panel: the same calls leave it in the same state as the
+// headless panel that the core is tested with (calls that would run a
+// box-size handler are left out: the headless panel has no handlers), and
+// lines reach the text pane exactly as written, a 441 x 441 grid included.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "shell/controls.h"
+#include "shell/headless_panel.h"
+#include "shell/window_commands.h"
+#include "window_test_support.h"
+
+using quillion::Control;
+using quillion::HeadlessPanel;
+using quillion::Panel;
+using quillion::TForm1;
+using namespace quillion::testing;
+
+namespace {
+
+enum class Op { SetChecked, SetSpinValue, SetSpinMaximum, SetCaption, SetEnabled };
+
+struct Call {
+  Op op;
+  Control control;
+  int value = 0;
+  std::string caption = {};
+};
+
+void Apply(Panel& panel, const Call& call) {
+  switch (call.op) {
+    case Op::SetChecked:
+      panel.SetChecked(call.control, call.value != 0);
+      break;
+    case Op::SetSpinValue:
+      panel.SetSpinValue(call.control, call.value);
+      break;
+    case Op::SetSpinMaximum:
+      panel.SetSpinMaximum(call.control, call.value);
+      break;
+    case Op::SetCaption:
+      panel.SetCaption(call.control, call.caption);
+      break;
+    case Op::SetEnabled:
+      panel.SetEnabled(call.control, call.value != 0);
+      break;
+  }
+}
+
+// Everything a command can read back, for one control.
+QString StateOf(const Panel& panel, Control control) {
+  QString state = QString::fromStdString(panel.Caption(control));
+  state += QStringLiteral(" checked=%1 enabled=%2").arg(panel.IsChecked(control)).arg(panel.IsEnabled(control));
+  if (quillion::SpecOf(control).kind == quillion::ControlKind::SpinEdit) {
+    state += QStringLiteral(" value=%1 max=%2").arg(panel.SpinValue(control)).arg(panel.SpinMaximum(control));
+  }
+  return state;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<Call>)
+
+class PanelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sameStateAsHeadlessPanel_data();
+  void sameStateAsHeadlessPanel();
+  void linesReachPaneAsWritten_data();
+  void linesReachPaneAsWritten();
+  void paneEmptiedByUserStartsAgainAtFirstLine();
+  void largeGridBlock();
+  void outputFollowedOnlyFromTheEnd();
+};
+
+void PanelTest::sameStateAsHeadlessPanel_data() {
+  QTest::addColumn<std::vector<Call>>("calls");
+  using C = Control;
+  QTest::newRow("start-up") << std::vector<Call>{};
+  QTest::newRow("radio moved") << std::vector<Call>{{Op::SetChecked, C::RadioFourFold, 1}};
+  QTest::newRow("radio cleared") << std::vector<Call>{{Op::SetChecked, C::RadioOneFold, 0}};
+  QTest::newRow("check boxes") << std::vector<Call>{{Op::SetChecked, C::CheckSudokuX, 1},
+                                                    {Op::SetChecked, C::CheckOutlineBoxes, 0}};
+  QTest::newRow("maximum below value") << std::vector<Call>{{Op::SetSpinMaximum, C::SpinEditMaxFish, 2}};
+  QTest::newRow("value within maximum") << std::vector<Call>{{Op::SetSpinValue, C::SpinEditMaxFish, 9},
+                                                             {Op::SetSpinValue, C::SpinEditMaxHiddenTuple, -2},
+                                                             {Op::SetSpinValue, C::SpinEditMaxNakedTuple, 30}};
+  QTest::newRow("maximum below minimum") << std::vector<Call>{{Op::SetSpinMaximum, C::SpinEditMaxFish, 0},
+                                                              {Op::SetSpinValue, C::SpinEditMaxFish, 5}};
+  QTest::newRow("captions and enabled") << std::vector<Call>{{Op::SetCaption, C::BSATSolver, 0, "Abort"},
+                                                             {Op::SetEnabled, C::BSATSolver, 1},
+                                                             {Op::SetEnabled, C::SpinEditRow, 0},
+                                                             {Op::SetCaption, C::CheckSATSolver, 0, "SAT Solver (eventually slow)"}};
+}
+
+void PanelTest::sameStateAsHeadlessPanel() {
+  QFETCH(std::vector<Call>, calls);
+  HeadlessPanel headless;
+  quillion::Workbench headlessBench(headless, 1);
+  quillion::StartUp(headlessBench);
+  TForm1 window;
+
+  for (const Call& call : calls) {
+    Apply(headless, call);
+    Apply(window, call);
+  }
+  for (const quillion::ControlSpec& spec : quillion::AllControls()) {
+    QCOMPARE(StateOf(window, spec.id), StateOf(headless, spec.id));
+  }
+}
+
+void PanelTest::linesReachPaneAsWritten_data() {
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("one line") << QStringList{"a"};
+  QTest::newRow("empty line first") << QStringList{"", "a"};
+  QTest::newRow("empty lines between and last") << QStringList{"a", "", "", "b", ""};
+  QTest::newRow("blanks kept") << QStringList{"  two leading", "trailing  ", " "};
+}
+
+void PanelTest::linesReachPaneAsWritten() {
+  QFETCH(QStringList, lines);
+  TForm1 window;
+  for (const QString& line : lines) window.AppendLine(line.toStdString());
+  QCOMPARE(PaneText(window), Joined(lines));
+  window.ProcessEvents();
+  window.AppendLine("next");
+  QCOMPARE(PaneText(window), Joined(lines + QStringList{"next"}));
+}
+
+void PanelTest::paneEmptiedByUserStartsAgainAtFirstLine() {
+  TForm1 window;
+  window.AppendLine("a");
+  window.ProcessEvents();
+  window.Memo1()->clear();
+  window.AppendLine("b");
+  QCOMPARE(PaneText(window), QStringLiteral("b"));
+}
+
+// A printed 441 x 441 grid: lines of 2 + 21 * (21 * 4 + 2) = 1808 characters
+// stay whole, neither wrapped nor cut.
+void PanelTest::largeGridBlock() {
+  TForm1 window;
+  QVERIFY(ShowActive(window));
+  const std::string line(1808, '.');
+  for (int row = 0; row < 441; ++row) window.AppendLine(line);
+  window.ProcessEvents();
+  const QPlainTextEdit* memo = window.Memo1();
+  QCOMPARE(memo->document()->blockCount(), 441);
+  QCOMPARE(memo->document()->lastBlock().text().size(), 1808);
+  QCOMPARE(memo->document()->lastBlock().layout()->lineCount(), 1);
+}
+
+// New output scrolls into view while the user is at the end of the pane; a
+// user who has scrolled back to read keeps the place.
+void PanelTest::outputFollowedOnlyFromTheEnd() {
+  TForm1 window;
+  QVERIFY(ShowActive(window));
+  const QScrollBar* bar = window.Memo1()->verticalScrollBar();
+  for (int row = 0; row < 200; ++row) window.AppendLine("line");
+  window.ProcessEvents();
+  QVERIFY(bar->maximum() > 0);
+  QCOMPARE(bar->value(), bar->maximum());
+
+  window.Memo1()->verticalScrollBar()->setValue(0);
+  for (int row = 0; row < 50; ++row) window.AppendLine("more");
+  window.ProcessEvents();
+  QCOMPARE(bar->value(), 0);
+}
+
+QTEST_MAIN(PanelTest)
+#include "panel_test.moc"

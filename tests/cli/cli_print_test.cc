@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/paths.h"
+#include "support/run_program.h"
+
+namespace quillion {
+namespace {
+
+using testing::RunProgram;
+
+std::string Cli(const std::string& args) { return testing::BinaryPath("cli/quillion-cli") + " " + args; }
+
+TEST(CliPrintTest, PrintsTheLinesOfPaste) {
+  const auto result = RunProgram(Cli("print --box 2x3"), "123456.3............................\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            "\n"
+            " +-------+-------+\n"
+            " | 1 2 3 | 4 5 6 |\n"
+            " | . 3 . | . . . |\n"
+            " +-------+-------+\n"
+            " | . . . | . . . |\n"
+            " | . . . | . . . |\n"
+            " +-------+-------+\n"
+            " | . . . | . . . |\n"
+            " | . . . | . . . |\n"
+            " +-------+-------+\n"
+            "\n"
+            "123456.3............................\n"
+            "\n"
+            "7 givens, 128 candidates(pencilmarks).\n"
+            "\n");
+}
+
+TEST(CliPrintTest, FourByFourLinesAreFiftyEightWide) {
+  std::string puzzle = "16 7";
+  for (int cell = 2; cell < 256; ++cell) puzzle += " .";
+  const auto result = RunProgram(Cli("print --box 4x4"), puzzle);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("\n +-------------+-------------+-------------+-------------+\n | 16  7  .  . |"),
+            std::string::npos);
+}
+
+TEST(CliPrintTest, BadUsageAndRejectedTextsExitWithTwo) {
+  struct Case {
+    const char* args;
+    const char* input;
+    const char* stderrStart;
+  };
+  const Case cases[] = {
+      {"frobnicate", "", "quillion-cli: unknown command"},
+      {"print --box 22x3", "", "quillion-cli: box size"},
+      {"print --box 0x3", "", "quillion-cli: box size"},
+      {"print --box 3", "", "quillion-cli: box size"},
+      {"print --box 2x3 --x", "", "quillion-cli: --x and --w need square boxes"},
+      {"print --methods singles", "", "quillion-cli: unknown method"},
+      {"print --symmetry 9", "", "quillion-cli: unknown symmetry"},
+      {"print --bogus", "", "quillion-cli: "},
+      {"print", "not a puzzle", ""},
+  };
+  for (const Case& c : cases) {
+    const auto result = RunProgram(Cli(c.args), c.input);
+    EXPECT_EQ(result.exitCode, 2) << c.args;
+    EXPECT_EQ(result.err.rfind(c.stderrStart, 0), 0u) << c.args << ": " << result.err;
+  }
+}
+
+TEST(CliPrintTest, RejectedTextStillPrintsTheRejectionLines) {
+  const auto result = RunProgram(Cli("print"), "");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out.substr(0, 58), "+-------------------------------------------------------+\n");
+}
+
+TEST(CliPrintTest, BatchPrintsOneLinePerPuzzle) {
+  const auto result = RunProgram(Cli("print --batch --box 2x3"),
+                                 "# a comment\n123456.3............................\n\nnonsense\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "123456.3............................\nrejected\n");
+}
+
+}  // namespace
+}  // namespace quillion

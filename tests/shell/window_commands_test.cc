@@ -1,0 +1,132 @@
+#include "shell/window_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/headless_panel.h"
+#include "textio/puzzle_commands.h"
+
+namespace quillion {
+namespace {
+
+constexpr Control kSizeLimits[] = {Control::SpinEditMaxHiddenTuple, Control::SpinEditMaxNakedTuple,
+                                   Control::SpinEditMaxFish};
+constexpr Control kPuzzleButtons[] = {Control::BSATSolver, Control::BAddSolution, Control::BReduceBasic,
+                                      Control::BReduceSAT};
+
+class WindowCommandsTest : public ::testing::Test {
+ protected:
+  WindowCommandsTest() : wb(panel, 1) { StartUp(wb); }
+
+  void SetBoxSize(int rows, int cols) {
+    panel.SetSpinValue(Control::SpinEditRow, rows);
+    BoxSizeChanged(wb, Control::SpinEditRow);
+    panel.SetSpinValue(Control::SpinEditCol, cols);
+    BoxSizeChanged(wb, Control::SpinEditCol);
+  }
+
+  HeadlessPanel panel;
+  Workbench wb;
+};
+
+TEST_F(WindowCommandsTest, StartUpDefaults) {
+  EXPECT_EQ(wb.puzzle.gridSize, 9);
+  EXPECT_EQ(wb.puzzle.cellCount, 81);
+  EXPECT_EQ(wb.puzzle.varCount, 729);
+  EXPECT_EQ(wb.puzzle.windowCount, 4);
+  EXPECT_EQ(panel.SpinMaximum(Control::SpinEditRow), 21);
+  for (Control spin : kSizeLimits) {
+    EXPECT_EQ(panel.SpinMaximum(spin), 4);
+    EXPECT_EQ(panel.SpinValue(spin), 3);
+  }
+  EXPECT_TRUE(panel.IsEnabled(Control::CheckSudokuX));
+  EXPECT_TRUE(panel.IsEnabled(Control::CheckSudokuW));
+  for (Control button : kPuzzleButtons) EXPECT_FALSE(panel.IsEnabled(button));
+  EXPECT_TRUE(panel.Lines().empty());
+  EXPECT_EQ(wb.puzzle.placedCount, 0);
+  EXPECT_EQ(wb.puzzle.candCount, 0);
+}
+
+TEST_F(WindowCommandsTest, NonSquareBoxesTurnXAndWOff) {
+  panel.SetChecked(Control::CheckSudokuX, true);
+  panel.SetChecked(Control::CheckSudokuW, true);
+  SetBoxSize(2, 3);
+  for (Control sw : {Control::CheckSudokuX, Control::CheckSudokuW}) {
+    EXPECT_FALSE(panel.IsChecked(sw));
+    EXPECT_FALSE(panel.IsEnabled(sw));
+  }
+  SetBoxSize(3, 3);
+  for (Control sw : {Control::CheckSudokuX, Control::CheckSudokuW}) {
+    EXPECT_FALSE(panel.IsChecked(sw));
+    EXPECT_TRUE(panel.IsEnabled(sw));
+  }
+}
+
+TEST_F(WindowCommandsTest, OneByOneSetsTheSizeLimitMaximaToZero) {
+  SetBoxSize(1, 1);
+  EXPECT_EQ(wb.puzzle.gridSize, 1);
+  EXPECT_EQ(wb.puzzle.windowCount, 0);
+  for (Control spin : kSizeLimits) {
+    EXPECT_EQ(panel.SpinMaximum(spin), 0);
+    EXPECT_EQ(panel.SpinValue(spin), 3);
+  }
+}
+
+TEST_F(WindowCommandsTest, SatSolverCaptionAboveThirtySix) {
+  panel.SetChecked(Control::CheckSATSolver, true);
+  SetBoxSize(6, 6);
+  EXPECT_EQ(panel.Caption(Control::CheckSATSolver), "SAT Solver");
+  EXPECT_TRUE(panel.IsChecked(Control::CheckSATSolver));
+  SetBoxSize(6, 7);
+  EXPECT_EQ(panel.Caption(Control::CheckSATSolver), "SAT Solver (eventually slow)");
+  EXPECT_FALSE(panel.IsChecked(Control::CheckSATSolver));
+  SetBoxSize(6, 6);
+  EXPECT_EQ(panel.Caption(Control::CheckSATSolver), "SAT Solver");
+  EXPECT_FALSE(panel.IsChecked(Control::CheckSATSolver));
+}
+
+TEST_F(WindowCommandsTest, BoxSizesStayWithinOneToTwentyOne) {
+  SetBoxSize(25, 0);
+  EXPECT_EQ(panel.SpinValue(Control::SpinEditRow), 21);
+  EXPECT_EQ(wb.puzzle.boxRows, 21);
+  EXPECT_EQ(wb.puzzle.boxCols, 1);
+  SetBoxSize(21, 21);
+  EXPECT_EQ(wb.puzzle.gridSize, 441);
+  EXPECT_EQ(wb.puzzle.varCount, 441 * 441 * 441);
+  EXPECT_EQ(panel.SpinMaximum(Control::SpinEditMaxFish), 220);
+}
+
+TEST_F(WindowCommandsTest, EnteringABoxSizeControlDisablesThePuzzleCommands) {
+  PastePuzzle(wb, std::string(81, '.'));
+  EXPECT_TRUE(panel.IsEnabled(Control::BSATSolver));
+  panel.SetEnabled(Control::BAddSolution, true);
+  BoxSizeChanged(wb, Control::SpinEditCol);  // focus only, same size
+  for (Control button : kPuzzleButtons) EXPECT_FALSE(panel.IsEnabled(button));
+}
+
+TEST_F(WindowCommandsTest, OnlyTheNakedTupleLimitDisablesFindDifferentSolution) {
+  panel.SetEnabled(Control::BAddSolution, true);
+  MaxNakedTupleChanged(wb);
+  EXPECT_FALSE(panel.IsEnabled(Control::BAddSolution));
+}
+
+// After a smaller box size no kept value above the new grid size is shown or
+// placed, and the status line stays sensible.
+TEST_F(WindowCommandsTest, ShrinkingAfterALoadKeepsOnlyValidDigits) {
+  PastePuzzle(wb, "123456789" + std::string(72, '.'));
+  SetBoxSize(2, 2);
+  panel.TakeLines();
+  ShowActivePuzzle(wb);
+  const auto lines = panel.Lines();
+  EXPECT_EQ(lines[1], " | 1 2 | 3 4 |");
+  EXPECT_EQ(lines[2], " | . . | . . |");
+  EXPECT_EQ(lines[lines.size() - 2], "4 givens, 32 candidates(pencilmarks).");
+}
+
+TEST_F(WindowCommandsTest, NoBoxSizeChangeWhileBusy) {
+  Workbench::BusyScope busy(wb);
+  SetBoxSize(2, 2);
+  EXPECT_EQ(wb.puzzle.gridSize, 9);
+}
+
+}  // namespace
+}  // namespace quillion

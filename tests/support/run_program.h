@@ -1,0 +1,18 @@
+// Runs a program through the shell for tests of the command-line programs:
+// standard input from a text, standard output and error captured.
+#pragma once
+
+#include <string>
+
+namespace quillion::testing {
+
+struct ProgramResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// command is a shell command line; input is fed to its standard input.
+ProgramResult RunProgram(const std::string& command, const std::string& input = "");
+
+}  // namespace quillion::testing
