@@ -3,18 +3,11 @@
 #include "shell/controls.h"
 #include "solver/solve_command.h"
 #include "textio/printer.h"
-#include "textio/reader.h"
+#include "textio/puzzle_commands.h"
 
 namespace quillion {
 
 namespace {
-
-bool ReadPuzzle(Workbench& wb, std::string_view text) {
-  wb.SyncVariants();
-  const std::string puzzleString = ReadPuzzleText({std::string(text)}, wb.puzzle);
-  wb.lastPuzzleString = puzzleString;
-  return ApplyPuzzleText(wb.puzzle, puzzleString);
-}
 
 BatchSolveResult Unsolved(Workbench& wb, std::string error, bool stopped = false) {
   return {"unsolved", OneLineForm(wb.puzzle), std::move(error), stopped};
@@ -23,7 +16,7 @@ BatchSolveResult Unsolved(Workbench& wb, std::string error, bool stopped = false
 }  // namespace
 
 BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText) {
-  if (!ReadPuzzle(wb, puzzleText)) return {"rejected", std::string(puzzleText), {}, false};
+  if (!PastePuzzle(wb, puzzleText)) return {"rejected", "", {}, false};
   // A stop request left over from an interrupted command is no puzzle's business.
   wb.panel.SetCaption(Control::BSATSolver, kSolveCaption);
 

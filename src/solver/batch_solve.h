@@ -17,15 +17,15 @@ struct BatchSolveResult {
   // unsolved: the techniques left cells (SAT off), or the run failed or was stopped;
   // rejected: the text is no puzzle of this box size.
   std::string status;
-  std::string grid;     // one-line form (OneLineForm); the input text when rejected
+  std::string grid;     // one-line form (OneLineForm); empty when rejected
   std::string error;    // why a run failed (solver message), for standard error
   bool stopped = false; // Stop or Abort ended the run: the batch should end
 };
 
-// Reads puzzleText with the box size and switches of the workbench, runs the
+// Reads puzzleText as Paste does (box size and switches as they are), runs the
 // Solve command and, when the solver found the solution, Find different
 // solution once. Everything the commands write goes to wb's panel as usual;
-// give the batch a panel that does not print it.
+// the batch takes those lines away unprinted.
 BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText);
 
 // "status<TAB>grid"
