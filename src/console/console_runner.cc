@@ -3,18 +3,18 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "console/command_line.h"
-
-extern char** environ;
 
 namespace quillion {
 
@@ -66,40 +66,92 @@ bool MakePipe(Fd& readEnd, Fd& writeEnd) {
   return readEnd.IsOpen() && writeEnd.IsOpen();
 }
 
-class SpawnSetup {
- public:
-  SpawnSetup(int outFd, int errFd) {
-    posix_spawn_file_actions_init(&actions_);
-    posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions_, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions_, errFd, 2);
-    posix_spawnattr_init(&attr_);
-    // Own process group; no blocked signals, and the usual ones at their default
-    // action even when this program ignores them.
-    posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawnattr_setpgroup(&attr_, 0);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attr_, &none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) sigaddset(&defaults, sig);
-    posix_spawnattr_setsigdefault(&attr_, &defaults);
+// The program's path: argv0 itself when it names a path, else the first
+// executable file of that name on PATH. Looked up before the fork, since the
+// child may only make async-signal-safe calls.
+std::optional<std::string> ProgramPath(const std::string& argv0) {
+  if (argv0.find('/') != std::string::npos) return argv0;
+  const char* path = std::getenv("PATH");
+  const std::string dirs = path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string dir = end > start ? dirs.substr(start, end - start) : ".";
+    const std::string candidate = dir + "/" + argv0;
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+    start = end + 1;
   }
-  ~SpawnSetup() {
-    posix_spawn_file_actions_destroy(&actions_);
-    posix_spawnattr_destroy(&attr_);
+  return std::nullopt;
+}
+
+// In the child, between fork and exec: its own process group, killed when
+// this program dies, the usual signals at their default action, standard
+// input from /dev/null, the pipes as standard output and error. On failure
+// the errno goes back through errorFd.
+[[noreturn]] void ExecChild(const char* path, char* const* argv, int outFd, int errFd, int errorFd, pid_t parent) {
+  ::setpgid(0, 0);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(127);  // this program is already gone
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) ::sigaction(sig, &action, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  const int devNull = ::open("/dev/null", O_RDONLY);
+  if (devNull < 0 || ::dup2(devNull, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) {
+    const int error = errno;
+    [[maybe_unused]] ssize_t n = ::write(errorFd, &error, sizeof error);
+    ::_exit(127);
   }
-  SpawnSetup(const SpawnSetup&) = delete;
-  SpawnSetup& operator=(const SpawnSetup&) = delete;
+  ::execv(path, argv);
+  const int error = errno;
+  [[maybe_unused]] ssize_t n = ::write(errorFd, &error, sizeof error);
+  ::_exit(127);
+}
 
-  const posix_spawn_file_actions_t* Actions() const { return &actions_; }
-  const posix_spawnattr_t* Attr() const { return &attr_; }
-
- private:
-  posix_spawn_file_actions_t actions_;
-  posix_spawnattr_t attr_;
-};
+// Starts the program; returns its pid, or 0 with error set.
+pid_t Spawn(const std::vector<std::string>& argv, int outFd, int errFd, int& error) {
+  const std::optional<std::string> path = ProgramPath(argv[0]);
+  if (!path) {
+    error = ENOENT;
+    return 0;
+  }
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  Fd errorRead, errorWrite;
+  if (!MakePipe(errorRead, errorWrite)) {
+    error = errno;
+    return 0;
+  }
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    error = errno;
+    return 0;
+  }
+  if (pid == 0) ExecChild(path->c_str(), args.data(), outFd, errFd, errorWrite.Get(), parent);
+  errorWrite.Close();
+  // The error pipe closes on a successful exec (close-on-exec) and carries
+  // the errno of a failed one.
+  int childError = 0;
+  ssize_t n = 0;
+  while ((n = ::read(errorRead.Get(), &childError, sizeof childError)) < 0 && errno == EINTR) {
+  }
+  if (n > 0) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    error = childError;
+    return 0;
+  }
+  return pid;
+}
 
 // Reads once from a ready pipe; closes it at its end.
 void Drain(Fd& fd, std::string& into) {
@@ -243,20 +295,12 @@ ConsoleResult RunConsoleProgram(const std::vector<std::string>& argv, RunningPro
     result.startError = std::strerror(errno);
     return result;
   }
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-
-  pid_t pid = 0;
-  int rc = 0;
-  {
-    SpawnSetup setup(outWrite.Get(), errWrite.Get());
-    rc = ::posix_spawnp(&pid, args[0], setup.Actions(), setup.Attr(), args.data(), environ);
-  }
+  int error = 0;
+  const pid_t pid = Spawn(argv, outWrite.Get(), errWrite.Get(), error);
   outWrite.Close();  // only the program holds the write ends now: its exit ends the streams
   errWrite.Close();
-  if (rc != 0) {
-    result.startError = std::strerror(rc);
+  if (pid == 0) {
+    result.startError = std::strerror(error);
     return result;
   }
   result.started = true;

@@ -2,7 +2,8 @@
 // standard output and standard error captured, both drained together so that
 // the program never blocks on a full pipe whatever it writes first. The
 // program leads a process group of its own, so terminating it also ends
-// anything it started. The runner always reaps it.
+// anything it started, and it is killed when this program dies. The runner
+// always reaps it.
 //
 //   window thread                     runner (worker thread)
 //   RunningProgram::Reset()

@@ -167,6 +167,30 @@ TEST(ConsoleRunnerTest, LeftoverHoldingThePipeDoesNotHangTheRun) {
   EXPECT_FALSE(ProcessAlive(std::stoi(testing::ReadFile(pidFile))));
 }
 
+// A program that is killed leaves no solver behind.
+TEST(ConsoleRunnerTest, ProgramDiesWithTheProgramThatStartedIt) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const pid_t helper = ::fork();
+  ASSERT_GE(helper, 0);
+  if (helper == 0) {
+    RunningProgram program;
+    std::thread run([&] { RunConsoleProgram("sleep 1000", program); });
+    while (!program.IsRunning()) std::this_thread::sleep_for(1ms);
+    const pid_t pid = program.Pid();
+    [[maybe_unused]] ssize_t n = ::write(ends[1], &pid, sizeof pid);
+    ::_exit(0);  // ends with its run still waiting
+  }
+  pid_t pid = 0;
+  ASSERT_EQ(::read(ends[0], &pid, sizeof pid), static_cast<ssize_t>(sizeof pid));
+  ::waitpid(helper, nullptr, 0);
+  ::close(ends[0]);
+  ::close(ends[1]);
+  const auto deadline = Clock::now() + 5s;
+  while (ProcessAlive(pid) && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(ProcessAlive(pid));
+}
+
 TEST(ConsoleRunnerTest, TerminateWithNothingRunningTouchesNoProcess) {
   RunningProgram program;
   program.Terminate();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "commands/command_table.h"
+#include "deduce/driver.h"
 #include "shell/controls.h"
 #include "shell/window_commands.h"
 #include "solver/solve_command.h"
@@ -144,6 +145,47 @@ TEST_F(SolveCommandTest, DefaultModeWithNonConsecutiveOnSmallBoxesSkipsTheBands)
             LinesOf({{"", "Invoking SAT-solver to create default grid...", "", "",
                       "Could not find a valid grid, eventually it does not exist!", ""},
                      kFinish}));
+}
+
+// A stop that comes while the techniques work ends the command at the next
+// pass of the deduction driver.
+class StopDuringDeductionTest : public InScratchDirectory {
+ protected:
+  void SetUp() override {
+    for (Control technique : {Control::CheckHiddenSingles, Control::CheckNakedSingles}) b.panel.SetChecked(technique, true);
+    b.SetGrid(kUniquePuzzle);
+    const int before = b.wb.puzzle.candCount;
+    RunDeductionStepwise(b.wb);
+    if (b.wb.puzzle.candCount == before) GTEST_SKIP() << "the deduction techniques are not built yet";
+    b.SetGrid(kUniquePuzzle);
+    b.panel.TakeLines();
+  }
+  Bench b{3, 3};
+};
+
+TEST_F(StopDuringDeductionTest, AbortEndsTheCommand) {
+  b.panel.At(b.panel.EventPasses() + 1, [&] { ClickButton(b.wb, Control::BSATSolver); });
+  EXPECT_EQ(BSATSolverClick(b.wb, SolveMode::Solve), SolveOutcome::StoppedInDeduction);
+  EXPECT_EQ(b.panel.Lines(), (std::vector<std::string>{"", "Solving process aborted!", ""}));
+  EXPECT_EQ(b.panel.Caption(Control::BSATSolver), "Solve puzzle");
+  EXPECT_TRUE(b.panel.IsEnabled(Control::SpinEditRow));
+  EXPECT_FALSE(std::filesystem::exists("cnf.txt"));
+}
+
+TEST_F(StopDuringDeductionTest, StopReduceLeavesAbortForTheNextClick) {
+  b.panel.At(b.panel.EventPasses() + 1, [&] { ClickButton(b.wb, Control::BStop); });
+  EXPECT_EQ(BSATSolverClick(b.wb, SolveMode::Solve), SolveOutcome::StoppedInDeduction);
+  EXPECT_EQ(b.panel.Lines(), (std::vector<std::string>{"", "Solving process aborted!", ""}));
+  EXPECT_EQ(b.panel.Caption(Control::BSATSolver), "Abort");
+  EXPECT_FALSE(b.panel.IsEnabled(Control::SpinEditRow));
+
+  // The next click is taken as a stop request: it only restores the controls.
+  b.panel.TakeLines();
+  EXPECT_EQ(BSATSolverClick(b.wb, SolveMode::Solve), SolveOutcome::StopRequest);
+  EXPECT_TRUE(b.panel.Lines().empty());
+  EXPECT_EQ(b.panel.Caption(Control::BSATSolver), "Solve puzzle");
+  EXPECT_TRUE(b.panel.IsEnabled(Control::SpinEditRow));
+  EXPECT_TRUE(b.panel.IsEnabled(Control::SpinEditCol));
 }
 
 TEST(BandPatternTest, EachCellKeepsItsBandOfDigits) {
