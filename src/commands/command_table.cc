@@ -1,5 +1,7 @@
 #include "commands/command_table.h"
 
+#include "solver/solve_command.h"
+#include "solver/stop_command.h"
 #include "textio/puzzle_commands.h"
 
 namespace quillion {
@@ -8,6 +10,15 @@ bool ClickButton(Workbench& wb, Control button) {
   switch (button) {
     case Control::BPrintPuzzle:
       ShowActivePuzzle(wb);
+      return true;
+    case Control::BSATSolver:
+      BSATSolverClick(wb, SolveMode::Solve);
+      return true;
+    case Control::BAddSolution:
+      BAddSolutionClick(wb);
+      return true;
+    case Control::BStop:
+      BStopClick(wb);
       return true;
     default:
       return false;

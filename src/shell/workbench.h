@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console_runner.h"
 #include "model/puzzle.h"
 #include "shell/panel.h"
 
@@ -35,12 +36,22 @@ class Workbench {
   // The last solution read from the solver, one fixed-width line per row;
   // empty after an unsatisfiable answer.
   std::vector<std::string> solutionLines;
+  // Per cell, the digits that the formula in "cnf.txt" admits (its candidates
+  // and its given digit when it was written); empty when unknown.
+  std::vector<BigInteger> formulaDigits;
   // The puzzle string of the last load or paste.
   std::string lastPuzzleString;
 
   // The solver command line (the formula file name is appended); empty means
-  // the bundled solver next to the running program, or QUILLION_SOLVER.
+  // QUILLION_SOLVER, or else the bundled solver next to the running program.
   std::string solverCommand;
+
+  // The verdict on the last solver run: failed, and why (the text keeps its
+  // previous value when a run did not fail).
+  bool solverFailed = false;
+  std::string solverMessage;
+  // The solver process while a run is in progress; Stop and Abort terminate it.
+  RunningProgram solverProgram;
 
   // Writes one line (an empty text is an empty line) to the text pane.
   void Log(std::string_view line) { panel.AppendLine(line); }

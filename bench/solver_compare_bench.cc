@@ -1,0 +1,174 @@
+// The bundled solver against SAT4J on the same batch of puzzles, in one run.
+//
+//   build/bench/solver_compare_bench [PUZZLES_PER_SIZE]
+//
+// Every puzzle goes through what `solve --batch` does: the Solve command,
+// then Find different solution once to prove uniqueness. The deduction
+// techniques are switched off, so the solvers do all the work. Prints the
+// time per size and solver, the ratio, and any puzzle on which the verdicts
+// differ. Hard 9x9 puzzles (top1465), 16x16 and 25x25 puzzles (Gecode's
+// examples), and 36x36 puzzles made from the pattern grid with 30% of its
+// cells emptied (near half empty, such random puzzles get extremely hard).
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/controls.h"
+#include "shell/headless_panel.h"
+#include "shell/window_commands.h"
+#include "shell/workbench.h"
+#include "solver/batch_solve.h"
+#include "solver/solver_command.h"
+
+namespace {
+
+using namespace quillion;
+
+struct SizeClass {
+  std::string name;
+  int boxRows, boxCols;
+  std::vector<std::string> puzzles;
+};
+
+std::string Shared(const std::string& relative) { return std::string(QUILLION_SHARED_DIR) + "/" + relative; }
+
+std::vector<std::string> LinesOfFile(const std::string& path, std::size_t count) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; lines.size() < count && std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#') lines.push_back(line.substr(0, 81));
+  }
+  return lines;
+}
+
+// A MiniZinc data file of Gecode's examples: "x = array2d(..., [ 13, 9, _, ... ]); n = 16;".
+std::string DznPuzzle(const std::string& path, int& n) {
+  std::ifstream in(path);
+  std::string text;
+  for (std::string line; std::getline(in, line);) text += line.substr(0, line.find('%')) + "\n";
+  std::smatch size;
+  n = std::regex_search(text, size, std::regex(R"(n\s*=\s*(\d+))")) ? std::stoi(size[1]) : 0;
+  const std::size_t open = text.find('['), close = text.find(']');
+  if (open == std::string::npos || close == std::string::npos) return "";
+  std::string cells = text.substr(open + 1, close - open - 1);
+  std::string puzzle;
+  std::stringstream items(cells);
+  for (std::string item; std::getline(items, item, ',');) {
+    item = std::regex_replace(item, std::regex(R"(\s+)"), "");
+    if (!item.empty()) puzzle += (item == "_" ? "." : item) + " ";
+  }
+  return puzzle;
+}
+
+std::vector<std::string> GecodePuzzles(int wanted, std::size_t count) {
+  std::vector<std::string> puzzles;
+  for (int k = 0; k <= 90 && puzzles.size() < count; ++k) {
+    int n = 0;
+    const std::string puzzle =
+        DznPuzzle(Shared("corpora/gecode_sudoku_via_hakank_minizinc/sudoku_p" + std::to_string(k) + ".dzn"), n);
+    if (n == wanted && !puzzle.empty()) puzzles.push_back(puzzle);
+  }
+  return puzzles;
+}
+
+std::vector<std::string> PatternPuzzles(int side, std::size_t count) {
+  const int n = side * side;
+  std::mt19937 rng(1);
+  std::vector<std::string> puzzles;
+  for (std::size_t k = 0; k < count; ++k) {
+    std::string puzzle;
+    for (int i = 0; i < n * n; ++i) {
+      const int r = i / n, c = i % n;
+      const int digit = ((r % side) * side + r / side + c) % n + 1;
+      puzzle += (rng() % 10 < 7 ? std::to_string(digit) : std::string(".")) + " ";
+    }
+    puzzles.push_back(puzzle);
+  }
+  return puzzles;
+}
+
+struct Run {
+  double seconds = 0;
+  std::vector<std::string> statuses;
+};
+
+Run SolveAll(const SizeClass& size, const std::string& solver) {
+  HeadlessPanel panel;
+  Workbench wb(panel, 1);
+  StartUp(wb);
+  panel.SetSpinValue(Control::SpinEditRow, size.boxRows);
+  BoxSizeChanged(wb, Control::SpinEditRow);
+  panel.SetSpinValue(Control::SpinEditCol, size.boxCols);
+  BoxSizeChanged(wb, Control::SpinEditCol);
+  for (Control technique : {Control::CheckHiddenSingles, Control::CheckNakedSingles, Control::CheckBlockLineInteraction,
+                            Control::CheckHiddenTuple, Control::CheckNakedTuple, Control::CheckBasicFish}) {
+    panel.SetChecked(technique, false);
+  }
+  panel.SetChecked(Control::CheckSATSolver, true);
+  wb.solverCommand = solver;
+  Run run;
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& puzzle : size.puzzles) {
+    const BatchSolveResult result = SolveBatchPuzzle(wb, puzzle);
+    run.statuses.push_back(result.status + (result.error.empty() ? "" : " (" + result.error + ")"));
+    panel.TakeLines();
+  }
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::size_t perSize = argc > 1 ? static_cast<std::size_t>(std::atoi(argv[1])) : 10;
+  const std::string bundled = BundledSolverPath();
+  const std::string sat4j = "java -server -jar /usr/share/java/org.sat4j.core.jar";
+  if (!std::filesystem::exists("/usr/share/java/org.sat4j.core.jar")) {
+    std::fprintf(stderr, "SAT4J is missing (Debian package sat4j)\n");
+    return 1;
+  }
+  const std::vector<SizeClass> sizes = {
+      {"9x9 top1465", 3, 3, LinesOfFile(Shared("data/9x9-top1465-sample.txt"), perSize * 2)},
+      {"16x16 Gecode", 4, 4, GecodePuzzles(16, perSize)},
+      {"25x25 Gecode", 5, 5, GecodePuzzles(25, std::max<std::size_t>(perSize / 2, 1))},
+      {"36x36 pattern", 6, 6, PatternPuzzles(6, std::max<std::size_t>(perSize / 3, 1))},
+  };
+
+  // The formula file goes to a scratch directory.
+  std::string scratch = (std::filesystem::temp_directory_path() / "quillion-bench-XXXXXX").string();
+  if (::mkdtemp(scratch.data()) == nullptr) return 1;
+  std::filesystem::current_path(scratch);
+
+  std::printf("%-15s %8s %14s %12s %8s\n", "batch", "puzzles", "quillion-sat", "SAT4J", "ratio");
+  double totalBundled = 0, totalSat4j = 0;
+  int mismatches = 0;
+  for (const SizeClass& size : sizes) {
+    const Run ours = SolveAll(size, bundled);
+    const Run theirs = SolveAll(size, sat4j);
+    for (std::size_t i = 0; i < size.puzzles.size(); ++i) {
+      if (ours.statuses[i] != theirs.statuses[i]) {
+        ++mismatches;
+        std::printf("  verdicts differ on %s #%zu: %s / %s\n", size.name.c_str(), i, ours.statuses[i].c_str(),
+                    theirs.statuses[i].c_str());
+      }
+    }
+    totalBundled += ours.seconds;
+    totalSat4j += theirs.seconds;
+    std::printf("%-15s %8zu %12.3f s %10.3f s %7.1fx\n", size.name.c_str(), size.puzzles.size(), ours.seconds,
+                theirs.seconds, theirs.seconds / ours.seconds);
+    std::fflush(stdout);
+  }
+  std::printf("%-15s %8s %12.3f s %10.3f s %7.1fx\n", "all", "", totalBundled, totalSat4j, totalSat4j / totalBundled);
+  std::filesystem::current_path("/");
+  std::filesystem::remove_all(scratch);
+  return mismatches == 0 ? 0 : 1;
+}

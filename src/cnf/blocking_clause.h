@@ -1,0 +1,37 @@
+// The blocking clause: appended to "cnf.txt", it forbids exactly the solution
+// in the solution lines, so that the next solver run on the file finds a
+// different solution or none.
+//
+//   solution line 0 " 5 3 4 ..."  ->  clause "-5 -12 -22 ... -<V(8,8,d)>  0"
+//
+// One negative literal per cell; the clause is false only for the exact
+// assignment found. Only a complete solution is blocked: a clause over part of
+// the cells would also forbid other solutions that agree on that part, and a
+// clause without literals would forbid everything, so "no other solution"
+// could be claimed wrongly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cnf/cnf_encoder.h"
+
+namespace quillion {
+
+enum class BlockingStatus {
+  Added,
+  NoCompleteSolution,  // the lines are empty or hold a cell without a digit: nothing written
+  FileError,           // the file could not be read, is no formula, or could not be written
+};
+
+struct BlockingClauseResult {
+  BlockingStatus status = BlockingStatus::Added;
+  std::string error;  // for FileError: one line for the text pane
+};
+
+// Appends the clause that forbids the solution to the formula file and raises
+// the count of its problem line (the third line) by one.
+BlockingClauseResult AddBlockingClause(const std::vector<std::string>& solutionLines, int gridSize,
+                                       const std::string& path = kCnfFileName);
+
+}  // namespace quillion

@@ -1,0 +1,361 @@
+#include "cnf/cnf_encoder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace quillion {
+
+namespace {
+
+struct CellRef {
+  int r, c;
+};
+
+// The unit kinds of the pruned groups; every unit lists its N cells in a fixed order.
+enum class UnitKind { Row, Column, Box, Position, Window, MainDiagonal, AntiDiagonal };
+
+int UnitCountOf(const Puzzle& p, UnitKind kind) {
+  switch (kind) {
+    case UnitKind::Window:
+      return p.windowCount;
+    case UnitKind::MainDiagonal:
+    case UnitKind::AntiDiagonal:
+      return 1;
+    default:
+      return p.gridSize;
+  }
+}
+
+void UnitCells(const Puzzle& p, UnitKind kind, int i, std::vector<CellRef>& cells) {
+  const int n = p.gridSize;
+  cells.clear();
+  for (int k = 0; k < n; ++k) {
+    switch (kind) {
+      case UnitKind::Row:
+        cells.push_back({i, k});
+        break;
+      case UnitKind::Column:
+        cells.push_back({k, i});
+        break;
+      case UnitKind::Box:
+        cells.push_back({p.BoxOf(i, k), p.PosInBox(i, k)});
+        break;
+      case UnitKind::Position:
+        cells.push_back({p.PGroupCellRow(i, k), p.PGroupCellCol(i, k)});
+        break;
+      case UnitKind::Window:
+        cells.push_back({p.WindowCellRow(i, k), p.WindowCellCol(i, k)});
+        break;
+      case UnitKind::MainDiagonal:
+        cells.push_back({k, k});
+        break;
+      case UnitKind::AntiDiagonal:
+        cells.push_back({n - 1 - k, k});  // from the bottom-left corner upwards
+        break;
+    }
+  }
+}
+
+// The digits a cell admits: its candidates, and the digit it holds.
+BigInteger CellAdmits(const Puzzle& p, int r, int c) {
+  BigInteger digits = p.cellCands[r * p.gridSize + c];
+  const int g = p.Cell(r, c);
+  if (g != 0) BigSet(digits, g - 1);
+  return digits;
+}
+
+std::int64_t Pairs(std::int64_t m) { return m * (m - 1) / 2; }
+
+// One member of a unit that admits a digit.
+struct Member {
+  int var;
+  bool candidate;  // at-least-one lines take only these; exclusions take all
+};
+
+// Per digit (index 0..N-1), the members of one unit that admit it, in member order.
+class UnitMembers {
+ public:
+  explicit UnitMembers(int gridSize) : byDigit_(gridSize) {}
+
+  void Collect(const Puzzle& p, const std::vector<CellRef>& cells) {
+    for (auto& list : byDigit_) list.clear();
+    const int n = p.gridSize;
+    for (const CellRef& cell : cells) {
+      const BigInteger cands = p.cellCands[cell.r * n + cell.c];
+      ForEachBit(cands, [&](int d) { byDigit_[d].push_back({VarNumber(n, cell.r, cell.c, d + 1), true}); });
+      const int g = p.Cell(cell.r, cell.c);
+      if (g != 0 && !BigTest(cands, g - 1)) byDigit_[g - 1].push_back({VarNumber(n, cell.r, cell.c, g), false});
+    }
+  }
+
+  const std::vector<Member>& Of(int d) const { return byDigit_[d]; }
+
+  // Clauses of the unit for digit index d: an at-least-one line when any
+  // member still has d as a candidate, and one exclusion per admitted pair.
+  std::int64_t ClauseCount(int d) const {
+    const auto& list = byDigit_[d];
+    bool anyCandidate = false;
+    for (const Member& m : list) anyCandidate |= m.candidate;
+    return (anyCandidate ? 1 : 0) + Pairs(static_cast<std::int64_t>(list.size()));
+  }
+
+ private:
+  std::vector<std::vector<Member>> byDigit_;
+};
+
+// Writes the clause lines and counts them.
+class Encoder {
+ public:
+  Encoder(const Puzzle& p, TextOutput& out) : p_(p), n_(p.gridSize), out_(out) {}
+
+  std::int64_t Lines() const { return lines_; }
+
+  void CellGroup() {
+    std::vector<int> vars;
+    for (int r = 0; r < n_; ++r) {
+      for (int c = 0; c < n_; ++c) {
+        const int g = p_.Cell(r, c);
+        vars.clear();
+        if (g != 0) {
+          vars.push_back(VarNumber(n_, r, c, g));
+        } else {
+          ForEachBit(p_.cellCands[r * n_ + c], [&](int d) { vars.push_back(VarNumber(n_, r, c, d + 1)); });
+        }
+        AtLeastOne(vars);  // no candidate left: the empty clause
+        vars.clear();
+        ForEachBit(CellAdmits(p_, r, c), [&](int d) { vars.push_back(VarNumber(n_, r, c, d + 1)); });
+        Exclusions(vars);
+      }
+    }
+  }
+
+  // Row, column, box, P and W: per unit, per digit its at-least-one line and its exclusions.
+  void UnitGroup(UnitKind kind) {
+    UnitMembers members(n_);
+    std::vector<CellRef> cells;
+    const int units = UnitCountOf(p_, kind);
+    for (int i = 0; i < units; ++i) {
+      UnitCells(p_, kind, i, cells);
+      members.Collect(p_, cells);
+      for (int d = 0; d < n_; ++d) {
+        CandidateLine(members.Of(d));
+        Exclusions(members.Of(d));
+      }
+    }
+  }
+
+  // X: per digit both at-least-one lines first, then the exclusions of both diagonals.
+  void DiagonalGroup() {
+    UnitMembers main(n_), anti(n_);
+    std::vector<CellRef> cells;
+    UnitCells(p_, UnitKind::MainDiagonal, 0, cells);
+    main.Collect(p_, cells);
+    UnitCells(p_, UnitKind::AntiDiagonal, 0, cells);
+    anti.Collect(p_, cells);
+    for (int d = 0; d < n_; ++d) {
+      CandidateLine(main.Of(d));
+      CandidateLine(anti.Of(d));
+      Exclusions(main.Of(d));
+      Exclusions(anti.Of(d));
+    }
+  }
+
+  // NC+: not pruned. Digit d and its partner e = d mod N + 1 never stand side by side.
+  void NonConsecutiveGroup() {
+    for (int d = 1; d <= n_; ++d) {
+      const int e = d % n_ + 1;
+      for (int r = 0; r + 1 < n_; ++r) {
+        for (int c = 0; c < n_; ++c) {
+          Exclusion(VarNumber(n_, r, c, d), VarNumber(n_, r + 1, c, e));
+          Exclusion(VarNumber(n_, r, c, e), VarNumber(n_, r + 1, c, d));
+        }
+      }
+      for (int c = 0; c + 1 < n_; ++c) {
+        for (int r = 0; r < n_; ++r) {
+          Exclusion(VarNumber(n_, r, c, d), VarNumber(n_, r, c + 1, e));
+          Exclusion(VarNumber(n_, r, c, e), VarNumber(n_, r, c + 1, d));
+        }
+      }
+    }
+  }
+
+ private:
+  // "a b c 0": every literal followed by a blank, then the 0.
+  void AtLeastOne(const std::vector<int>& vars) {
+    for (int v : vars) {
+      out_.Reserve(12);
+      out_.PutRawUnsigned(static_cast<std::uint64_t>(v));
+      out_.PutRaw(' ');
+    }
+    out_.Put("0\n");
+    ++lines_;
+  }
+
+  // The at-least-one line of a unit over the members that still have the digit
+  // as a candidate; no line when there is none.
+  void CandidateLine(const std::vector<Member>& members) {
+    candidateVars_.clear();
+    for (const Member& m : members) {
+      if (m.candidate) candidateVars_.push_back(m.var);
+    }
+    if (!candidateVars_.empty()) AtLeastOne(candidateVars_);
+  }
+
+  void Exclusions(const std::vector<Member>& members) {
+    vars_.clear();
+    for (const Member& m : members) vars_.push_back(m.var);
+    Exclusions(vars_);
+  }
+
+  // "-a -b 0" for every pair a before b. The negated literals are formatted
+  // once, then copied.
+  void Exclusions(const std::vector<int>& vars) {
+    const std::size_t m = vars.size();
+    if (m < 2) return;
+    negText_.resize(m * 12);
+    negStart_.resize(m + 1);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+      negStart_[i] = at;
+      negText_[at++] = '-';
+      at += static_cast<std::size_t>(FormatUnsigned(static_cast<std::uint64_t>(vars[i]), negText_.data() + at));
+    }
+    negStart_[m] = at;
+    for (std::size_t i = 0; i + 1 < m; ++i) {
+      const std::string_view a(negText_.data() + negStart_[i], negStart_[i + 1] - negStart_[i]);
+      for (std::size_t j = i + 1; j < m; ++j) {
+        const std::string_view b(negText_.data() + negStart_[j], negStart_[j + 1] - negStart_[j]);
+        out_.Reserve(a.size() + b.size() + 4);
+        out_.PutRaw(a);
+        out_.PutRaw(' ');
+        out_.PutRaw(b);
+        out_.PutRaw(" 0\n");
+      }
+    }
+    lines_ += Pairs(static_cast<std::int64_t>(m));
+  }
+
+  void Exclusion(int a, int b) {
+    out_.Reserve(28);
+    out_.PutRaw('-');
+    out_.PutRawUnsigned(static_cast<std::uint64_t>(a));
+    out_.PutRaw(" -");
+    out_.PutRawUnsigned(static_cast<std::uint64_t>(b));
+    out_.PutRaw(" 0\n");
+    ++lines_;
+  }
+
+  const Puzzle& p_;
+  const int n_;
+  TextOutput& out_;
+  std::int64_t lines_ = 0;
+  std::vector<int> vars_, candidateVars_;
+  std::vector<char> negText_;
+  std::vector<std::size_t> negStart_;
+};
+
+std::int64_t CountUnitGroup(const Puzzle& p, UnitKind kind) {
+  UnitMembers members(p.gridSize);
+  std::vector<CellRef> cells;
+  std::int64_t count = 0;
+  const int units = UnitCountOf(p, kind);
+  for (int i = 0; i < units; ++i) {
+    UnitCells(p, kind, i, cells);
+    members.Collect(p, cells);
+    for (int d = 0; d < p.gridSize; ++d) count += members.ClauseCount(d);
+  }
+  return count;
+}
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+}  // namespace
+
+std::int64_t UnreducedClauseBound(int gridSize) {
+  const std::int64_t n = gridSize;
+  return 4 * n * n * (n * (n - 1) / 2 + 1);
+}
+
+std::int64_t CountClauses(const Puzzle& p) {
+  const std::int64_t n = p.gridSize;
+  std::int64_t count = 0;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) count += 1 + Pairs(BigPopCount(CellAdmits(p, r, c)));
+  }
+  for (UnitKind kind : {UnitKind::Row, UnitKind::Column, UnitKind::Box}) count += CountUnitGroup(p, kind);
+  if (p.variants.x) count += CountUnitGroup(p, UnitKind::MainDiagonal) + CountUnitGroup(p, UnitKind::AntiDiagonal);
+  if (p.variants.p) count += CountUnitGroup(p, UnitKind::Position);
+  if (p.variants.w) count += CountUnitGroup(p, UnitKind::Window);
+  if (p.variants.nc) count += 4 * n * n * (n - 1);
+  return count;
+}
+
+std::int64_t WriteCnf(const Puzzle& p, std::int64_t clauseCount, TextOutput& out) {
+  const std::int64_t n = p.gridSize;
+  out.Put("c CNF file in DIMACS format\nc Unreduced the problem could have up to ");
+  out.PutUnsigned(static_cast<std::uint64_t>(UnreducedClauseBound(p.gridSize)));
+  out.Put(" clauses\np cnf ");
+  out.PutUnsigned(static_cast<std::uint64_t>(n * n * n));
+  out.Put(" ");
+  out.PutUnsigned(static_cast<std::uint64_t>(clauseCount));
+  out.Put("\n");
+
+  Encoder encoder(p, out);
+  encoder.CellGroup();
+  encoder.UnitGroup(UnitKind::Row);
+  encoder.UnitGroup(UnitKind::Column);
+  encoder.UnitGroup(UnitKind::Box);
+  if (p.variants.x) encoder.DiagonalGroup();
+  if (p.variants.p) encoder.UnitGroup(UnitKind::Position);
+  if (p.variants.w) encoder.UnitGroup(UnitKind::Window);
+  if (p.variants.nc) encoder.NonConsecutiveGroup();
+  return encoder.Lines();
+}
+
+std::vector<BigInteger> AdmittedDigits(const Puzzle& p) {
+  std::vector<BigInteger> digits(static_cast<std::size_t>(p.cellCount));
+  for (int r = 0; r < p.gridSize; ++r) {
+    for (int c = 0; c < p.gridSize; ++c) digits[r * p.gridSize + c] = CellAdmits(p, r, c);
+  }
+  return digits;
+}
+
+std::string CnfText(const Puzzle& puzzle) {
+  TextOutput out;
+  WriteCnf(puzzle, CountClauses(puzzle), out);
+  return std::string(out.Text());
+}
+
+CnfFileResult BuildCnf(const Puzzle& puzzle, const std::string& path) {
+  CnfFileResult result;
+  result.clauseCount = CountClauses(puzzle);
+  if (result.clauseCount > kMaxFormulaClauses) {
+    result.error = "ERROR: the formula would have " + std::to_string(result.clauseCount) +
+                   " clauses, more than the " + std::to_string(kMaxFormulaClauses) + " that can be solved here.";
+    return result;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    result.error = "ERROR: cannot write " + path + ": " + ErrnoText(errno);
+    return result;
+  }
+  TextOutput out(fd);
+  const std::int64_t lines = WriteCnf(puzzle, result.clauseCount, out);
+  out.Flush();
+  int error = out.Error();
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && lines != result.clauseCount) error = EPROTO;  // the count and the text disagree: never hand it on
+  if (error != 0) {
+    ::unlink(path.c_str());
+    result.error = "ERROR: cannot write " + path + ": " + ErrnoText(error);
+    return result;
+  }
+  result.written = true;
+  return result;
+}
+
+}  // namespace quillion

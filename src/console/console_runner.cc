@@ -1,0 +1,315 @@
+#include "console/console_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "console/command_line.h"
+
+namespace quillion {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// After the program has exited, how long output of programs it left behind is
+// still read before they are killed, and how long after that at most.
+constexpr std::chrono::milliseconds kLeftoverGrace{1000};
+constexpr int kPollMillis = 50;
+
+// A file descriptor closed on destruction.
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() { Close(); }
+  int Get() const { return fd_; }
+  bool IsOpen() const { return fd_ >= 0; }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  void Reset(int fd) {
+    Close();
+    fd_ = fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// A pipe whose two ends lie above the standard descriptors and are closed on exec.
+bool MakePipe(Fd& readEnd, Fd& writeEnd) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+  for (int i = 0; i < 2; ++i) {
+    if (ends[i] <= 2) {
+      const int moved = ::fcntl(ends[i], F_DUPFD_CLOEXEC, 3);
+      ::close(ends[i]);
+      ends[i] = moved;
+    }
+  }
+  readEnd.Reset(ends[0]);
+  writeEnd.Reset(ends[1]);
+  return readEnd.IsOpen() && writeEnd.IsOpen();
+}
+
+// The program's path: argv0 itself when it names a path, else the first
+// executable file of that name on PATH. Looked up before the fork, since the
+// child may only make async-signal-safe calls.
+std::optional<std::string> ProgramPath(const std::string& argv0) {
+  if (argv0.find('/') != std::string::npos) return argv0;
+  const char* path = std::getenv("PATH");
+  const std::string dirs = path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string dir = end > start ? dirs.substr(start, end - start) : ".";
+    const std::string candidate = dir + "/" + argv0;
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+// In the child, between fork and exec: its own process group, killed when
+// this program dies, the usual signals at their default action, standard
+// input from /dev/null, the pipes as standard output and error. On failure
+// the errno goes back through errorFd.
+[[noreturn]] void ExecChild(const char* path, char* const* argv, int outFd, int errFd, int errorFd, pid_t parent) {
+  ::setpgid(0, 0);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(127);  // this program is already gone
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) ::sigaction(sig, &action, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  const int devNull = ::open("/dev/null", O_RDONLY);
+  if (devNull < 0 || ::dup2(devNull, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) {
+    const int error = errno;
+    [[maybe_unused]] ssize_t n = ::write(errorFd, &error, sizeof error);
+    ::_exit(127);
+  }
+  ::execv(path, argv);
+  const int error = errno;
+  [[maybe_unused]] ssize_t n = ::write(errorFd, &error, sizeof error);
+  ::_exit(127);
+}
+
+// Starts the program; returns its pid, or 0 with error set.
+pid_t Spawn(const std::vector<std::string>& argv, int outFd, int errFd, int& error) {
+  const std::optional<std::string> path = ProgramPath(argv[0]);
+  if (!path) {
+    error = ENOENT;
+    return 0;
+  }
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  Fd errorRead, errorWrite;
+  if (!MakePipe(errorRead, errorWrite)) {
+    error = errno;
+    return 0;
+  }
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    error = errno;
+    return 0;
+  }
+  if (pid == 0) ExecChild(path->c_str(), args.data(), outFd, errFd, errorWrite.Get(), parent);
+  errorWrite.Close();
+  // The error pipe closes on a successful exec (close-on-exec) and carries
+  // the errno of a failed one.
+  int childError = 0;
+  ssize_t n = 0;
+  while ((n = ::read(errorRead.Get(), &childError, sizeof childError)) < 0 && errno == EINTR) {
+  }
+  if (n > 0) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    error = childError;
+    return 0;
+  }
+  return pid;
+}
+
+// Reads once from a ready pipe; closes it at its end.
+void Drain(Fd& fd, std::string& into) {
+  char chunk[65536];
+  const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
+  if (n > 0) {
+    into.append(chunk, static_cast<std::size_t>(n));
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    fd.Close();  // end of the stream; a failed read counts as the end too
+  }
+}
+
+bool HasExited(pid_t pid) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+}  // namespace
+
+void RunningProgram::Terminate() {
+  terminateRequested_.store(true);
+  SignalGroup(SIGTERM);
+}
+
+void RunningProgram::Publish(pid_t pid) {
+  std::lock_guard lock(signalMutex_);
+  pid_.store(pid);
+}
+
+void RunningProgram::Withdraw() {
+  std::lock_guard lock(signalMutex_);
+  pid_.store(0);
+}
+
+void RunningProgram::SignalGroup(int sig) {
+  std::lock_guard lock(signalMutex_);
+  const pid_t pid = pid_.load();
+  if (pid > 0) ::kill(-pid, sig);
+}
+
+// Watches one started program until it has ended and both pipes are drained.
+class ProgramWatch {
+ public:
+  ProgramWatch(RunningProgram& program, pid_t pid, Fd& out, Fd& err, ConsoleResult& result)
+      : program_(program), pid_(pid), out_(out), err_(err), result_(result) {
+    pidFd_.Reset(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+  }
+
+  void Run() {
+    program_.Publish(pid_);
+    while (!(exited_ && !out_.IsOpen() && !err_.IsOpen())) {
+      if (!Escalate()) break;
+      WaitForActivity();
+      if (!exited_ && HasExited(pid_)) {
+        exited_ = true;
+        exitSeen_ = Clock::now();
+        pidFd_.Close();
+      }
+    }
+    out_.Close();
+    err_.Close();
+    program_.Withdraw();
+    Reap();
+  }
+
+ private:
+  // Blocks until a pipe has data or ends, the program exits, or the poll interval passes.
+  void WaitForActivity() {
+    pollfd fds[3];
+    int count = 0;
+    Fd* sources[2] = {nullptr, nullptr};
+    for (Fd* fd : {&out_, &err_}) {
+      if (!fd->IsOpen()) continue;
+      sources[count] = fd;
+      fds[count++] = {fd->Get(), POLLIN, 0};
+    }
+    const int pipes = count;
+    if (!exited_ && pidFd_.IsOpen()) fds[count++] = {pidFd_.Get(), POLLIN, 0};
+    // Without a process descriptor the exit is only seen by asking, so ask often.
+    const int timeout = (pipes == 0 && !pidFd_.IsOpen()) ? 5 : kPollMillis;
+    if (::poll(fds, static_cast<nfds_t>(count), timeout) <= 0) return;
+    for (int i = 0; i < pipes; ++i) {
+      if (fds[i].revents != 0) Drain(*sources[i], sources[i] == &out_ ? result_.out : result_.err);
+    }
+  }
+
+  // Terminate requests and programs left behind. False: stop waiting for the pipes.
+  bool Escalate() {
+    const Clock::time_point now = Clock::now();
+    if (program_.TerminateRequested() && !exited_) {
+      if (!terminateSeen_) {
+        terminateSeen_ = now;
+        program_.SignalGroup(SIGTERM);  // the request may have come before the pid was published
+      } else if (!killed_ && now - *terminateSeen_ >= kTerminateGrace) {
+        program_.SignalGroup(SIGKILL);
+        killed_ = true;
+      }
+    }
+    if (exited_ && (out_.IsOpen() || err_.IsOpen())) {
+      // The program has ended, but something it started still holds a pipe.
+      if (!leftoversKilled_ && now - exitSeen_ >= kLeftoverGrace) {
+        program_.SignalGroup(SIGKILL);
+        leftoversKilled_ = true;
+      } else if (leftoversKilled_ && now - exitSeen_ >= 2 * kLeftoverGrace) {
+        return false;  // a process outside the group keeps the pipe open: give up on it
+      }
+    }
+    return true;
+  }
+
+  void Reap() {
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) result_.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result_.signal = WTERMSIG(status);
+    result_.terminated = program_.TerminateRequested();
+  }
+
+  RunningProgram& program_;
+  const pid_t pid_;
+  Fd& out_;
+  Fd& err_;
+  ConsoleResult& result_;
+  Fd pidFd_;
+  bool exited_ = false;
+  bool killed_ = false;
+  bool leftoversKilled_ = false;
+  Clock::time_point exitSeen_;
+  std::optional<Clock::time_point> terminateSeen_;
+};
+
+ConsoleResult RunConsoleProgram(const std::vector<std::string>& argv, RunningProgram& program) {
+  ConsoleResult result;
+  if (argv.empty()) {
+    result.startError = "empty command";
+    return result;
+  }
+  Fd outRead, outWrite, errRead, errWrite;
+  if (!MakePipe(outRead, outWrite) || !MakePipe(errRead, errWrite)) {
+    result.startError = std::strerror(errno);
+    return result;
+  }
+  int error = 0;
+  const pid_t pid = Spawn(argv, outWrite.Get(), errWrite.Get(), error);
+  outWrite.Close();  // only the program holds the write ends now: its exit ends the streams
+  errWrite.Close();
+  if (pid == 0) {
+    result.startError = std::strerror(error);
+    return result;
+  }
+  result.started = true;
+  ProgramWatch(program, pid, outRead, errRead, result).Run();
+  return result;
+}
+
+ConsoleResult RunConsoleProgram(std::string_view commandLine, RunningProgram& program) {
+  return RunConsoleProgram(SplitCommandLine(commandLine), program);
+}
+
+}  // namespace quillion

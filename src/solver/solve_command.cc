@@ -1,0 +1,209 @@
+#include "solver/solve_command.h"
+
+#include <charconv>
+#include <chrono>
+
+#include "cnf/blocking_clause.h"
+#include "deduce/driver.h"
+#include "shell/controls.h"
+#include "solver/solver_messages.h"
+#include "solver/solver_run.h"
+#include "solver/validate_grid.h"
+#include "textio/printer.h"
+
+namespace quillion {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void SetBoxSizeEnabled(Workbench& wb, bool enabled) {
+  wb.panel.SetEnabled(Control::SpinEditRow, enabled);
+  wb.panel.SetEnabled(Control::SpinEditCol, enabled);
+}
+
+bool HasEmptyCell(const Puzzle& p) {
+  for (std::uint16_t v : p.grid) {
+    if (v == 0) return true;
+  }
+  return false;
+}
+
+// The report when the solver was not needed: the grid and what it means.
+SolveOutcome ReportWithoutSolver(Workbench& wb) {
+  const Puzzle& p = wb.puzzle;
+  wb.Log("");
+  const int empty = PrintCurrentPuzzle(wb);
+  wb.Log("");
+  SolveOutcome outcome;
+  if (empty > 0) {
+    wb.Log(StatusLine(p));
+    outcome = SolveOutcome::CellsLeft;
+  } else if (!ClassicRulesHold(p) || !OtherVariantRulesHold(p)) {
+    // Contradictory givens can fill the grid with a broken rule.
+    wb.Log(kPuzzleUnsolvable);
+    outcome = SolveOutcome::Contradiction;
+  } else if (!ValidateGrid(p, p.variants.x)) {
+    wb.Log(kInvalidSudokuX);
+    outcome = SolveOutcome::InvalidSudokuX;
+  } else {
+    wb.Log(kSolvedUnique);
+    outcome = SolveOutcome::SolvedByTechniques;
+  }
+  wb.Log("");
+  return outcome;
+}
+
+// The report of a solver run: the grid with the verdict, or the failure line,
+// then the failure message when the run failed.
+SolveOutcome ReportSolverRun(Workbench& wb, SolveMode mode, AnswerKind answer) {
+  SolveOutcome outcome;
+  if (wb.solutionLines.empty()) {
+    wb.Log("");
+    wb.Log(mode == SolveMode::Default  ? kNoValidGrid
+           : mode == SolveMode::Solve ? kPuzzleUnsolvable
+                                      : kNoOtherSolution);
+    outcome = SolveOutcome::SolverNoModel;
+  } else {
+    wb.Log("");
+    PrintCurrentPuzzle(wb);
+    if (wb.solverAborted) {
+      wb.Log(kSolverAborted);
+      outcome = SolveOutcome::SolverAborted;
+    } else if (answer == AnswerKind::Model) {
+      wb.Log(mode == SolveMode::Repeat    ? kDifferentSolution
+             : mode == SolveMode::Default ? kDefaultGridCreated
+                                          : kSolvedCheckUniqueness);
+      outcome = SolveOutcome::SolverModel;
+    } else {
+      // No solution came back; the failure message below says so. No verdict
+      // line, and nothing that Find different solution could exclude.
+      outcome = SolveOutcome::SolverFailed;
+    }
+    if (outcome != SolveOutcome::SolverFailed) wb.panel.SetEnabled(Control::BAddSolution, true);
+  }
+  if (wb.solverFailed) {
+    wb.Log("");
+    wb.Log(wb.solverMessage);
+  }
+  wb.Log("");
+  return outcome;
+}
+
+void Finish(Workbench& wb, Clock::time_point start) {
+  wb.panel.SetCaption(Control::BSATSolver, kSolveCaption);
+  SetBoxSizeEnabled(wb, true);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  wb.Log(TotalTimeLine(elapsed.count()));
+  wb.Log("");
+}
+
+}  // namespace
+
+std::string TotalTimeLine(long long milliseconds) {
+  char text[64];
+  const double seconds = static_cast<double>(milliseconds) / 1000.0;
+  const auto end = std::to_chars(text, text + sizeof text, seconds, std::chars_format::general, 15).ptr;
+  return std::string(text, end) + kTotalTimeSuffix;
+}
+
+void NarrowToBandPattern(Puzzle& p) {
+  const int n = p.gridSize;
+  const int rows = p.boxRows;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const int s = ((rows * i) % n + (j / rows) * rows) % n;
+      for (int k = 0; k < n; ++k) {
+        if (k < s || k >= s + rows) p.EliminateCandidate(i, j, k);
+      }
+    }
+  }
+}
+
+SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
+  Panel& panel = wb.panel;
+  const bool stopClick = panel.Caption(Control::BSATSolver) == kAbortCaption;
+  if (!stopClick && mode == SolveMode::Solve && wb.IsBusy()) return SolveOutcome::Ignored;
+
+  if (!stopClick) {
+    wb.stopRequested = false;
+    panel.SetCaption(Control::BSATSolver, kAbortCaption);
+    panel.SetEnabled(Control::BSATSolver, true);
+    SetBoxSizeEnabled(wb, false);
+  } else {
+    wb.stopRequested = true;
+    panel.SetCaption(Control::BSATSolver, kSolveCaption);
+    SetBoxSizeEnabled(wb, true);
+  }
+  if (wb.stopRequested) {
+    // The run further down the call stack notices the stop by itself.
+    wb.solverAborted = true;
+    wb.solverProgram.Terminate();
+    return SolveOutcome::StopRequest;
+  }
+
+  Workbench::BusyScope busy(wb);
+  Puzzle& p = wb.puzzle;
+  wb.SyncVariants();
+  p.RebuildCandidates();
+  const Clock::time_point start = Clock::now();
+
+  if (mode != SolveMode::Repeat) {
+    if (mode == SolveMode::Default && (!p.variants.nc || (p.boxRows >= 5 && p.boxCols >= 5))) NarrowToBandPattern(p);
+    if (!RunDeductionStepwise(wb)) {
+      wb.Log("");
+      wb.Log(kSolvingAborted);
+      wb.Log("");
+      return SolveOutcome::StoppedInDeduction;
+    }
+    // An empty cell without candidates leaves no candidate to count, yet the
+    // solver is needed to tell that the puzzle is unsolvable.
+    const bool cellsLeft = p.candCount < p.varCount || HasEmptyCell(p);
+    if (!(wb.IsChecked(Control::CheckSATSolver) && cellsLeft) && mode != SolveMode::Default) {
+      const SolveOutcome outcome = ReportWithoutSolver(wb);
+      Finish(wb, start);
+      return outcome;
+    }
+    wb.Log("");
+    wb.Log(mode == SolveMode::Default ? kInvokingForDefaultGrid : kInvokingToFinish);
+    wb.Log("");
+    const CnfFileResult cnf = WriteFormulaFile(wb);
+    if (!cnf.written) {
+      wb.solverFailed = true;
+      wb.solverMessage = cnf.error;
+      wb.Log(cnf.error);
+      wb.Log("");
+      Finish(wb, start);
+      return SolveOutcome::FormulaRefused;
+    }
+  }
+
+  wb.solutionLines.clear();
+  wb.solverAborted = false;
+  const AnswerKind answer = RunSolverOnFormula(wb);
+  const SolveOutcome outcome = ReportSolverRun(wb, mode, answer);
+  Finish(wb, start);
+  return outcome;
+}
+
+SolveOutcome BAddSolutionClick(Workbench& wb) {
+  if (wb.IsBusy()) return SolveOutcome::Ignored;
+  const BlockingClauseResult blocked = AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize);
+  if (blocked.status == BlockingStatus::FileError) {
+    wb.solverFailed = true;
+    wb.solverMessage = blocked.error;
+  }
+  if (blocked.status != BlockingStatus::Added) {
+    wb.Log(blocked.status == BlockingStatus::NoCompleteSolution ? kNoCompleteSolutionToExclude : blocked.error);
+    wb.Log("");
+    return blocked.status == BlockingStatus::NoCompleteSolution ? SolveOutcome::NothingToExclude
+                                                                : SolveOutcome::FormulaRefused;
+  }
+  wb.Log(kInvokingForDifferent);
+  wb.Log("");
+  const SolveOutcome outcome = BSATSolverClick(wb, SolveMode::Repeat);
+  wb.panel.SetEnabled(Control::BSATSolver, false);
+  return outcome;
+}
+
+}  // namespace quillion

@@ -1,0 +1,44 @@
+// Shared set-up of the solver tests: a scratch current directory (where
+// "cnf.txt" goes), the puzzles, and the expected text blocks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "support/solver_fixtures.h"
+#include "textio/printer.h"
+
+namespace quillion {
+
+inline const std::string kUniquePuzzle =
+    ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+inline const std::string kUniqueSolution =
+    "652483917978162435314975628825736149791824563436519872269348751547291386183657294";
+inline const std::string kThreeSolutions =
+    "8.........95.......67.........472968...913245...856137....9.716...6.8492......583";
+inline const std::string kNoSolution =
+    "1...5.2.9..7.......6.......2...........5.1..2....2.39.3.4.9...15...1...3...8...4.";
+
+// A test that works in a scratch directory as its current directory.
+class InScratchDirectory : public ::testing::Test {
+ protected:
+  testing::TempDir dir_;
+  testing::InDirectory cwd_{dir_.Path()};
+};
+
+// Lines in order: each argument is one line or a block of lines.
+inline std::vector<std::string> LinesOf(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> lines;
+  for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+// The printed grid as PrintCurrentPuzzle writes it (outlines on).
+inline std::vector<std::string> Printed(const Puzzle& puzzle) { return FormatPuzzle(puzzle, true).lines; }
+
+inline std::vector<int> GridOf(const Puzzle& puzzle) { return {puzzle.grid.begin(), puzzle.grid.end()}; }
+
+}  // namespace quillion
