@@ -11,6 +11,7 @@
 #include "commands/command_table.h"
 #include "deduce/technique.h"
 #include "shell/headless_panel.h"
+#include "solver/batch_solve.h"
 #include "shell/window_commands.h"
 #include "shell/workbench.h"
 #include "textio/printer.h"
@@ -134,16 +135,23 @@ int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
     std::cerr << "quillion-cli: cannot read " << o.file << '\n';
     return 2;
   }
+  if (o.command != "print" && o.command != "solve") {
+    std::cerr << "quillion-cli: the command '" << o.command << "' has no batch mode in this version\n";
+    return 2;
+  }
   for (const std::string& line : SplitLines(text)) {
     if (line.empty() || line[0] == '#') continue;
-    const bool read = PastePuzzle(wb, line);
-    panel.TakeLines();
     if (o.command == "print") {
+      const bool read = PastePuzzle(wb, line);
+      panel.TakeLines();
       std::cout << (read ? OneLineForm(wb.puzzle) : "rejected") << '\n';
       continue;
     }
-    std::cerr << "quillion-cli: the command '" << o.command << "' has no batch mode in this version\n";
-    return 2;
+    const BatchSolveResult result = SolveBatchPuzzle(wb, line);
+    panel.TakeLines();
+    std::cout << BatchLine(result) << '\n';
+    if (!result.error.empty()) std::cerr << "quillion-cli: " << result.error << '\n';
+    if (result.stopped) break;  // Ctrl+C ends the batch after the line in hand
   }
   return 0;
 }
