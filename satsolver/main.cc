@@ -20,6 +20,8 @@
 //
 // Only the variables that occur are handed to CaDiCaL, renumbered densely, so
 // that a formula of few clauses over many declared variables stays small.
+// Every run is a fresh process, so the program is kept quick to start: no
+// large buffer is touched before it is needed, and it is linked statically.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,6 +33,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,7 +42,7 @@ namespace {
 // Reads a file in large chunks, one character at a time.
 class Scanner {
  public:
-  explicit Scanner(int fd) : fd_(fd), buffer_(1 << 20) {}
+  explicit Scanner(int fd) : fd_(fd), buffer_(new char[kSize]) {}
 
   // The next character, or -1 at the end (or -2 on a read error).
   int Next() {
@@ -58,7 +61,7 @@ class Scanner {
  private:
   bool Refill() {
     for (;;) {
-      const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+      const ssize_t n = ::read(fd_, buffer_.get(), kSize);
       if (n > 0) {
         pos_ = 0;
         size_ = static_cast<std::size_t>(n);
@@ -70,8 +73,10 @@ class Scanner {
     }
   }
 
+  // Left uninitialised: a small formula touches few of its pages.
+  static constexpr std::size_t kSize = 1 << 20;
   int fd_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0, size_ = 0;
   long line_ = 1;
   int error_ = 0;
@@ -80,10 +85,10 @@ class Scanner {
 // A buffered writer on standard output.
 class Output {
  public:
-  Output() : buffer_(1 << 20) {}
+  Output() : buffer_(new char[kSize]) {}
   ~Output() { Flush(); }
   void Put(char ch) {
-    if (size_ == buffer_.size()) Flush();
+    if (size_ == kSize) Flush();
     buffer_[size_++] = ch;
   }
   void Put(const char* text) {
@@ -92,18 +97,19 @@ class Output {
   void PutInt(long long value) {
     char digits[24];
     const int n = std::snprintf(digits, sizeof digits, "%lld", value);
-    if (size_ + static_cast<std::size_t>(n) > buffer_.size()) Flush();
-    std::memcpy(buffer_.data() + size_, digits, static_cast<std::size_t>(n));
+    if (size_ + static_cast<std::size_t>(n) > kSize) Flush();
+    std::memcpy(buffer_.get() + size_, digits, static_cast<std::size_t>(n));
     size_ += static_cast<std::size_t>(n);
   }
   void Flush() {
-    std::fwrite(buffer_.data(), 1, size_, stdout);
+    std::fwrite(buffer_.get(), 1, size_, stdout);
     std::fflush(stdout);
     size_ = 0;
   }
 
  private:
-  std::vector<char> buffer_;
+  static constexpr std::size_t kSize = 1 << 20;
+  std::unique_ptr<char[]> buffer_;
   std::size_t size_ = 0;
 };
 
@@ -256,6 +262,10 @@ int main(int argc, char** argv) {
 
   CaDiCaL::Solver solver;
   solver.set("quiet", 1);  // standard output carries the answer only
+  // CaDiCaL's options for satisfiable formulas: on hard 25x25 puzzles they
+  // shorten both the solution and the proof that no other one exists by a
+  // quarter to a half.
+  solver.configure("sat");
   Formula formula;
   std::string err;
   {

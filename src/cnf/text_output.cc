@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace quillion {
 
@@ -18,22 +19,27 @@ int FormatUnsigned(std::uint64_t value, char* out) {
   return n;
 }
 
-TextOutput::TextOutput() : buffer_(kChunk) {}
+TextOutput::TextOutput() : buffer_(new char[kChunk]), capacity_(kChunk) {}
 
-TextOutput::TextOutput(int fd) : buffer_(kChunk), fd_(fd) {}
+TextOutput::TextOutput(int fd) : buffer_(new char[kChunk]), capacity_(kChunk), fd_(fd) {}
 
-void TextOutput::PutRawUnsigned(std::uint64_t value) { size_ += FormatUnsigned(value, buffer_.data() + size_); }
+void TextOutput::PutRawUnsigned(std::uint64_t value) { size_ += FormatUnsigned(value, buffer_.get() + size_); }
 
 void TextOutput::MakeRoom(std::size_t n) {
   if (fd_ >= 0) Flush();
-  if (size_ + n > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, size_ + n));
+  if (size_ + n <= capacity_) return;
+  const std::size_t capacity = std::max(capacity_ * 2, size_ + n);
+  std::unique_ptr<char[]> larger(new char[capacity]);
+  std::memcpy(larger.get(), buffer_.get(), size_);
+  buffer_ = std::move(larger);
+  capacity_ = capacity;
 }
 
 bool TextOutput::Flush() {
   if (fd_ < 0) return error_ == 0;
   std::size_t done = 0;
   while (done < size_ && error_ == 0) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, size_ - done);
+    const ssize_t n = ::write(fd_, buffer_.get() + done, size_ - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno != EINTR) {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace quillion {
 
@@ -24,11 +24,11 @@ class TextOutput {
 
   // Makes room for n more bytes; the raw Put* calls below need it first.
   void Reserve(std::size_t n) {
-    if (size_ + n > buffer_.size()) MakeRoom(n);
+    if (size_ + n > capacity_) MakeRoom(n);
   }
   void PutRaw(char c) { buffer_[size_++] = c; }
   void PutRaw(std::string_view s) {
-    std::memcpy(buffer_.data() + size_, s.data(), s.size());
+    std::memcpy(buffer_.get() + size_, s.data(), s.size());
     size_ += s.size();
   }
   void PutRawUnsigned(std::uint64_t value);
@@ -50,14 +50,16 @@ class TextOutput {
   std::uint64_t BytesWritten() const { return flushed_ + size_; }
 
   // Memory mode: the text so far.
-  std::string_view Text() const { return {buffer_.data(), size_}; }
+  std::string_view Text() const { return {buffer_.get(), size_}; }
 
  private:
   void MakeRoom(std::size_t n);
 
   static constexpr std::size_t kChunk = std::size_t{1} << 20;
 
-  std::vector<char> buffer_;
+  // Left uninitialised: a small formula touches few of its pages.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
   std::size_t size_ = 0;
   int fd_ = -1;
   int error_ = 0;
