@@ -1,10 +1,11 @@
 // The bundled solver against SAT4J on the same batch of puzzles, in one run.
 //
-//   build/bench/solver_compare_bench [PUZZLES_PER_SIZE]
+//   build/bench/solver_compare_bench [PUZZLES_PER_SIZE] [techniques]
 //
 // Every puzzle goes through what `solve --batch` does: the Solve command,
 // then Find different solution once to prove uniqueness. The deduction
-// techniques are switched off, so the solvers do all the work. Prints the
+// techniques are switched off, so the solvers do all the work; with
+// "techniques" they run as the window's defaults say, as a user would have it. Prints the
 // time per size and solver, the ratio, and any puzzle on which the verdicts
 // differ. Hard 9x9 puzzles (top1465), 16x16 and 25x25 puzzles (Gecode's
 // examples), and 36x36 puzzles made from the pattern grid with 30% of its
@@ -101,7 +102,7 @@ struct Run {
   std::vector<std::string> statuses;
 };
 
-Run SolveAll(const SizeClass& size, const std::string& solver) {
+Run SolveAll(const SizeClass& size, const std::string& solver, bool techniques) {
   HeadlessPanel panel;
   Workbench wb(panel, 1);
   StartUp(wb);
@@ -111,7 +112,7 @@ Run SolveAll(const SizeClass& size, const std::string& solver) {
   BoxSizeChanged(wb, Control::SpinEditCol);
   for (Control technique : {Control::CheckHiddenSingles, Control::CheckNakedSingles, Control::CheckBlockLineInteraction,
                             Control::CheckHiddenTuple, Control::CheckNakedTuple, Control::CheckBasicFish}) {
-    panel.SetChecked(technique, false);
+    if (!techniques) panel.SetChecked(technique, false);
   }
   panel.SetChecked(Control::CheckSATSolver, true);
   wb.solverCommand = solver;
@@ -130,6 +131,7 @@ Run SolveAll(const SizeClass& size, const std::string& solver) {
 
 int main(int argc, char** argv) {
   const std::size_t perSize = argc > 1 ? static_cast<std::size_t>(std::atoi(argv[1])) : 10;
+  const bool techniques = argc > 2 && std::string(argv[2]) == "techniques";
   const std::string bundled = BundledSolverPath();
   const std::string sat4j = "java -server -jar /usr/share/java/org.sat4j.core.jar";
   if (!std::filesystem::exists("/usr/share/java/org.sat4j.core.jar")) {
@@ -152,8 +154,8 @@ int main(int argc, char** argv) {
   double totalBundled = 0, totalSat4j = 0;
   int mismatches = 0;
   for (const SizeClass& size : sizes) {
-    const Run ours = SolveAll(size, bundled);
-    const Run theirs = SolveAll(size, sat4j);
+    const Run ours = SolveAll(size, bundled, techniques);
+    const Run theirs = SolveAll(size, sat4j, techniques);
     for (std::size_t i = 0; i < size.puzzles.size(); ++i) {
       if (ours.statuses[i] != theirs.statuses[i]) {
         ++mismatches;

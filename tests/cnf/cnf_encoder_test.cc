@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cnf/cnf_encoder.h"
-#include "support/rule_check.h"
+#include "support/dimacs_solve.h"
 #include "support/solver_fixtures.h"
 
 namespace quillion {

@@ -8,7 +8,8 @@
 
 #include "cnf/cnf_encoder.h"
 #include "support/paths.h"
-#include "support/rule_check.h"
+#include "support/dimacs_solve.h"
+#include "support/reference_solver.h"
 #include "support/solver_fixtures.h"
 
 namespace quillion {
@@ -37,7 +38,7 @@ TEST(CnfSolutionTest, KnownPuzzlesGiveTheirSolutions) {
       continue;
     }
     const std::vector<int> grid = testing::GridOfModel(*model, 9);
-    EXPECT_TRUE(testing::GridFollowsRules(grid, {})) << puzzle;
+    EXPECT_TRUE(testing::KeepsRules({}, grid)) << puzzle;
     const std::vector<int> givens = testing::ParseCells(puzzle);
     for (int i = 0; i < 81; ++i) {
       if (givens[i] != 0) {
@@ -68,14 +69,14 @@ class CnfVariantTest : public ::testing::TestWithParam<VariantCase> {};
 TEST_P(CnfVariantTest, SolutionsObeyEveryRule) {
   const VariantCase& c = GetParam();
   const int n = c.rows * c.cols;
-  const testing::Rules rules{c.rows, c.cols, c.x, c.p, c.w, c.nc};
+  const testing::RuleSet rules{c.rows, c.cols, c.x, c.p, c.w, c.nc};
   Bench b(c.rows, c.cols);
   b.SetVariants(c.x, c.p, c.w, c.nc);
   b.SetGrid(CellsText(std::vector<int>(n * n, 0), n));
   const auto first = testing::SolveDimacs(CnfText(b.wb.puzzle));
   ASSERT_TRUE(first.has_value());
   const std::vector<int> solution = testing::GridOfModel(*first, n);
-  ASSERT_TRUE(testing::GridFollowsRules(solution, rules));
+  ASSERT_TRUE(testing::KeepsRules(rules, solution));
 
   std::mt19937 rng(11);
   for (int round = 0; round < 4; ++round) {
@@ -89,7 +90,7 @@ TEST_P(CnfVariantTest, SolutionsObeyEveryRule) {
     const auto model = testing::SolveDimacs(CnfText(b.wb.puzzle));
     ASSERT_TRUE(model.has_value()) << "round " << round;
     const std::vector<int> grid = testing::GridOfModel(*model, n);
-    EXPECT_TRUE(testing::GridFollowsRules(grid, rules)) << "round " << round;
+    EXPECT_TRUE(testing::KeepsRules(rules, grid)) << "round " << round;
     for (int i = 0; i < n * n; ++i) {
       if (givens[i] != 0) {
         EXPECT_EQ(grid[i], givens[i]);

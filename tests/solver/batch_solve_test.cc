@@ -9,7 +9,8 @@
 #include "solver/batch_solve.h"
 #include "solver_test_support.h"
 #include "support/paths.h"
-#include "support/rule_check.h"
+#include "support/dimacs_solve.h"
+#include "support/reference_solver.h"
 
 namespace quillion {
 namespace {
@@ -71,7 +72,7 @@ TEST_P(BatchSolveTest, StatusAndGrid) {
     EXPECT_EQ(result.grid, c.grid);
   }
   if (c.grid.empty() && (c.status == "unique" || c.status == "multiple")) {
-    EXPECT_TRUE(testing::GridFollowsRules(testing::ParseCells(result.grid), {c.rows, c.cols, c.x, c.p, c.w, c.nc}))
+    EXPECT_TRUE(testing::KeepsRules({c.rows, c.cols, c.x, c.p, c.w, c.nc}, testing::ParseCells(result.grid)))
         << result.grid;
   }
   EXPECT_EQ(BatchLine(result), result.status + "\t" + result.grid);

@@ -11,7 +11,8 @@
 #include "solver/solve_command.h"
 #include "solver/stop_command.h"
 #include "solver_test_support.h"
-#include "support/rule_check.h"
+#include "support/dimacs_solve.h"
+#include "support/reference_solver.h"
 
 namespace quillion {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(SolveCommandTest, FindDifferentSolutionWalksEverySolution) {
                        kFinish}));
     EXPECT_FALSE(b.panel.IsEnabled(Control::BSATSolver));
     const std::vector<int> grid = GridOf(b.wb.puzzle);
-    EXPECT_TRUE(testing::GridFollowsRules(grid, {}));
+    EXPECT_TRUE(testing::KeepsRules({}, grid));
     for (int i = 0; i < 81; ++i) {
       if (givens[i] != 0) {
         EXPECT_EQ(grid[i], givens[i]);
@@ -120,7 +121,7 @@ TEST_F(SolveCommandTest, DefaultModeCreatesABandPatternGrid) {
                      {"Default grid created by SAT solver.", ""},
                      kFinish}));
   const std::vector<int> grid = GridOf(b.wb.puzzle);
-  EXPECT_TRUE(testing::GridFollowsRules(grid, {3, 3, true}));
+  EXPECT_TRUE(testing::KeepsRules({3, 3, true}, grid));
   for (int i = 0; i < 9; ++i) {
     for (int j = 0; j < 9; ++j) {
       const int band = ((i % 3) + j / 3) % 3;
@@ -135,7 +136,7 @@ TEST_F(SolveCommandTest, DefaultModeWithNonConsecutiveOnSmallBoxesSkipsTheBands)
   nc.SetVariants(false, false, false, true);
   nc.SetGrid(std::string(81, '.'));
   EXPECT_EQ(BSATSolverClick(nc.wb, SolveMode::Default), SolveOutcome::SolverModel);
-  EXPECT_TRUE(testing::GridFollowsRules(GridOf(nc.wb.puzzle), {3, 3, false, false, false, true}));
+  EXPECT_TRUE(testing::KeepsRules({3, 3, false, false, false, true}, GridOf(nc.wb.puzzle)));
 
   Bench none(2, 2);  // no 4x4 grid obeys NC+
   none.SetVariants(false, false, false, true);

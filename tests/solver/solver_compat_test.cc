@@ -11,7 +11,8 @@
 #include "solver/solve_command.h"
 #include "solver_test_support.h"
 #include "support/paths.h"
-#include "support/rule_check.h"
+#include "support/dimacs_solve.h"
+#include "support/reference_solver.h"
 
 namespace quillion {
 namespace {
@@ -20,7 +21,7 @@ using testing::Bench;
 
 struct CompatPuzzle {
   std::string name;
-  testing::Rules rules;
+  testing::RuleSet rules;
   std::string cells;
 };
 
@@ -101,7 +102,7 @@ void ExpectSolutionsValid(const Verdict& verdict, const CompatPuzzle& puzzle, co
   const std::vector<int> givens = testing::ParseCells(puzzle.cells);
   std::set<std::vector<int>> distinct;
   for (const std::vector<int>& grid : verdict.solutions) {
-    EXPECT_TRUE(testing::GridFollowsRules(grid, puzzle.rules)) << solver << " " << puzzle.name;
+    EXPECT_TRUE(testing::KeepsRules(puzzle.rules, grid)) << solver << " " << puzzle.name;
     for (std::size_t i = 0; i < grid.size(); ++i) {
       if (givens[i] != 0) {
         EXPECT_EQ(grid[i], givens[i]) << solver << " " << puzzle.name;

@@ -1,6 +1,6 @@
-// Independent truth for the SAT tests, written apart from the core: a checker
-// of every Sudoku rule on a full grid, and a solve of DIMACS text with the
-// CaDiCaL library.
+// Independent truth for the formula tests, written apart from the core: DIMACS
+// text solved with the CaDiCaL library, and the grid of a model. (The rules of
+// a full grid are checked by KeepsRules, support/reference_solver.h.)
 #pragma once
 
 #include <optional>
@@ -8,15 +8,6 @@
 #include <vector>
 
 namespace quillion::testing {
-
-struct Rules {
-  int boxRows = 3, boxCols = 3;
-  bool x = false, p = false, w = false, nc = false;
-};
-
-// True when grid (row-major, N*N digits 1..N) is full and obeys the classic
-// rules and every variant switched on in rules.
-bool GridFollowsRules(const std::vector<int>& grid, const Rules& rules);
 
 // Solves a DIMACS text with the CaDiCaL library. Returns nothing when it is
 // unsatisfiable, else the model's true variables. A variable that occurs in
