@@ -262,10 +262,11 @@ int main(int argc, char** argv) {
 
   CaDiCaL::Solver solver;
   solver.set("quiet", 1);  // standard output carries the answer only
-  // CaDiCaL's options for satisfiable formulas: on hard 25x25 puzzles they
-  // shorten both the solution and the proof that no other one exists by a
-  // quarter to a half.
+  // CaDiCaL's options for satisfiable formulas, and no chronological
+  // backtracking: on hard 25x25 puzzles together they shorten both the search
+  // for the solution and the proof that no other one exists by a third or more.
   solver.configure("sat");
+  solver.set("chrono", 0);
   Formula formula;
   std::string err;
   {
