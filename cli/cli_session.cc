@@ -44,10 +44,7 @@ void StopOnInterrupt(HeadlessPanel& panel, Workbench& wb) {
 // Sets the controls as the options say, as a user would before the command.
 void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   StartUp(wb);
-  panel.SetSpinValue(Control::SpinEditRow, o.boxRows);
-  BoxSizeChanged(wb, Control::SpinEditRow);
-  panel.SetSpinValue(Control::SpinEditCol, o.boxCols);
-  BoxSizeChanged(wb, Control::SpinEditCol);
+  ChooseBoxSize(wb, o.boxRows, o.boxCols);
   panel.SetChecked(Control::CheckSudokuX, o.x);
   panel.SetChecked(Control::CheckSudokuP, o.p);
   panel.SetChecked(Control::CheckSudokuW, o.w);

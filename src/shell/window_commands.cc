@@ -67,6 +67,13 @@ void BoxSizeChanged(Workbench& wb, Control spinEdit) {
   }
 }
 
+void ChooseBoxSize(Workbench& wb, int rows, int cols) {
+  wb.panel.SetSpinValue(Control::SpinEditRow, rows);
+  BoxSizeChanged(wb, Control::SpinEditRow);
+  wb.panel.SetSpinValue(Control::SpinEditCol, cols);
+  BoxSizeChanged(wb, Control::SpinEditCol);
+}
+
 void MaxNakedTupleChanged(Workbench& wb) { wb.panel.SetEnabled(Control::BAddSolution, false); }
 
 }  // namespace quillion

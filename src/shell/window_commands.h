@@ -14,6 +14,10 @@ void StartUp(Workbench& wb);
 // every change of its value and whenever it receives the focus.
 void BoxSizeChanged(Workbench& wb, Control spinEdit);
 
+// Sets both box-size spin edits and runs their handlers, as a user choosing
+// a box size would (for the command-line companion and tests).
+void ChooseBoxSize(Workbench& wb, int rows, int cols);
+
 // The handler of SpinEditMaxNakedTuple: disables "Find different solution".
 void MaxNakedTupleChanged(Workbench& wb);
 

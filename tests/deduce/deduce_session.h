@@ -22,10 +22,7 @@ class Session {
  public:
   explicit Session(const RuleSet& rules) : wb(panel, /*seed=*/1) {
     StartUp(wb);
-    panel.SetSpinValue(Control::SpinEditRow, rules.boxRows);
-    BoxSizeChanged(wb, Control::SpinEditRow);
-    panel.SetSpinValue(Control::SpinEditCol, rules.boxCols);
-    BoxSizeChanged(wb, Control::SpinEditCol);
+    ChooseBoxSize(wb, rules.boxRows, rules.boxCols);
     panel.SetChecked(Control::CheckSudokuX, rules.x);
     panel.SetChecked(Control::CheckSudokuP, rules.p);
     panel.SetChecked(Control::CheckSudokuW, rules.w);

@@ -18,10 +18,7 @@ class WindowCommandsTest : public ::testing::Test {
   WindowCommandsTest() : wb(panel, 1) { StartUp(wb); }
 
   void SetBoxSize(int rows, int cols) {
-    panel.SetSpinValue(Control::SpinEditRow, rows);
-    BoxSizeChanged(wb, Control::SpinEditRow);
-    panel.SetSpinValue(Control::SpinEditCol, cols);
-    BoxSizeChanged(wb, Control::SpinEditCol);
+    ChooseBoxSize(wb, rows, cols);
   }
 
   HeadlessPanel panel;

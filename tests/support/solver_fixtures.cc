@@ -61,10 +61,7 @@ std::vector<int> ParseCells(std::string_view cells) {
 
 Bench::Bench(int boxRows, int boxCols) {
   StartUp(wb);
-  panel.SetSpinValue(Control::SpinEditRow, boxRows);
-  BoxSizeChanged(wb, Control::SpinEditRow);
-  panel.SetSpinValue(Control::SpinEditCol, boxCols);
-  BoxSizeChanged(wb, Control::SpinEditCol);
+  ChooseBoxSize(wb, boxRows, boxCols);
   for (Control technique : {Control::CheckHiddenSingles, Control::CheckNakedSingles, Control::CheckBlockLineInteraction,
                             Control::CheckHiddenTuple, Control::CheckNakedTuple, Control::CheckBasicFish}) {
     panel.SetChecked(technique, false);
