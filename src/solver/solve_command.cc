@@ -1,10 +1,10 @@
 #include "solver/solve_command.h"
 
-#include <charconv>
 #include <chrono>
 
 #include "cnf/blocking_clause.h"
 #include "deduce/driver.h"
+#include "generate/elapsed_time.h"
 #include "shell/controls.h"
 #include "solver/solver_messages.h"
 #include "solver/solver_run.h"
@@ -100,12 +100,7 @@ void Finish(Workbench& wb, Clock::time_point start) {
 
 }  // namespace
 
-std::string TotalTimeLine(long long milliseconds) {
-  char text[64];
-  const double seconds = static_cast<double>(milliseconds) / 1000.0;
-  const auto end = std::to_chars(text, text + sizeof text, seconds, std::chars_format::general, 15).ptr;
-  return std::string(text, end) + kTotalTimeSuffix;
-}
+std::string TotalTimeLine(long long milliseconds) { return ElapsedText(milliseconds) + kTotalTimeSuffix; }
 
 void NarrowToBandPattern(Puzzle& p) {
   const int n = p.gridSize;

@@ -47,8 +47,7 @@ SolveOutcome BAddSolutionClick(Workbench& wb);
 // boxRows), which steers the solver to a regular grid.
 void NarrowToBandPattern(Puzzle& puzzle);
 
-// "<seconds> s total time." for a duration in milliseconds: the general
-// decimal form, up to 15 significant digits, no trailing zeros, "." separator.
+// "<seconds> s total time." for a duration in milliseconds (ElapsedText).
 std::string TotalTimeLine(long long milliseconds);
 
 }  // namespace quillion
