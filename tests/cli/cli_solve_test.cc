@@ -17,8 +17,8 @@ std::string Cli(const std::string& args) { return testing::BinaryPath("cli/quill
 // Every puzzle of the collection with a known count of solutions gets the
 // status that its count calls for; a unique solution is the one given.
 TEST(CliSolveTest, BatchStatusMatchesTheKnownSolutionCounts) {
-  std::ifstream in(testing::SharedPath("data/9x9-solution-counts.txt"));
-  ASSERT_TRUE(in) << "missing data/9x9-solution-counts.txt";
+  std::ifstream in(testing::TestDataPath("9x9-solution-counts.txt"));
+  ASSERT_TRUE(in) << "missing tests/data/9x9-solution-counts.txt";
   std::string input, line;
   std::vector<std::string> expected;
   while (std::getline(in, line)) {
