@@ -231,6 +231,18 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SolverStopTest,
                          ::testing::Values(StopCase{"Abort", Control::BSATSolver}, StopCase{"StopReduce", Control::BStop}),
                          [](const ::testing::TestParamInfo<StopCase>& c) { return std::string(c.param.name); });
 
+// The longest answer a solver can give for a formula (every variable with a
+// sign) fits the limit, with room for comment lines, and little more.
+TEST(SolverOutputLimitTest, LongestModelFits) {
+  for (int vars : {1, 729, 46656, 1000000}) {
+    std::string answer = "s SATISFIABLE\nv";
+    for (int v = 1; v <= vars; ++v) answer += " -" + std::to_string(v);
+    answer += " 0\n";
+    EXPECT_GE(SolverOutputLimit(vars), answer.size() + (1u << 20)) << vars;
+    EXPECT_LE(SolverOutputLimit(vars), answer.size() + (64u << 20)) << vars;
+  }
+}
+
 TEST(StopCommandTest, WithNothingRunningOnlySetsTheFlags) {
   Bench b(3, 3);
   BStopClick(b.wb);
