@@ -25,8 +25,6 @@ class FormulaLock {
   // One holder less; the last one unlocks the file.
   void Release();
 
-  bool Held() const { return holders_ > 0; }
-
  private:
   int fd_ = -1;
   int holders_ = 0;

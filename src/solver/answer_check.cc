@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <limits>
 
@@ -67,7 +65,7 @@ std::string AppendedClauseFault(const Workbench& wb) {
   if (::stat(wb.formulaFile.c_str(), &info) == 0 && info.st_size == wb.formulaBytes) return "";  // nothing appended
   std::ifstream in(wb.formulaFile, std::ios::binary);
   for (std::int64_t i = 0; in && i < wb.formulaLines; ++i) in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  if (!in) return "ERROR: cannot read " + wb.formulaFile + " back: " + std::strerror(errno) + kResultInvalidSuffix;
+  if (!in) return "ERROR: cannot read the blocking clauses of " + wb.formulaFile + kResultInvalidSuffix;
   ClauseJudge judge(wb.puzzle);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
