@@ -194,6 +194,7 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
 SolveOutcome BAddSolutionClick(Workbench& wb) {
   if (wb.IsBusy()) return SolveOutcome::Ignored;
   Workbench::BusyScope busy(wb);
+  wb.stopRequested = false;  // as every start of the command clears it: only a stop from now on ends the wait
   FormulaLockScope lock(wb);
   if (lock.Stopped()) {
     wb.Log(kSolverAborted);

@@ -78,5 +78,25 @@ TEST_F(FormulaLockWaitTest, AbortEndsTheWaitWithoutTouchingTheFile) {
   EXPECT_EQ(b.panel.Caption(Control::BSATSolver), "Solve puzzle");
 }
 
+// A stop request left from an earlier command does not end the wait of Find
+// different solution; the blocking clause goes in once the file is free.
+TEST_F(FormulaLockWaitTest, FindDifferentSolutionWaitsDespiteAnEarlierStop) {
+  Bench b(3, 3);
+  b.SetGrid(kThreeSolutions);
+  ASSERT_EQ(BSATSolverClick(b.wb, SolveMode::Solve), SolveOutcome::SolverModel);
+  const std::vector<int> first = GridOf(b.wb.puzzle);
+  b.wb.stopRequested = true;
+  FormulaLock otherProgram;
+  ASSERT_TRUE(otherProgram.TryAcquire("cnf.txt"));
+  b.panel.TakeLines();
+  int waits = 0;
+  b.panel.OnEveryEvent([&] {
+    if (Waiting(b.panel) && ++waits == 2) otherProgram.Release();
+  });
+  EXPECT_EQ(BAddSolutionClick(b.wb), SolveOutcome::SolverModel);
+  EXPECT_EQ(b.panel.Lines().front(), kWaiting);
+  EXPECT_NE(GridOf(b.wb.puzzle), first);
+}
+
 }  // namespace
 }  // namespace quillion
