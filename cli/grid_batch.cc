@@ -1,6 +1,7 @@
 #include "grid_batch.h"
 
 #include <iostream>
+#include <set>
 
 #include "generate/default_grid.h"
 #include "generate/random_grid.h"
@@ -12,6 +13,11 @@
 namespace quillion::cli {
 
 namespace {
+
+// A batch gives different grids: a random grid given before is searched for
+// again, up to this many times in a row (shapes with a handful of grids,
+// such as 1x2 boxes, then repeat).
+constexpr int kMaxRepeats = 100;
 
 // A refusal writes its message between empty lines; standard error gets the message.
 int Refused(HeadlessPanel& panel) {
@@ -29,12 +35,18 @@ bool CreatesGrid(const std::string& command) {
 
 int RunCreateBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   int status = 0;
+  std::set<std::string> given;
   for (int k = 0; k < o.count; ++k) {
     wb.solverFailed = false;
     if (o.command == "random-grid") {
-      const RandomGridOutcome outcome = BCreateClick(wb);
-      if (outcome == RandomGridOutcome::Refused) return Refused(panel);
-      panel.TakeLines();
+      RandomGridOutcome outcome;
+      int repeats = 0;
+      do {
+        outcome = BCreateClick(wb);
+        if (outcome == RandomGridOutcome::Refused) return Refused(panel);
+        panel.TakeLines();
+      } while (outcome == RandomGridOutcome::Created && !given.insert(OneLineForm(wb.puzzle)).second &&
+               ++repeats < kMaxRepeats);
       if (outcome != RandomGridOutcome::Created) break;  // stopped: no grid to print
     } else if (o.command == "few-clues") {
       if (!BLowClueGridClick(wb)) return Refused(panel);

@@ -14,8 +14,9 @@ namespace quillion::cli {
 // The commands that create grids without reading a puzzle.
 bool CreatesGrid(const std::string& command);
 
-// Runs a creating command options.count times. Returns the exit status: 2
-// when the command refuses the switches, 1 when a solver run failed.
+// Runs a creating command options.count times; random grids come out
+// different from each other. Returns the exit status: 2 when the command
+// refuses the switches, 1 when a solver run failed.
 int RunCreateBatch(const CliOptions& options, HeadlessPanel& panel, Workbench& wb);
 
 // Shuffles every puzzle line of text ("rejected" for a line that is no puzzle).

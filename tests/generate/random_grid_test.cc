@@ -166,8 +166,9 @@ TEST(RandomGridTest, OneCellGridNeedsNoSwap) {
   EXPECT_EQ(b.wb.puzzle.grid[0], 1);
 }
 
+// Grids of six or more digits are too many to meet twice by chance.
 TEST(RandomGridTest, SuccessiveGridsDiffer) {
-  for (const auto& [rows, cols, count] : {std::tuple{2, 2, 4}, std::tuple{2, 3, 20}, std::tuple{3, 3, 20}}) {
+  for (const auto& [rows, cols, count] : {std::tuple{2, 3, 20}, std::tuple{3, 3, 20}, std::tuple{4, 4, 5}}) {
     Bench b(rows, cols);
     std::set<std::vector<std::uint16_t>> grids;
     for (int k = 0; k < count; ++k) {
