@@ -49,21 +49,29 @@ struct Session {
   }
 };
 
+// The longest time between two event passes of the panel, from Start on.
+struct EventGapMeter {
+  Clock::time_point last = Clock::now();
+  double maxGapMs = 0;
+  explicit EventGapMeter(HeadlessPanel& panel) {
+    panel.OnEveryEvent([this] {
+      const Clock::time_point now = Clock::now();
+      maxGapMs = std::max(maxGapMs, std::chrono::duration<double, std::milli>(now - last).count());
+      last = now;
+    });
+  }
+  void Start() { last = Clock::now(); }
+};
+
 void BM_RandomGrid(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   static std::uint64_t seed = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Session s(side, side, ++seed);
-    Clock::time_point last = Clock::now();
-    double maxGapMs = 0;
-    s.panel.OnEveryEvent([&] {
-      const Clock::time_point now = Clock::now();
-      maxGapMs = std::max(maxGapMs, std::chrono::duration<double, std::milli>(now - last).count());
-      last = now;
-    });
+    EventGapMeter gaps(s.panel);
     state.ResumeTiming();
-    last = Clock::now();
+    gaps.Start();
     if (BCreateClick(s.wb) != RandomGridOutcome::Created) state.SkipWithError("no grid");
     state.PauseTiming();
     const auto& lines = s.panel.Lines();
@@ -74,7 +82,7 @@ void BM_RandomGrid(benchmark::State& state) {
     }
     state.counters["attempts"] = attempts;
     state.counters["swaps"] = std::stod(lines.back().substr(0, lines.back().find(' ')));
-    state.counters["max_gap_ms"] = maxGapMs;
+    state.counters["max_gap_ms"] = gaps.maxGapMs;
     if (GridErrors(s.wb.puzzle) != 0) state.SkipWithError("invalid grid");
     state.ResumeTiming();
   }
@@ -84,16 +92,10 @@ void BM_StopWait(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   for (auto _ : state) {
     Session s(side, side, 3);
-    Clock::time_point last = Clock::now();
-    double maxGapMs = 0;
-    s.panel.OnEveryEvent([&] {
-      const Clock::time_point now = Clock::now();
-      maxGapMs = std::max(maxGapMs, std::chrono::duration<double, std::milli>(now - last).count());
-      last = now;
-    });
+    EventGapMeter gaps(s.panel);
     s.panel.At(1000, [&] { BCreateClick(s.wb); });
     if (BCreateClick(s.wb) != RandomGridOutcome::Aborted) state.SkipWithError("not stopped");
-    state.counters["max_gap_ms"] = maxGapMs;
+    state.counters["max_gap_ms"] = gaps.maxGapMs;
   }
 }
 

@@ -42,38 +42,47 @@ std::vector<int> Reversed(int count) {
   return to;
 }
 
+constexpr int kEveryBlock = -1;
+
+// Where each of n lines goes when the lines inside one block of `width`
+// consecutive lines (or inside every block) are reordered: line i of the
+// block moves to line perm[i].
+std::vector<int> MovesInsideBlocks(int n, int width, const std::vector<int>& perm, int block) {
+  std::vector<int> to = Identity(n);
+  for (int line = 0; line < n; ++line) {
+    if (block == kEveryBlock || line / width == block) to[line] = (line / width) * width + perm[line % width];
+  }
+  return to;
+}
+
+// Where each of n lines goes when whole blocks of `width` lines are
+// reordered: block b moves to block perm[b].
+std::vector<int> MovesOfBlocks(int n, int width, const std::vector<int>& perm) {
+  std::vector<int> to(static_cast<std::size_t>(n));
+  for (int line = 0; line < n; ++line) to[line] = perm[line / width] * width + line % width;
+  return to;
+}
+
 }  // namespace
 
 void ShuffleRowsInBand(Workbench& wb, int band) {
   Puzzle& p = wb.puzzle;
-  const std::vector<int> perm = RandomPermutation(wb, p.boxRows);
-  std::vector<int> to = Identity(p.gridSize);
-  for (int i = 0; i < p.boxRows; ++i) to[band * p.boxRows + i] = band * p.boxRows + perm[i];
-  MoveRows(p, to);
+  MoveRows(p, MovesInsideBlocks(p.gridSize, p.boxRows, RandomPermutation(wb, p.boxRows), band));
 }
 
 void ShuffleRowsAllBands(Workbench& wb) {
   Puzzle& p = wb.puzzle;
-  const std::vector<int> perm = RandomPermutation(wb, p.boxRows);
-  std::vector<int> to(static_cast<std::size_t>(p.gridSize));
-  for (int r = 0; r < p.gridSize; ++r) to[r] = (r / p.boxRows) * p.boxRows + perm[r % p.boxRows];
-  MoveRows(p, to);
+  MoveRows(p, MovesInsideBlocks(p.gridSize, p.boxRows, RandomPermutation(wb, p.boxRows), kEveryBlock));
 }
 
 void ShuffleColsInStack(Workbench& wb, int stack) {
   Puzzle& p = wb.puzzle;
-  const std::vector<int> perm = RandomPermutation(wb, p.boxCols);
-  std::vector<int> to = Identity(p.gridSize);
-  for (int j = 0; j < p.boxCols; ++j) to[stack * p.boxCols + j] = stack * p.boxCols + perm[j];
-  MoveCols(p, to);
+  MoveCols(p, MovesInsideBlocks(p.gridSize, p.boxCols, RandomPermutation(wb, p.boxCols), stack));
 }
 
 void ShuffleColsAllStacks(Workbench& wb) {
   Puzzle& p = wb.puzzle;
-  const std::vector<int> perm = RandomPermutation(wb, p.boxCols);
-  std::vector<int> to(static_cast<std::size_t>(p.gridSize));
-  for (int c = 0; c < p.gridSize; ++c) to[c] = (c / p.boxCols) * p.boxCols + perm[c % p.boxCols];
-  MoveCols(p, to);
+  MoveCols(p, MovesInsideBlocks(p.gridSize, p.boxCols, RandomPermutation(wb, p.boxCols), kEveryBlock));
 }
 
 void MaybeTranspose(Workbench& wb) {
@@ -86,20 +95,15 @@ void MaybeTranspose(Workbench& wb) {
   }
 }
 
+// C bands of R rows, R stacks of C columns.
 void ShuffleBands(Workbench& wb) {
   Puzzle& p = wb.puzzle;
-  const std::vector<int> perm = RandomPermutation(wb, p.boxCols);  // C bands of R rows
-  std::vector<int> to(static_cast<std::size_t>(p.gridSize));
-  for (int r = 0; r < p.gridSize; ++r) to[r] = perm[r / p.boxRows] * p.boxRows + r % p.boxRows;
-  MoveRows(p, to);
+  MoveRows(p, MovesOfBlocks(p.gridSize, p.boxRows, RandomPermutation(wb, p.boxCols)));
 }
 
 void ShuffleStacks(Workbench& wb) {
   Puzzle& p = wb.puzzle;
-  const std::vector<int> perm = RandomPermutation(wb, p.boxRows);  // R stacks of C columns
-  std::vector<int> to(static_cast<std::size_t>(p.gridSize));
-  for (int c = 0; c < p.gridSize; ++c) to[c] = perm[c / p.boxCols] * p.boxCols + c % p.boxCols;
-  MoveCols(p, to);
+  MoveCols(p, MovesOfBlocks(p.gridSize, p.boxCols, RandomPermutation(wb, p.boxRows)));
 }
 
 void RelabelDigits(Workbench& wb) {
