@@ -14,6 +14,7 @@
 
 #include "commands/command_table.h"
 #include "deduce/technique.h"
+#include "grid_batch.h"
 #include "shell/headless_panel.h"
 #include "solver/batch_solve.h"
 #include "shell/window_commands.h"
@@ -165,12 +166,6 @@ class PrivateFolder {
 };
 
 int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
-  std::string text;
-  if (!ReadInput(o.file, text)) return 2;
-  if (o.command != "print" && o.command != "solve") {
-    std::cerr << "quillion-cli: the command '" << o.command << "' has no batch mode in this version\n";
-    return 2;
-  }
   // The formula goes to a folder of this run alone, so that runs started
   // together in one folder never share it.
   const PrivateFolder formulaFolder;
@@ -179,6 +174,14 @@ int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
     return 2;
   }
   wb.formulaFile = (formulaFolder.Path() / kCnfFileName).string();
+  if (CreatesGrid(o.command)) return RunCreateBatch(o, panel, wb);
+  std::string text;
+  if (!ReadInput(o.file, text)) return 2;
+  if (o.command == "shuffle") return RunShuffleBatch(text, panel, wb);
+  if (o.command != "print" && o.command != "solve") {
+    std::cerr << "quillion-cli: the command '" << o.command << "' has no batch mode in this version\n";
+    return 2;
+  }
   bool anyFailed = false;
   for (const std::string& line : SplitLines(text)) {
     if (line.empty() || line[0] == '#') continue;

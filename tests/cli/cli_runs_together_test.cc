@@ -2,6 +2,7 @@
 // their formulas apart, and single runs take turns on "cnf.txt".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,6 +55,15 @@ TEST_F(CliRunsTogetherTest, BatchRunsKeepTheirFormulasApart) {
   EXPECT_TRUE(Read("b.out").ends_with("\nunique\t" + kUniqueSolution + "\n"));
   EXPECT_EQ(Read("a.err") + Read("b.err"), "");
   EXPECT_FALSE(std::filesystem::exists(dir_.File("cnf.txt"))) << "batch runs write no formula into the folder";
+}
+
+// Every batch command that runs the solver keeps its formula private.
+TEST_F(CliRunsTogetherTest, GridCreationInBatchWritesNoFormulaIntoTheFolder) {
+  const auto result =
+      testing::RunProgram("cd '" + dir_.Path().string() + "' && " + Cli("default-grid --batch --x --count 2"));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("cnf.txt")));
 }
 
 TEST_F(CliRunsTogetherTest, SingleRunsTakeTurnsOnTheFormulaFile) {
