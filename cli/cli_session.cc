@@ -12,6 +12,7 @@
 #include "deduce/technique.h"
 #include "generate/batch_reduce.h"
 #include "generate/symmetry.h"
+#include "grid_batch.h"
 #include "shell/headless_panel.h"
 #include "solver/batch_solve.h"
 #include "shell/window_commands.h"
@@ -130,11 +131,13 @@ int RunSingle(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
 }
 
 int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
+  if (CreatesGrid(o.command)) return RunCreateBatch(o, panel, wb);
   std::string text;
   if (!ReadInput(o.file, text)) {
     std::cerr << "quillion-cli: cannot read " << o.file << '\n';
     return 2;
   }
+  if (o.command == "shuffle") return RunShuffleBatch(text, panel, wb);
   const bool reduce = o.command == "reduce-basic" || o.command == "reduce-sat";
   if (o.command != "print" && o.command != "solve" && o.command != "check" && !reduce) {
     std::cerr << "quillion-cli: the command '" << o.command << "' has no batch mode in this version\n";

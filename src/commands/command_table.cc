@@ -1,8 +1,11 @@
 #include "commands/command_table.h"
 
 #include "generate/check_solution.h"
+#include "generate/default_grid.h"
+#include "generate/random_grid.h"
 #include "generate/reduce_basic.h"
 #include "generate/reduce_sat.h"
+#include "generate/shuffle_grid.h"
 #include "generate/symmetry.h"
 #include "solver/solve_command.h"
 #include "solver/stop_command.h"
@@ -46,6 +49,18 @@ bool ClickButton(Workbench& wb, Control button) {
       return true;
     case Control::CheckCenterLineVer:
       CheckCenterLineVerClick(wb);
+      return true;
+    case Control::BDefault:
+      BDefaultClick(wb);
+      return true;
+    case Control::BLowClueGrid:
+      BLowClueGridClick(wb);
+      return true;
+    case Control::BCreate:
+      BCreateClick(wb);
+      return true;
+    case Control::BPermute:
+      BPermuteClick(wb);
       return true;
     default:
       return false;
