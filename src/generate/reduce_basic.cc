@@ -6,7 +6,6 @@
 #include "generate/elapsed_time.h"
 #include "generate/snapshot.h"
 #include "generate/symmetry.h"
-#include "textio/printer.h"
 
 namespace quillion {
 
@@ -32,12 +31,7 @@ ReduceResult BReduceBasicClick(Workbench& wb) {
   Workbench::BusyScope busy(wb);
   ReduceRun run(wb);
   Puzzle& p = wb.puzzle;
-  wb.SyncVariants();
-  if (GivensBreakRule(p)) {
-    wb.Log(kGivensBreakRule);
-    wb.Log("");
-    return {ReduceOutcome::BreaksRule, false};
-  }
+  if (run.RefuseBrokenGivens()) return {ReduceOutcome::BreaksRule, false};
 
   p.RebuildCandidates();
   PuzzleSnapshot accepted;  // the best reduction so far; the live state between steps
@@ -69,11 +63,7 @@ ReduceResult BReduceBasicClick(Workbench& wb) {
   }
 
   const bool stopped = wb.stopRequested;
-  wb.Log("");
-  p.RebuildCandidates();
-  PrintCurrentPuzzle(wb);
-  wb.Log("");
-  wb.Log(StatusLine(p));
+  run.PrintResult("");
   if (minimal) wb.Log(kMinimalForBasicMethods);
   wb.Log(kSatMayRemoveMore);
   wb.Log("");

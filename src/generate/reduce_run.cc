@@ -4,6 +4,7 @@
 
 #include "generate/shuffle.h"
 #include "generate/symmetry.h"
+#include "textio/printer.h"
 
 namespace quillion {
 
@@ -56,6 +57,7 @@ ReduceRun::ReduceRun(Workbench& wb) : wb_(wb) {
   wb.stopRequested = false;
   EnableReduceButtons(wb.panel, false);
   wb.stopAtFirst = false;
+  wb.SyncVariants();
   const int cells = wb.puzzle.cellCount;
   order_ = Identity(cells);
   ShuffleInts(wb, order_, cells - 1);
@@ -75,6 +77,21 @@ bool ReduceRun::Minimal() const {
     if (grid[i] != 0 && pending_[i] != 0) return false;
   }
   return true;
+}
+
+bool ReduceRun::RefuseBrokenGivens() {
+  if (!GivensBreakRule(wb_.puzzle)) return false;
+  wb_.Log(kGivensBreakRule);
+  wb_.Log("");
+  return true;
+}
+
+void ReduceRun::PrintResult(std::string_view firstLine) {
+  wb_.Log(firstLine);
+  wb_.puzzle.RebuildCandidates();
+  PrintCurrentPuzzle(wb_);
+  wb_.Log("");
+  wb_.Log(StatusLine(wb_.puzzle));
 }
 
 std::string RemovedLine(int step, int givens, const std::string& seconds) {

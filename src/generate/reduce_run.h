@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/workbench.h"
@@ -43,8 +44,9 @@ struct ReduceResult {
 bool GivensBreakRule(const Puzzle& puzzle);
 
 // One run of a reduce command, from its start (symmetry code, stop flag
-// cleared, both reduce buttons disabled, stopAtFirst cleared, the visiting
-// order shuffled) to its end (stop flag cleared, buttons enabled again).
+// cleared, both reduce buttons disabled, stopAtFirst cleared, the rules read
+// from their switches, the visiting order shuffled) to its end (stop flag
+// cleared, buttons enabled again).
 class ReduceRun {
  public:
   explicit ReduceRun(Workbench& wb);
@@ -59,6 +61,13 @@ class ReduceRun {
   void Tried(int cell);
   // No filled cell is pending.
   bool Minimal() const;
+
+  // When the givens break a rule in force, writes so and returns true: such
+  // a puzzle is no starting point.
+  bool RefuseBrokenGivens();
+  // The start of the summary: the first line, then the puzzle printed with
+  // its candidates rebuilt, an empty line and the status line.
+  void PrintResult(std::string_view firstLine);
 
  private:
   Workbench& wb_;

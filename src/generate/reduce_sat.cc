@@ -9,7 +9,6 @@
 #include "generate/symmetry.h"
 #include "solver/solver_messages.h"
 #include "solver/solver_run.h"
-#include "textio/printer.h"
 
 namespace quillion {
 
@@ -112,12 +111,7 @@ ReduceResult BReduceSATClick(Workbench& wb) {
   Workbench::BusyScope busy(wb);
   ReduceRun run(wb);
   Puzzle& p = wb.puzzle;
-  wb.SyncVariants();
-  if (GivensBreakRule(p)) {
-    wb.Log(kGivensBreakRule);
-    wb.Log("");
-    return {ReduceOutcome::BreaksRule, false};
-  }
+  if (run.RefuseBrokenGivens()) return {ReduceOutcome::BreaksRule, false};
   if (HasGivenAndEmptyCell(p)) {
     if (const ReduceOutcome outcome = CheckStart(wb); outcome != ReduceOutcome::Finished) return {outcome, false};
   }
@@ -178,11 +172,7 @@ ReduceResult BReduceSATClick(Workbench& wb) {
   }
 
   const bool stopped = wb.stopRequested && !singleStepDone;
-  wb.Log(" ");
-  p.RebuildCandidates();
-  PrintCurrentPuzzle(wb);
-  wb.Log("");
-  wb.Log(StatusLine(p));
+  run.PrintResult(" ");
   if (minimal) wb.Log(kMinimalForSat);
   wb.Log("");
   if (failed) return {ReduceOutcome::SolverFailed, minimal};

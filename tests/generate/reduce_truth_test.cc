@@ -57,17 +57,23 @@ Grid SolvedByTechniques(const RuleSet& rules, const Grid& puzzle) {
   return b.Grid();
 }
 
+// The case's full grid reduced by the command under its symmetry code; the
+// run must end with the puzzle called minimal.
+Grid Reduced(const TruthCase& c, const Grid& full, ReduceResult (*command)(Workbench&)) {
+  ReduceBench b(c.rules);
+  ChooseSymmetry(b.wb(), c.code);
+  b.SetGrid(full);
+  const ReduceResult result = command(b.wb());
+  EXPECT_EQ(result.outcome, ReduceOutcome::Finished);
+  EXPECT_TRUE(result.minimal);
+  return b.Grid();
+}
+
 TEST_P(ReduceTruth, BasicMethodsResultIsSolvedFromScratch) {
   const TruthCase& c = GetParam();
   const int n = c.rules.GridSize();
   const Grid full = FullGrid(c.rules, c.seed);
-  ReduceBench b(c.rules);
-  ChooseSymmetry(b.wb(), c.code);
-  b.SetGrid(full);
-  const ReduceResult result = BReduceBasicClick(b.wb());
-  EXPECT_EQ(result.outcome, ReduceOutcome::Finished);
-  EXPECT_TRUE(result.minimal);
-  const Grid puzzle = b.Grid();
+  const Grid puzzle = Reduced(c, full, BReduceBasicClick);
   EXPECT_LT(Givens(puzzle), n * n) << "something was removed";
   EXPECT_TRUE(PatternHasSymmetry(puzzle, n, c.code));
   for (int i = 0; i < n * n; ++i) {
@@ -112,13 +118,7 @@ TEST_P(ReduceTruth, SatResultIsUniqueAndMinimal) {
   const TruthCase& c = GetParam();
   const int n = c.rules.GridSize();
   const Grid full = FullGrid(c.rules, c.seed);
-  ReduceBench b(c.rules);
-  ChooseSymmetry(b.wb(), c.code);
-  b.SetGrid(full);
-  const ReduceResult result = BReduceSATClick(b.wb());
-  EXPECT_EQ(result.outcome, ReduceOutcome::Finished);
-  EXPECT_TRUE(result.minimal);
-  const Grid puzzle = b.Grid();
+  const Grid puzzle = Reduced(c, full, BReduceSATClick);
   EXPECT_TRUE(PatternHasSymmetry(puzzle, n, c.code));
   EXPECT_EQ(testing::Solutions(c.rules, puzzle, 2), std::vector<Grid>{full});
   for (int i = 0; i < n * n; ++i) {
