@@ -18,7 +18,6 @@ BatchLineResult Line(std::string text) {
   return result;
 }
 
-
 }  // namespace
 
 BatchLineResult CheckBatchPuzzle(Workbench& wb, std::string_view puzzleText) {

@@ -68,8 +68,10 @@ SolverAttempt AskSolver(Workbench& wb) {
 }
 
 // Before the first attempt on a puzzle with empty cells: the deductions, or
-// else one solver run, tell whether it has a solution at all. Writes what it
-// finds when that ends the command.
+// else one solver run, tell whether it has a solution at all. (Givens that
+// keep the rules and deductions that fill the grid make a solution: every
+// digit is placed where the rules still allow it.) Writes what it finds
+// when that ends the command.
 ReduceOutcome CheckStart(Workbench& wb) {
   Puzzle& p = wb.puzzle;
   const std::vector<std::uint16_t> start = p.grid;
