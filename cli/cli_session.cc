@@ -14,6 +14,8 @@
 
 #include "commands/command_table.h"
 #include "deduce/technique.h"
+#include "generate/batch_reduce.h"
+#include "generate/symmetry.h"
 #include "grid_batch.h"
 #include "shell/headless_panel.h"
 #include "solver/batch_solve.h"
@@ -77,6 +79,7 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   panel.SetChecked(Control::CheckVerbose, o.verbose);
   panel.SetChecked(Control::CheckSATSolver, !o.noSat);
   panel.SetChecked(Control::CheckSingleStep, o.singleStep);
+  ChooseSymmetry(wb, o.symmetry);
   wb.solverCommand = o.solver;
   wb.SyncVariants();
 }
@@ -178,7 +181,8 @@ int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   std::string text;
   if (!ReadInput(o.file, text)) return 2;
   if (o.command == "shuffle") return RunShuffleBatch(text, panel, wb);
-  if (o.command != "print" && o.command != "solve") {
+  const bool reduce = o.command == "reduce-basic" || o.command == "reduce-sat";
+  if (o.command != "print" && o.command != "solve" && o.command != "check" && !reduce) {
     std::cerr << "quillion-cli: the command '" << o.command << "' has no batch mode in this version\n";
     return 2;
   }
@@ -189,6 +193,16 @@ int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
       const bool read = PastePuzzle(wb, line);
       panel.TakeLines();
       std::cout << (read ? OneLineForm(wb.puzzle) : "rejected") << '\n';
+      continue;
+    }
+    if (o.command == "check" || reduce) {
+      const BatchLineResult result =
+          reduce ? ReduceBatchPuzzle(wb, line, ButtonOf(o.command)) : CheckBatchPuzzle(wb, line);
+      panel.TakeLines();
+      std::cout << result.line << '\n';
+      if (!result.error.empty()) std::cerr << "quillion-cli: " << result.error << '\n';
+      anyFailed = anyFailed || result.failed;
+      if (result.stopped) break;  // Ctrl+C ends the batch after the line in hand
       continue;
     }
     const BatchSolveResult result = SolveBatchPuzzle(wb, line);
