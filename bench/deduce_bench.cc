@@ -26,8 +26,8 @@ namespace {
 
 using Grid = std::vector<std::uint16_t>;
 
-std::vector<Grid> ReadNineByNine(const std::string& relative) {
-  std::ifstream in(std::string(QUILLION_SHARED_DIR) + "/" + relative);
+std::vector<Grid> ReadNineByNine(const std::string& file) {
+  std::ifstream in(std::string(QUILLION_TEST_DATA_DIR) + "/" + file);
   std::vector<Grid> puzzles;
   for (std::string line; std::getline(in, line);) {
     if (line.size() < 81) continue;
@@ -98,7 +98,7 @@ struct Bench {
 void HardNineByNine(benchmark::State& state) {
   Bench bench(3, 3, state.range(0) != 0);
   std::vector<Puzzle> prepared;
-  for (const Grid& g : ReadNineByNine("data/9x9-top1465-sample.txt")) prepared.push_back(bench.Prepared(g));
+  for (const Grid& g : ReadNineByNine("9x9-top1465-sample.txt")) prepared.push_back(bench.Prepared(g));
   if (prepared.empty()) state.SkipWithError("no puzzles");
   int solved = 0;
   for (auto _ : state) {
@@ -159,7 +159,7 @@ void EachTechnique(benchmark::State& state) {
   const int size = static_cast<int>(state.range(1));
   Bench bench(3, 3, false);
   std::vector<Puzzle> stuck;
-  for (const Grid& g : ReadNineByNine("data/9x9-top1465-sample.txt")) {
+  for (const Grid& g : ReadNineByNine("9x9-top1465-sample.txt")) {
     bench.Prepared(g);
     if (RunDeduction(bench.wb) > 0) stuck.push_back(bench.wb.puzzle);
   }

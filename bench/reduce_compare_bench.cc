@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
   for (int r = 0; r < 9; ++r) solution.push_back(" 1 2 3 4 5 6 7 8 9");
   const double blockMs = TimeOf(100, [&] {
     WriteFormulaFile(probe.wb);
-    AddBlockingClause(solution, 9);
+    AddBlockingClause(solution, 9, probe.wb.formulaFile);
   }) - writeMs;
   WriteFormulaFile(probe.wb);
   const double roundTripMs = TimeOf(100, [&] { RunSolverOnFormula(probe.wb); });

@@ -7,9 +7,12 @@
 // techniques are switched off, so the solvers do all the work; with
 // "techniques" they run as the window's defaults say, as a user would have it. Prints the
 // time per size and solver, the ratio, and any puzzle on which the verdicts
-// differ. Hard 9x9 puzzles (top1465), 16x16 and 25x25 puzzles (Gecode's
-// examples), and 36x36 puzzles made from the pattern grid with 30% of its
-// cells emptied (near half empty, such random puzzles get extremely hard).
+// differ. Hard 9x9 puzzles (the top1465 sample of tests/data), 16x16 and
+// 25x25 puzzles (Gecode's examples, read from the folder of large collections
+// named by QUILLION_CORPORA, the environment variable or the CMake setting;
+// left out without it), and 36x36 puzzles made from the pattern grid with 30%
+// of its cells emptied (near half empty, such random puzzles get extremely
+// hard).
 #include <unistd.h>
 
 #include <chrono>
@@ -40,7 +43,11 @@ struct SizeClass {
   std::vector<std::string> puzzles;
 };
 
-std::string Shared(const std::string& relative) { return std::string(QUILLION_SHARED_DIR) + "/" + relative; }
+// The folder of the large collections, or "" when none is named.
+std::string Corpora() {
+  const char* env = std::getenv("QUILLION_CORPORA");
+  return env != nullptr && *env != '\0' ? env : QUILLION_CORPORA;
+}
 
 std::vector<std::string> LinesOfFile(const std::string& path, std::size_t count) {
   std::ifstream in(path);
@@ -75,7 +82,7 @@ std::vector<std::string> GecodePuzzles(int wanted, std::size_t count) {
   for (int k = 0; k <= 90 && puzzles.size() < count; ++k) {
     int n = 0;
     const std::string puzzle =
-        DznPuzzle(Shared("corpora/gecode_sudoku_via_hakank_minizinc/sudoku_p" + std::to_string(k) + ".dzn"), n);
+        DznPuzzle(Corpora() + "/gecode_sudoku_via_hakank_minizinc/sudoku_p" + std::to_string(k) + ".dzn", n);
     if (n == wanted && !puzzle.empty()) puzzles.push_back(puzzle);
   }
   return puzzles;
@@ -138,12 +145,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SAT4J is missing (Debian package sat4j)\n");
     return 1;
   }
-  const std::vector<SizeClass> sizes = {
-      {"9x9 top1465", 3, 3, LinesOfFile(Shared("data/9x9-top1465-sample.txt"), perSize * 2)},
-      {"16x16 Gecode", 4, 4, GecodePuzzles(16, perSize)},
-      {"25x25 Gecode", 5, 5, GecodePuzzles(25, std::max<std::size_t>(perSize / 2, 1))},
-      {"36x36 pattern", 6, 6, PatternPuzzles(6, std::max<std::size_t>(perSize / 3, 1))},
-  };
+  std::vector<SizeClass> sizes = {
+      {"9x9 top1465", 3, 3, LinesOfFile(std::string(QUILLION_TEST_DATA_DIR) + "/9x9-top1465-sample.txt", perSize * 2)}};
+  if (Corpora().empty()) {
+    std::printf("QUILLION_CORPORA is not set: the 16x16 and 25x25 Gecode puzzles are left out\n");
+  } else {
+    sizes.push_back({"16x16 Gecode", 4, 4, GecodePuzzles(16, perSize)});
+    sizes.push_back({"25x25 Gecode", 5, 5, GecodePuzzles(25, std::max<std::size_t>(perSize / 2, 1))});
+  }
+  sizes.push_back({"36x36 pattern", 6, 6, PatternPuzzles(6, std::max<std::size_t>(perSize / 3, 1))});
 
   // The formula file goes to a scratch directory.
   std::string scratch = (std::filesystem::temp_directory_path() / "quillion-bench-XXXXXX").string();

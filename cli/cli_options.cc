@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <map>
 
+#include "console/command_line.h"
+#include "shell/controls.h"
+
 namespace quillion::cli {
 
 namespace {
@@ -74,9 +77,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   app.add_flag("--no-outline", o.noOutline, "Outline Boxes off");
   app.add_option("--methods", methods, "Comma list of hidden-singles, naked-singles, box-line, hidden-tuples, "
                                        "naked-tuples, fish, or none (default: all but fish)");
-  app.add_option("--max-hidden", o.maxHidden, "Largest hidden tuple size (default 3)")->check(CLI::NonNegativeNumber);
-  app.add_option("--max-naked", o.maxNaked, "Largest naked tuple size (default 3)")->check(CLI::NonNegativeNumber);
-  app.add_option("--max-fish", o.maxFish, "Largest fish size (default 3)")->check(CLI::NonNegativeNumber);
+  // As in the window, a size limit above half the grid size is kept and used;
+  // the spin edits' designed maximum bounds it.
+  const CLI::Range sizeLimits(0, SpecOf(Control::SpinEditMaxHiddenTuple).maximum);
+  app.add_option("--max-hidden", o.maxHidden, "Largest hidden tuple size (default 3)")->check(sizeLimits);
+  app.add_option("--max-naked", o.maxNaked, "Largest naked tuple size (default 3)")->check(sizeLimits);
+  app.add_option("--max-fish", o.maxFish, "Largest fish size (default 3)")->check(sizeLimits);
   app.add_flag("--verbose", o.verbose, "Verbose: log every step of the techniques");
   app.add_flag("--no-sat", o.noSat, "SAT Solver off");
   app.add_option("--symmetry", symmetry, "0..8 or none, vertical, horizontal, diagonal, 2fold, 2fold-lines, "
@@ -86,9 +92,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   std::uint64_t seed = 0;
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator (default: the clock)");
-  app.add_option("--solver", o.solver, "Solver command line; the formula file name is appended");
+  auto* solverOption = app.add_option("--solver", o.solver, "Solver command line; the formula file name is appended");
   app.add_flag("--batch", o.batch, "One puzzle per line, one result line per puzzle");
   app.add_option("--count", o.count, "How many grids in batch mode (default 1)")->check(CLI::PositiveNumber);
+  app.footer(
+      "Exit status: 0 when the command ran; 1 in batch mode when any solver run failed (every line is still "
+      "printed); 2 for bad usage, an unreadable input or a rejected puzzle text.");
 
   try {
     app.parse(argc, argv);
@@ -105,7 +114,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     return Error("box size '" + box + "' is not RxC with R and C from 1 to 21");
   }
   if ((o.x || o.w) && o.boxRows != o.boxCols) return Error("--x and --w need square boxes");
-  if (o.w && o.boxRows < 2) return Error("--w needs boxes of side 2 or more");
+  if (*solverOption && SplitCommandLine(o.solver).empty()) return Error("--solver needs a command");
   if (!ParseSymmetry(symmetry, o.symmetry)) return Error("unknown symmetry '" + symmetry + "'");
   if (!methods.empty()) {
     std::stringstream list(methods);

@@ -1,11 +1,15 @@
 #include "cli_session.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "commands/command_table.h"
@@ -20,6 +24,7 @@
 #include "textio/printer.h"
 #include "textio/puzzle_commands.h"
 #include "textio/reader.h"
+#include "textio/text_input.h"
 
 namespace quillion::cli {
 
@@ -44,6 +49,15 @@ void StopOnInterrupt(HeadlessPanel& panel, Workbench& wb) {
   });
 }
 
+// Sets a size limit to value as the window keeps it: a value above the
+// maximum (shown since a larger box size) stays, and the driver uses it.
+void SetSizeLimit(Panel& panel, Control spinEdit, int value) {
+  const int maximum = panel.SpinMaximum(spinEdit);
+  panel.SetSpinMaximum(spinEdit, std::max(maximum, value));
+  panel.SetSpinValue(spinEdit, value);
+  panel.SetSpinMaximum(spinEdit, maximum);
+}
+
 // Sets the controls as the options say, as a user would before the command.
 void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   StartUp(wb);
@@ -59,9 +73,9 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
       if (auto control = MethodSwitchNamed(name)) panel.SetChecked(*control, true);
     }
   }
-  panel.SetSpinValue(Control::SpinEditMaxHiddenTuple, o.maxHidden);
-  panel.SetSpinValue(Control::SpinEditMaxNakedTuple, o.maxNaked);
-  panel.SetSpinValue(Control::SpinEditMaxFish, o.maxFish);
+  SetSizeLimit(panel, Control::SpinEditMaxHiddenTuple, o.maxHidden);
+  SetSizeLimit(panel, Control::SpinEditMaxNakedTuple, o.maxNaked);
+  SetSizeLimit(panel, Control::SpinEditMaxFish, o.maxFish);
   panel.SetChecked(Control::CheckVerbose, o.verbose);
   panel.SetChecked(Control::CheckSATSolver, !o.noSat);
   panel.SetChecked(Control::CheckSingleStep, o.singleStep);
@@ -70,14 +84,16 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   wb.SyncVariants();
 }
 
+// The file, or standard input when it is empty; on failure writes one line
+// to standard error.
 bool ReadInput(const std::string& file, std::string& text) {
-  if (file.empty()) {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return true;
+  TextInput input = file.empty() ? ReadTextDescriptor(STDIN_FILENO) : ReadTextFile(file);
+  if (!input.read) {
+    std::cerr << "quillion-cli: Cannot read " << (file.empty() ? "standard input" : file) << ": " << input.error
+              << '\n';
+    return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  text = std::move(input.text);
   return true;
 }
 
@@ -102,7 +118,8 @@ bool RunCommand(const CliOptions& o, Workbench& wb) {
   if (o.command == "print") return true;
   if (!ClickButton(wb, ButtonOf(o.command))) return false;
   if (o.command == "solve") {
-    for (int k = 0; k < o.different && wb.panel.IsEnabled(Control::BAddSolution); ++k) {
+    // A stop (Ctrl+C) ends the clicks too.
+    for (int k = 0; k < o.different && wb.panel.IsEnabled(Control::BAddSolution) && !wb.stopRequested; ++k) {
       ClickButton(wb, Control::BAddSolution);
     }
   }
@@ -115,7 +132,7 @@ int RunSingle(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
     bool read = false;
     if (o.file.empty()) {
       std::string text;
-      ReadInput("", text);
+      if (!ReadInput("", text)) return 2;
       read = PastePuzzle(wb, text);
     } else {
       read = LoadPuzzleFile(wb, o.file);
@@ -130,13 +147,39 @@ int RunSingle(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   return 0;
 }
 
+// A folder of its own under the system's temporary folder, removed with its
+// content at the end of the scope.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillion-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  // Empty when the folder could not be made.
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
-  if (CreatesGrid(o.command)) return RunCreateBatch(o, panel, wb);
-  std::string text;
-  if (!ReadInput(o.file, text)) {
-    std::cerr << "quillion-cli: cannot read " << o.file << '\n';
+  // The formula goes to a folder of this run alone, so that runs started
+  // together in one folder never share it.
+  const PrivateFolder formulaFolder;
+  if (formulaFolder.Path().empty()) {
+    std::cerr << "quillion-cli: cannot make a temporary folder: " << std::strerror(errno) << '\n';
     return 2;
   }
+  wb.formulaFile = (formulaFolder.Path() / kCnfFileName).string();
+  if (CreatesGrid(o.command)) return RunCreateBatch(o, panel, wb);
+  std::string text;
+  if (!ReadInput(o.file, text)) return 2;
   if (o.command == "shuffle") return RunShuffleBatch(text, panel, wb);
   const bool reduce = o.command == "reduce-basic" || o.command == "reduce-sat";
   if (o.command != "print" && o.command != "solve" && o.command != "check" && !reduce) {
@@ -165,7 +208,10 @@ int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
     const BatchSolveResult result = SolveBatchPuzzle(wb, line);
     panel.TakeLines();
     std::cout << BatchLine(result) << '\n';
-    if (!result.error.empty()) std::cerr << "quillion-cli: " << result.error << '\n';
+    if (!result.error.empty()) {
+      std::cerr << "quillion-cli: " << result.error << '\n';
+      anyFailed = true;
+    }
     if (result.stopped) break;  // Ctrl+C ends the batch after the line in hand
   }
   return anyFailed ? 1 : 0;

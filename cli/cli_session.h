@@ -7,8 +7,9 @@
 
 namespace quillion::cli {
 
-// Returns the exit status: 0 when the command ran, 2 for a rejected puzzle
-// text or a command that is not available.
+// Returns the exit status: 0 when the command ran; 1 in batch mode when any
+// solver run failed; 2 for an unreadable input, a rejected puzzle text or a
+// command that is not available.
 int RunSession(const CliOptions& options);
 
 }  // namespace quillion::cli

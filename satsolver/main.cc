@@ -22,6 +22,10 @@
 // that a formula of few clauses over many declared variables stays small.
 // Every run is a fresh process, so the program is kept quick to start: no
 // large buffer is touched before it is needed, and it is linked statically.
+//
+// Counts in the problem line that no formula of the workbench can have are
+// refused before anything is allocated for them, and so is a clause beyond
+// the declared count.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,6 +42,12 @@
 #include <vector>
 
 namespace {
+
+// The workbench's formulas: one variable per cell and digit of a grid of at
+// most 441 x 441 cells, and at most 40 million clauses, to which each "Find
+// different solution" adds one blocking clause.
+constexpr long long kMaxVariables = 441LL * 441 * 441;
+constexpr long long kMaxClauses = 50'000'000;
 
 // Reads a file in large chunks, one character at a time.
 class Scanner {
@@ -144,8 +154,10 @@ class Reader {
       long long lit = 0;
       if (!ReadNumber(lit)) return Fail(err, "expected a literal");
       if (lit == 0) {
+        if (++clauses > f.declaredClauses) {
+          return Fail(err, "more than the " + std::to_string(f.declaredClauses) + " clauses declared");
+        }
         solver_.add(0);
-        ++clauses;
         inClause = false;
         continue;
       }
@@ -216,6 +228,12 @@ class Reader {
     if (!Expect("p") || !SkipSpaces() || !Expect("cnf") || !SkipSpaces() || !ReadNumber(f.declaredVars) ||
         !SkipSpaces() || !ReadNumber(f.declaredClauses) || f.declaredVars < 0 || f.declaredClauses < 0) {
       return Fail(err, "expected the problem line \"p cnf <variables> <clauses>\"");
+    }
+    if (f.declaredVars > kMaxVariables || f.declaredClauses > kMaxClauses) {
+      return Fail(err, "the problem line declares " + std::to_string(f.declaredVars) + " variables and " +
+                           std::to_string(f.declaredClauses) + " clauses; no formula of the workbench has more than " +
+                           std::to_string(kMaxVariables) + " variables or " + std::to_string(kMaxClauses) +
+                           " clauses");
     }
     f.dense.assign(static_cast<std::size_t>(f.declaredVars) + 1, 0);
     f.positive.assign(static_cast<std::size_t>(f.declaredVars) + 1, false);

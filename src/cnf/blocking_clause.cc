@@ -13,8 +13,9 @@ namespace quillion {
 namespace {
 
 // The clause text "-a -b ... -z  0" (every literal followed by a blank, then
-// " 0"), or nothing when the lines are no complete solution.
+// " 0"), " 0" for no lines, or nothing when the lines are no complete solution.
 std::optional<std::string> ClauseOf(const std::vector<std::string>& lines, int n) {
+  if (lines.empty()) return " 0";
   if (n < 1 || lines.size() != static_cast<std::size_t>(n)) return std::nullopt;
   std::string clause;
   for (int r = 0; r < n; ++r) {

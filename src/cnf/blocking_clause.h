@@ -6,9 +6,10 @@
 //
 // One negative literal per cell; the clause is false only for the exact
 // assignment found. Only a complete solution is blocked: a clause over part of
-// the cells would also forbid other solutions that agree on that part, and a
-// clause without literals would forbid everything, so "no other solution"
-// could be claimed wrongly.
+// the cells would also forbid other solutions that agree on that part, so "no
+// other solution" could be claimed wrongly. No solution at all (the lines are
+// empty after the solver found none) gives the clause without literals, the
+// line " 0": nothing satisfies it, and the solver says so again.
 #pragma once
 
 #include <string>
@@ -20,7 +21,7 @@ namespace quillion {
 
 enum class BlockingStatus {
   Added,
-  NoCompleteSolution,  // the lines are empty or hold a cell without a digit: nothing written
+  NoCompleteSolution,  // the lines hold a cell without a digit (or are no solution at all): nothing written
   FileError,           // the file could not be read, is no formula, or could not be written
 };
 
@@ -32,6 +33,6 @@ struct BlockingClauseResult {
 // Appends the clause that forbids the solution to the formula file and raises
 // the count of its problem line (the third line) by one.
 BlockingClauseResult AddBlockingClause(const std::vector<std::string>& solutionLines, int gridSize,
-                                       const std::string& path = kCnfFileName);
+                                       const std::string& path);
 
 }  // namespace quillion

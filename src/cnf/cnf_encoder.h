@@ -68,9 +68,10 @@ struct CnfFileResult {
   std::string error;             // one line for the text pane when not written
 };
 
-// Writes the formula to path ("cnf.txt" in the current directory), replacing
-// any earlier file. Refuses a formula of more than kMaxFormulaClauses clauses.
-// A file that could not be written completely is removed.
-CnfFileResult BuildCnf(const Puzzle& puzzle, const std::string& path = kCnfFileName);
+// Writes the formula to path (the workbench's formula file, "cnf.txt" in the
+// current directory unless it has a private one), replacing any earlier file.
+// Refuses a formula of more than kMaxFormulaClauses clauses. A file that could
+// not be written completely is removed.
+CnfFileResult BuildCnf(const Puzzle& puzzle, const std::string& path);
 
 }  // namespace quillion

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -153,15 +154,18 @@ pid_t Spawn(const std::vector<std::string>& argv, int outFd, int errFd, int& err
   return pid;
 }
 
-// Reads once from a ready pipe; closes it at its end.
-void Drain(Fd& fd, std::string& into) {
+// Reads once from a ready pipe, keeping at most limit bytes in into; closes
+// the pipe at its end. Returns whether bytes beyond the limit came.
+bool Drain(Fd& fd, std::string& into, std::size_t limit) {
   char chunk[65536];
   const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
   if (n > 0) {
-    into.append(chunk, static_cast<std::size_t>(n));
-  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    fd.Close();  // end of the stream; a failed read counts as the end too
+    const std::size_t room = limit - std::min(limit, into.size());
+    into.append(chunk, std::min(room, static_cast<std::size_t>(n)));
+    return static_cast<std::size_t>(n) > room;
   }
+  if (n == 0 || (errno != EINTR && errno != EAGAIN)) fd.Close();  // end of the stream; a failed read counts as the end too
+  return false;
 }
 
 bool HasExited(pid_t pid) {
@@ -195,8 +199,8 @@ void RunningProgram::SignalGroup(int sig) {
 // Watches one started program until it has ended and both pipes are drained.
 class ProgramWatch {
  public:
-  ProgramWatch(RunningProgram& program, pid_t pid, Fd& out, Fd& err, ConsoleResult& result)
-      : program_(program), pid_(pid), out_(out), err_(err), result_(result) {
+  ProgramWatch(RunningProgram& program, pid_t pid, Fd& out, Fd& err, OutputLimits limits, ConsoleResult& result)
+      : program_(program), pid_(pid), out_(out), err_(err), limits_(limits), result_(result) {
     pidFd_.Reset(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
   }
 
@@ -234,7 +238,15 @@ class ProgramWatch {
     const int timeout = (pipes == 0 && !pidFd_.IsOpen()) ? 5 : kPollMillis;
     if (::poll(fds, static_cast<nfds_t>(count), timeout) <= 0) return;
     for (int i = 0; i < pipes; ++i) {
-      if (fds[i].revents != 0) Drain(*sources[i], sources[i] == &out_ ? result_.out : result_.err);
+      if (fds[i].revents == 0) continue;
+      if (sources[i] == &err_) {
+        Drain(err_, result_.err, limits_.err);
+      } else if (Drain(out_, result_.out, limits_.out)) {
+        // No answer is that long: stop the program instead of reading on.
+        result_.outputCut = true;
+        program_.SignalGroup(SIGKILL);
+        out_.Close();
+      }
     }
   }
 
@@ -275,6 +287,7 @@ class ProgramWatch {
   const pid_t pid_;
   Fd& out_;
   Fd& err_;
+  const OutputLimits limits_;
   ConsoleResult& result_;
   Fd pidFd_;
   bool exited_ = false;
@@ -284,7 +297,7 @@ class ProgramWatch {
   std::optional<Clock::time_point> terminateSeen_;
 };
 
-ConsoleResult RunConsoleProgram(const std::vector<std::string>& argv, RunningProgram& program) {
+ConsoleResult RunConsoleProgram(const std::vector<std::string>& argv, RunningProgram& program, OutputLimits limits) {
   ConsoleResult result;
   if (argv.empty()) {
     result.startError = "empty command";
@@ -304,7 +317,7 @@ ConsoleResult RunConsoleProgram(const std::vector<std::string>& argv, RunningPro
     return result;
   }
   result.started = true;
-  ProgramWatch(program, pid, outRead, errRead, result).Run();
+  ProgramWatch(program, pid, outRead, errRead, limits, result).Run();
   return result;
 }
 

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -56,6 +57,14 @@ class RunningProgram {
 
 inline constexpr std::chrono::milliseconds kTerminateGrace{200};
 
+// How much of each stream is kept. Standard error past its limit is read and
+// dropped; standard output past its limit ends the run: the program is killed
+// and the result says that its output was cut.
+struct OutputLimits {
+  std::size_t out = SIZE_MAX;
+  std::size_t err = SIZE_MAX;
+};
+
 struct ConsoleResult {
   bool started = false;
   std::string startError;  // why it did not start (for example "No such file or directory")
@@ -64,11 +73,13 @@ struct ConsoleResult {
   int exitCode = -1;       // when it exited normally
   int signal = 0;          // the signal that ended it, 0 when it exited
   bool terminated = false; // a terminate request came during the run
+  bool outputCut = false;  // standard output went past its limit: out holds the first bytes only
 };
 
 // Runs argv[0] (searched on PATH when it has no "/") with the arguments
 // argv[1...] and waits for its end; blocks the calling thread.
-ConsoleResult RunConsoleProgram(const std::vector<std::string>& argv, RunningProgram& program);
+ConsoleResult RunConsoleProgram(const std::vector<std::string>& argv, RunningProgram& program,
+                                OutputLimits limits = {});
 
 // The same for a command line, cut with SplitCommandLine.
 ConsoleResult RunConsoleProgram(std::string_view commandLine, RunningProgram& program);

@@ -28,7 +28,7 @@ std::int64_t FirstRun(Workbench& wb) {
   wb.solverAborted = false;
   wb.solverFailed = false;
   const SolverInvocation run = InvokeSolver(wb, kReduceClauseLimit, true);
-  if (!run.solverRan && !wb.solverFailed) {
+  if (!run.solverRan && !wb.solverFailed && !wb.solverAborted) {
     Fail(wb, "ERROR: the formula would have " + std::to_string(run.clauseCount) + " clauses, more than the limit of " +
                  std::to_string(kReduceClauseLimit) + ".");
   }
@@ -46,12 +46,19 @@ struct SolverAttempt {
 // the blocking clause, "Check SAT solution for uniqueness", a second run.
 SolverAttempt AskSolver(Workbench& wb) {
   SolverAttempt attempt;
+  // Both runs and the blocking clause between them use one formula file, which
+  // no other program may touch meanwhile.
+  const FormulaLockScope lock(wb);
+  if (lock.Stopped()) {
+    attempt.aborted = true;
+    return attempt;
+  }
   attempt.clauses = FirstRun(wb);
   if (!wb.solverFailed && !wb.solverAborted) {
     if (wb.solutionLines.empty()) {
       // Every reduction of a puzzle with a solution keeps that solution.
       Fail(wb, kNoSolutionFoundMessage);
-    } else if (const BlockingClauseResult blocked = AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize);
+    } else if (const BlockingClauseResult blocked = AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize, wb.formulaFile);
                blocked.status != BlockingStatus::Added) {
       Fail(wb, blocked.status == BlockingStatus::FileError ? blocked.error : kNoCompleteAnswerMessage);
     } else {

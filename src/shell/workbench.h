@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cnf/cnf_encoder.h"
+#include "cnf/formula_lock.h"
 #include "console/console_runner.h"
 #include "model/puzzle.h"
 #include "shell/panel.h"
@@ -42,9 +44,19 @@ class Workbench {
   // The last solution read from the solver, one fixed-width line per row;
   // empty after an unsatisfiable answer.
   std::vector<std::string> solutionLines;
-  // Per cell, the digits that the formula in "cnf.txt" admits (its candidates
-  // and its given digit when it was written); empty when unknown.
+  // The formula file of the solver runs: "cnf.txt" in the current directory,
+  // or a private one (the command-line companion's batch mode).
+  std::string formulaFile = kCnfFileName;
+  // Held from writing or extending the formula file to reading the answer.
+  FormulaLock formulaLock;
+  // What the formula in the file was written from, for reading and checking
+  // the solver's answers; empty (0) when unknown. Per cell the digits it
+  // admits (its candidates and its given digit), the rules it encodes, and
+  // its size in lines and bytes (blocking clauses come after them).
   std::vector<BigInteger> formulaDigits;
+  Variants formulaVariants;
+  std::int64_t formulaLines = 0;
+  std::int64_t formulaBytes = 0;
   // The puzzle string of the last load or paste.
   std::string lastPuzzleString;
 

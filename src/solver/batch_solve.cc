@@ -25,9 +25,12 @@ BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText) {
       return {"unique", OneLineForm(wb.puzzle), {}, false};
     case SolveOutcome::CellsLeft:
       return Unsolved(wb, {});
+    case SolveOutcome::SolverNoModel:
+      // A failed run decides nothing, whatever it answered.
+      if (wb.solverFailed) return Unsolved(wb, wb.solverMessage);
+      return {"unsolvable", OneLineForm(wb.puzzle), {}, false};
     case SolveOutcome::InvalidSudokuX:
     case SolveOutcome::Contradiction:
-    case SolveOutcome::SolverNoModel:
       return {"unsolvable", OneLineForm(wb.puzzle), {}, false};
     case SolveOutcome::SolverModel:
       break;
@@ -38,7 +41,6 @@ BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText) {
     default:
       return Unsolved(wb, wb.solverMessage);
   }
-  if (wb.solverFailed) return Unsolved(wb, wb.solverMessage);
 
   const std::string first = OneLineForm(wb.puzzle);
   const SolveOutcome second = BAddSolutionClick(wb);

@@ -55,10 +55,11 @@ SolveOutcome ReportWithoutSolver(Workbench& wb) {
 }
 
 // The report of a solver run: the grid with the verdict, or the failure line,
-// then the failure message when the run failed.
+// then the failure message when the run failed. A run without a checked
+// solution (failed or stopped) shows the puzzle as it was before the run.
 SolveOutcome ReportSolverRun(Workbench& wb, SolveMode mode, AnswerKind answer) {
   SolveOutcome outcome;
-  if (wb.solutionLines.empty()) {
+  if (answer == AnswerKind::Unsatisfiable) {
     wb.Log("");
     wb.Log(mode == SolveMode::Default  ? kNoValidGrid
            : mode == SolveMode::Solve ? kPuzzleUnsolvable
@@ -162,20 +163,29 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
     wb.Log("");
     wb.Log(mode == SolveMode::Default ? kInvokingForDefaultGrid : kInvokingToFinish);
     wb.Log("");
-    const CnfFileResult cnf = WriteFormulaFile(wb);
-    if (!cnf.written) {
-      wb.solverFailed = true;
-      wb.solverMessage = cnf.error;
-      wb.Log(cnf.error);
-      wb.Log("");
-      Finish(wb, start);
-      return SolveOutcome::FormulaRefused;
-    }
   }
 
-  wb.solutionLines.clear();
-  wb.solverAborted = false;
-  const AnswerKind answer = RunSolverOnFormula(wb);
+  // From writing the formula to reading the answer, no other program may touch the file.
+  FormulaLockScope lock(wb);
+  AnswerKind answer = AnswerKind::Incomplete;
+  if (lock.Stopped()) {
+    ReadSolverAnswer(wb, "");  // stopped before the run: no answer
+  } else {
+    if (mode != SolveMode::Repeat) {
+      const CnfFileResult cnf = WriteFormulaFile(wb);
+      if (!cnf.written) {
+        wb.solverFailed = true;
+        wb.solverMessage = cnf.error;
+        wb.Log(cnf.error);
+        wb.Log("");
+        Finish(wb, start);
+        return SolveOutcome::FormulaRefused;
+      }
+    }
+    wb.solutionLines.clear();
+    wb.solverAborted = false;
+    answer = RunSolverOnFormula(wb);
+  }
   const SolveOutcome outcome = ReportSolverRun(wb, mode, answer);
   Finish(wb, start);
   return outcome;
@@ -183,7 +193,15 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
 
 SolveOutcome BAddSolutionClick(Workbench& wb) {
   if (wb.IsBusy()) return SolveOutcome::Ignored;
-  const BlockingClauseResult blocked = AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize);
+  Workbench::BusyScope busy(wb);
+  wb.stopRequested = false;  // as every start of the command clears it: only a stop from now on ends the wait
+  FormulaLockScope lock(wb);
+  if (lock.Stopped()) {
+    wb.Log(kSolverAborted);
+    wb.Log("");
+    return SolveOutcome::SolverAborted;
+  }
+  const BlockingClauseResult blocked = AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize, wb.formulaFile);
   if (blocked.status == BlockingStatus::FileError) {
     wb.solverFailed = true;
     wb.solverMessage = blocked.error;

@@ -24,7 +24,7 @@ enum class SolveOutcome {
   Ignored,             // another command is running; nothing was done
   StopRequest,         // the click was a stop request ("Abort")
   StoppedInDeduction,  // "Solving process aborted!"
-  SolverModel,         // the solver found a solution (solverFailed may still be set)
+  SolverModel,         // the solver found a solution, and it passed the check
   SolverAborted,       // stopped while the solver ran
   SolverNoModel,       // the solver found no solution
   SolverFailed,        // the solver gave no complete answer
@@ -40,7 +40,8 @@ enum class SolveOutcome {
 SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode);
 
 // BAddSolutionClick: "Find different solution". Leaves "Solve puzzle" disabled
-// after a solver run.
+// after a solver run. After "There is no other solution!" it blocks every
+// solution (the clause without literals) and asks the solver again.
 SolveOutcome BAddSolutionClick(Workbench& wb);
 
 // Default mode: narrows every cell to a band of R consecutive digits (R =

@@ -7,6 +7,9 @@ namespace quillion {
 inline constexpr char kSolverNotStartedMessage[] = "ERROR: SAT-solver failed. Result is invald!";
 inline constexpr char kResultInvalidSuffix[] = ". Result is invalid!";
 inline constexpr char kNoCompleteAnswerMessage[] = "ERROR: SAT-solver gave no complete answer. Result is invalid!";
+inline constexpr char kAnswerBreaksRulesMessage[] = "ERROR: SAT-solver's answer breaks the rules. Result is invalid!";
+inline constexpr char kAnswerExcludedMessage[] =
+    "ERROR: SAT-solver's answer is a solution that was excluded. Result is invalid!";
 
 // Announcements.
 inline constexpr char kInvokingSolver[] = "Invoking SAT-solver...";

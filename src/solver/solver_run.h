@@ -1,8 +1,10 @@
-// A solver run on "cnf.txt": start the solver on the worker thread, keep the
-// window live while waiting, read the answer and record the verdict.
+// A solver run on the formula file: start the solver on the worker thread,
+// keep the window live while waiting, read the answer, check it and record
+// the verdict.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 #include "cnf/cnf_encoder.h"
@@ -14,20 +16,47 @@ namespace quillion {
 // While a run is awaited, pending events are processed at least this often.
 inline constexpr std::chrono::milliseconds kEventInterval{100};
 
-// Writes the formula of the current puzzle state to "cnf.txt" (BuildCnf) and
-// remembers which digits it admits per cell, for reading the answer.
+// Holds the workbench's formula lock for a scope. When another program holds
+// the formula file, writes one line and waits, letting events run (Stop Reduce
+// and Abort stay live), until the file is free or a stop is requested.
+class FormulaLockScope {
+ public:
+  explicit FormulaLockScope(Workbench& wb);
+  ~FormulaLockScope();
+  FormulaLockScope(const FormulaLockScope&) = delete;
+  FormulaLockScope& operator=(const FormulaLockScope&) = delete;
+  // A stop request ended the wait: the file must not be touched.
+  bool Stopped() const { return !held_; }
+
+ private:
+  Workbench& wb_;
+  bool held_ = false;
+};
+
+// Writes the formula of the current puzzle state to the formula file
+// (BuildCnf) and remembers what it was written from, for reading and checking
+// the answers.
 CnfFileResult WriteFormulaFile(Workbench& wb);
+
+// The most of a solver's standard output that is kept for a formula over
+// varCount variables: the longest model ("v -1 -2 ... 0", every variable with
+// a sign) and room for comment lines. A solver that writes more has failed.
+std::size_t SolverOutputLimit(std::int64_t varCount);
 
 // Runs the solver on the formula file as it is on disk: clears the solution
 // lines, waits for the worker (processing events every kEventInterval, and
-// returning as soon as the run ends), reads the answer into the grid and the
-// solution lines, and sets solverFailed (and solverMessage when it failed).
-// A run that ends without a complete answer and was not stopped has failed.
+// returning as soon as the run ends), reads the answer and sets solverFailed
+// (and solverMessage when it failed). Only a complete model that passes
+// AnswerFault is kept as a solution (a run killed by a signal or ended with
+// an exit code still counts then); any other answer leaves the grid as it was
+// before the run, with solution lines of zeros, and returns Incomplete. A run
+// that failed (not started, standard error, too much output, a model that
+// fails the check, no complete answer without a stop) never returns Model.
 AnswerKind RunSolverOnFormula(Workbench& wb);
 
 struct SolverInvocation {
   std::int64_t clauseCount = 0;  // of the formula built (writeCnf only)
-  bool solverRan = false;        // false: over the limit, or the formula could not be written
+  bool solverRan = false;        // false: over the limit, the formula could not be written, or stopped while waiting
 };
 
 // The complete solver call of the SAT reduction. With writeCnf it builds the
@@ -35,8 +64,10 @@ struct SolverInvocation {
 // and nothing runs (the solution lines stay as they were); a formula that
 // cannot be written (too large for this machine, or the file not writable)
 // clears the solution lines and counts as a failed run. Then it writes
-// "Invoking SAT-solver...", processes events once and runs the solver. It
-// neither clears solverAborted nor reports a failure: its caller does both.
+// "Invoking SAT-solver...", processes events once and runs the solver. A stop
+// while another program holds the formula file leaves solution lines of
+// zeros and runs nothing. It neither clears solverAborted nor reports a
+// failure: its caller does both.
 SolverInvocation InvokeSolver(Workbench& wb, std::int64_t limit, bool writeCnf);
 
 }  // namespace quillion

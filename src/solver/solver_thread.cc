@@ -22,30 +22,37 @@ SolverVerdict JudgeRun(ConsoleResult run) {
   if (!run.started) {
     verdict.failed = true;
     verdict.message = kSolverNotStartedMessage;
+  } else if (run.outputCut) {
+    verdict.failed = true;
+    verdict.message = "ERROR: SAT-solver wrote more than " + std::to_string((run.out.size() + (1 << 20) - 1) >> 20) +
+                      " MB to standard output" + kResultInvalidSuffix;
+    run.out.clear();
   } else if (!run.err.empty()) {
     verdict.failed = true;
     verdict.message = FirstLine(run.err) + kResultInvalidSuffix;
-  } else if (run.signal != 0 && !run.terminated) {
-    verdict.failed = true;
-    verdict.message = "ERROR: SAT-solver was killed by signal " + std::to_string(run.signal) + " (" +
-                      strsignal(run.signal) + ")" + kResultInvalidSuffix;
+  }
+  if (run.signal != 0 && !run.terminated && !run.outputCut) {
+    verdict.signalMessage = "ERROR: SAT-solver was killed by signal " + std::to_string(run.signal) + " (" +
+                            strsignal(run.signal) + ")" + kResultInvalidSuffix;
   }
   verdict.output = std::move(run.out);
   return verdict;
 }
 
-SolverThread::SolverThread(std::vector<std::string> argv, RunningProgram& program)
-    : program_(program), thread_([this, args = std::move(argv)]() mutable { Execute(std::move(args)); }) {}
+SolverThread::SolverThread(std::vector<std::string> argv, RunningProgram& program, std::size_t outputLimit)
+    : program_(program),
+      thread_([this, args = std::move(argv), outputLimit]() mutable { Execute(std::move(args), outputLimit); }) {}
 
 SolverThread::~SolverThread() {
   if (!finished_.load(std::memory_order_acquire)) program_.Terminate();
   thread_.join();
 }
 
-void SolverThread::Execute(std::vector<std::string> argv) {
+void SolverThread::Execute(std::vector<std::string> argv, std::size_t outputLimit) {
   SolverVerdict verdict;
   try {
-    verdict = JudgeRun(RunConsoleProgram(argv, program_));
+    // Only the first line of standard error is shown.
+    verdict = JudgeRun(RunConsoleProgram(argv, program_, OutputLimits{outputLimit, 64 << 10}));
   } catch (const std::exception& e) {  // out of memory while collecting the output
     verdict.failed = true;
     verdict.message = std::string("ERROR: ") + e.what() + kResultInvalidSuffix;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,18 +22,22 @@ namespace quillion {
 struct SolverVerdict {
   bool failed = false;
   std::string message;  // when failed
-  std::string output;   // the solver's standard output
+  std::string output;   // the solver's standard output ("" when it was cut)
   bool terminated = false;  // Stop or Abort reached the process
+  // Killed by a signal that no stop request sent: the run fails unless its
+  // answer is a complete model that passes the check.
+  std::string signalMessage;
 };
 
-// Judges a finished run: a program that did not start, wrote to standard error,
-// or was killed by a signal that no stop request sent, has failed.
+// Judges a finished run: a program that did not start, wrote to standard error
+// or wrote more than it may to standard output has failed, whatever it answered.
 SolverVerdict JudgeRun(ConsoleResult run);
 
 class SolverThread {
  public:
-  // Starts the thread at once; it runs argv through program.
-  SolverThread(std::vector<std::string> argv, RunningProgram& program);
+  // Starts the thread at once; it runs argv through program, keeping at most
+  // outputLimit bytes of its standard output.
+  SolverThread(std::vector<std::string> argv, RunningProgram& program, std::size_t outputLimit = SIZE_MAX);
   // Terminates a run still in progress, then joins.
   ~SolverThread();
   SolverThread(const SolverThread&) = delete;
@@ -44,7 +49,7 @@ class SolverThread {
   SolverVerdict& Verdict() { return verdict_; }
 
  private:
-  void Execute(std::vector<std::string> argv);
+  void Execute(std::vector<std::string> argv, std::size_t outputLimit);
 
   RunningProgram& program_;
   SolverVerdict verdict_;

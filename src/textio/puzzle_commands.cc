@@ -1,22 +1,12 @@
 #include "textio/puzzle_commands.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
 #include "textio/printer.h"
 #include "textio/reader.h"
+#include "textio/text_input.h"
 
 namespace quillion {
 
 namespace {
-
-// No puzzle text comes near this size (a printed 441x441 grid is under 1 MB);
-// the bound keeps a mistaken choice of file from filling the memory.
-constexpr std::uintmax_t kMaxPuzzleFileBytes = 256u << 20;
 
 void EnablePuzzleCommands(Workbench& wb, bool enabled) {
   wb.panel.SetEnabled(Control::BSATSolver, enabled);
@@ -49,41 +39,16 @@ void PrintAccepted(Workbench& wb) {
   wb.panel.SetEnabled(Control::BAddSolution, false);
 }
 
-// The whole file, or an explanation of why it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kMaxPuzzleFileBytes) {
-    error = "file is larger than 256 MB";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    error = "read error";
-    return false;
-  }
-  text = std::move(buffer).str();
-  return true;
-}
-
 }  // namespace
 
 bool LoadPuzzleFile(Workbench& wb, const std::string& path) {
   if (wb.IsBusy()) return false;
-  std::string text;
-  std::string error;
-  if (std::filesystem::is_directory(path) || !ReadWholeFile(path, text, error)) {
-    if (error.empty()) error = "it is a folder";
-    wb.Log("Cannot read " + path + ": " + error);
+  const TextInput input = ReadTextFile(path);
+  if (!input.read) {
+    wb.Log("Cannot read " + path + ": " + input.error);
     return false;
   }
-  if (!ReadAndApply(wb, SplitLines(text))) return false;
+  if (!ReadAndApply(wb, SplitLines(input.text))) return false;
   wb.Log(path + ":");
   wb.Log("");
   PrintAccepted(wb);

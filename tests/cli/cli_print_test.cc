@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/paths.h"
@@ -55,6 +56,8 @@ TEST(CliPrintTest, BadUsageAndRejectedTextsExitWithTwo) {
       {"print --box 0x3", "", "quillion-cli: box size"},
       {"print --box 3", "", "quillion-cli: box size"},
       {"print --box 2x3 --x", "", "quillion-cli: --x and --w need square boxes"},
+      {"solve --solver ' '", "", "quillion-cli: --solver needs a command"},
+      {"solve --max-hidden 1001", "", "quillion-cli: "},
       {"print --methods singles", "", "quillion-cli: unknown method"},
       {"print --symmetry 9", "", "quillion-cli: unknown symmetry"},
       {"print --bogus", "", "quillion-cli: "},
@@ -65,6 +68,37 @@ TEST(CliPrintTest, BadUsageAndRejectedTextsExitWithTwo) {
     EXPECT_EQ(result.exitCode, 2) << c.args;
     EXPECT_EQ(result.err.rfind(c.stderrStart, 0), 0u) << c.args << ": " << result.err;
   }
+}
+
+// Every input is read whole up to 256 MB: a folder, a device or a pipe
+// without end gives one line and exit status 2.
+TEST(CliPrintTest, UnreadableInputsExitWithTwo) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  struct Case {
+    std::string command;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      {Cli("print --batch " + folder), "", "quillion-cli: Cannot read " + folder + ": it is a folder\n"},
+      {Cli("print /dev/zero"), "Cannot read /dev/zero: it is larger than 256 MB\n", ""},
+      {"sh -c '" + Cli("print") + " </dev/zero'", "", "quillion-cli: Cannot read standard input: it is larger than 256 MB\n"},
+      {"sh -c 'cat /dev/zero | " + Cli("print --batch") + "'", "",
+       "quillion-cli: Cannot read standard input: it is larger than 256 MB\n"},
+  };
+  for (const Case& c : cases) {
+    const auto result = RunProgram(c.command);
+    EXPECT_EQ(result.exitCode, 2) << c.command;
+    EXPECT_EQ(result.out, c.out) << c.command;
+    EXPECT_EQ(result.err, c.err) << c.command;
+  }
+}
+
+// The window enables SudokuW for every square box size; with 1x1 boxes there
+// is no window, so the rule changes nothing.
+TEST(CliPrintTest, SudokuWWithOneByOneBoxes) {
+  const auto result = RunProgram(Cli("solve --batch --box 1x1 --w"), ".\n");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "unique\t1\n");
 }
 
 TEST(CliPrintTest, RejectedTextStillPrintsTheRejectionLines) {

@@ -24,7 +24,7 @@ std::string CellsText(const std::vector<int>& grid, int n) {
 }
 
 TEST(CnfSolutionTest, KnownPuzzlesGiveTheirSolutions) {
-  std::ifstream in(testing::SharedPath("data/9x9-solution-counts.txt"));
+  std::ifstream in(testing::TestDataPath("9x9-solution-counts.txt"));
   ASSERT_TRUE(in) << "puzzle collection missing";
   int checked = 0;
   for (std::string line; std::getline(in, line);) {

@@ -8,6 +8,7 @@
 
 #include "cnf/blocking_clause.h"
 #include "cnf/solver_answer.h"
+#include "support/dimacs_solve.h"
 #include "support/solver_fixtures.h"
 
 namespace quillion {
@@ -135,14 +136,22 @@ TEST_F(BlockingClauseTest, CountGrowsByADigit) {
   EXPECT_EQ(Cnf(), "c\nc\np cnf 1 10\n1 0\n1 0\n1 0\n1 0\n1 0\n1 0\n1 0\n1 0\n1 0\n-1  0\n");
 }
 
-// Without a complete solution nothing is blocked: an empty clause would make
-// every formula unsatisfiable, and one over part of the cells would also
-// forbid other solutions, so either could claim wrongly that there is none.
+// After an unsatisfiable answer there is no solution: the clause without
+// literals forbids every assignment, so the next run says again that there is
+// no other solution.
+TEST_F(BlockingClauseTest, NoSolutionAtAllGivesTheBareClause) {
+  WriteCnf("c\nc\np cnf 64 1\n1 0\n");
+  ASSERT_EQ(AddBlockingClause({}, 4, path_).status, BlockingStatus::Added);
+  EXPECT_EQ(Cnf(), "c\nc\np cnf 64 2\n1 0\n 0\n");
+  EXPECT_FALSE(testing::SolveDimacs(Cnf()).has_value());
+}
+
+// A partial solution is not blocked: a clause over part of the cells would
+// also forbid other solutions, so it could claim wrongly that there is none.
 TEST_F(BlockingClauseTest, NoCompleteSolutionLeavesTheFileAlone) {
   const std::string text = "c\nc\np cnf 64 1\n1 0\n";
   WriteCnf(text);
   const std::vector<std::vector<std::string>> notSolutions = {
-      {},                                               // after an unsatisfiable answer
       {" 1 2 3 4", " 3 4 1 2", " 2 1 0 3", " 4 3 2 1"},  // a cell the model did not set
       {" 0 2 3 4", " 3 4 1 2", " 2 1 4 3", " 4 3 2 1"},  // the same in cell (0,0), whose variable 0 would end the clause
       {" 1 2 3 4", " 3 4 1 2"},                         // too few rows

@@ -88,6 +88,26 @@ TEST(ConsoleRunnerTest, DrainsAMegabyteOnEitherStreamFirst) {
   EXPECT_EQ(o.err.size(), (1u << 20) + 5);
 }
 
+// Standard output past its limit ends the program at once; standard error
+// past its limit is read and dropped while the program runs on.
+TEST(ConsoleRunnerTest, OutputPastItsLimitIsCut) {
+  TempDir dir;
+  RunningProgram program;
+  const ConsoleResult endless =
+      RunConsoleProgram(std::vector<std::string>{WriteScript(dir, "o", "yes")}, program, OutputLimits{1000, SIZE_MAX});
+  EXPECT_TRUE(endless.outputCut);
+  EXPECT_EQ(endless.out.size(), 1000u);
+  EXPECT_EQ(endless.signal, SIGKILL);
+  EXPECT_FALSE(endless.terminated);
+  EXPECT_FALSE(program.IsRunning());
+  const ConsoleResult chatty = RunConsoleProgram(
+      std::vector<std::string>{WriteScript(dir, "e", "head -c 100000 /dev/zero >&2; echo done")}, program, OutputLimits{1000, 10});
+  EXPECT_FALSE(chatty.outputCut);
+  EXPECT_EQ(chatty.err.size(), 10u);
+  EXPECT_EQ(chatty.out, "done\n");
+  EXPECT_EQ(chatty.exitCode, 0);
+}
+
 TEST(ConsoleRunnerTest, ProgramThatCannotStartIsNoRun) {
   TempDir dir;
   std::ofstream(dir.File("not-executable")) << "echo never\n";

@@ -14,7 +14,7 @@ namespace quillion::testing {
 namespace {
 
 std::vector<std::string> ReadLines(const std::string& relative) {
-  std::ifstream in(SharedPath(relative));
+  std::ifstream in(TestDataPath(relative));
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -56,8 +56,8 @@ int SolvedByDeduction(const std::string& file, bool everything) {
 }
 
 TEST(Collections, Top1465SamplePlacesOnlySolutionDigits) {
-  const int byDefault = SolvedByDeduction("data/9x9-top1465-sample.txt", false);
-  const int byAll = SolvedByDeduction("data/9x9-top1465-sample.txt", true);
+  const int byDefault = SolvedByDeduction("9x9-top1465-sample.txt", false);
+  const int byAll = SolvedByDeduction("9x9-top1465-sample.txt", true);
   // Hard puzzles: the basic methods finish few of them; more methods never finish fewer.
   EXPECT_GE(byAll, byDefault);
   RecordProperty("solved_default", byDefault);
@@ -65,8 +65,8 @@ TEST(Collections, Top1465SamplePlacesOnlySolutionDigits) {
 }
 
 TEST(Collections, SeventeenClueSamplePlacesOnlySolutionDigits) {
-  const int byDefault = SolvedByDeduction("data/9x9-17-clue-sample.txt", false);
-  const int byAll = SolvedByDeduction("data/9x9-17-clue-sample.txt", true);
+  const int byDefault = SolvedByDeduction("9x9-17-clue-sample.txt", false);
+  const int byAll = SolvedByDeduction("9x9-17-clue-sample.txt", true);
   EXPECT_GT(byDefault, 0);
   EXPECT_GE(byAll, byDefault);
   RecordProperty("solved_default", byDefault);
@@ -78,7 +78,7 @@ TEST(Collections, SeventeenClueSamplePlacesOnlySolutionDigits) {
 // it), then both drivers with every method must keep every solution's
 // candidates.
 TEST(Collections, PuzzlesWithKnownSolutionCountsKeepEverySolution) {
-  const std::vector<std::string> lines = ReadLines("data/9x9-solution-counts.txt");
+  const std::vector<std::string> lines = ReadLines("9x9-solution-counts.txt");
   ASSERT_EQ(lines.size(), 43u);
   int withSeveral = 0;
   for (const std::string& line : lines) {

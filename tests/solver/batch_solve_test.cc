@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "shell/controls.h"
 #include "solver/batch_solve.h"
 #include "solver_test_support.h"
-#include "support/paths.h"
 #include "support/dimacs_solve.h"
 #include "support/reference_solver.h"
 
@@ -38,14 +36,6 @@ std::string EmptyPuzzle(int rows, int cols) {
   std::vector<int> all(n * n);
   for (int i = 0; i < n * n; ++i) all[i] = i;
   return PatternPuzzle(rows, cols, all);
-}
-
-std::string FirstAndokuPuzzle(const std::string& file) {
-  std::ifstream in(testing::SharedPath("corpora/andoku_variants/" + file));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line[0] != '#') return line.substr(0, 81);
-  }
-  return "";
 }
 
 struct BatchCase {
@@ -107,9 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"Unique5x5", 5, 5, false, false, false, false, true, PatternPuzzle(5, 5, {3, 333, 624}), "unique",
                   PatternPuzzle(5, 5)},
         BatchCase{"Multiple5x5", 5, 5, false, false, false, false, true, EmptyPuzzle(5, 5), "multiple", ""},
-        BatchCase{"UniqueX", 3, 3, true, false, false, false, true, FirstAndokuPuzzle("standard_x_3.adk"), "unique", ""},
-        BatchCase{"UniqueW", 3, 3, false, false, true, false, true, FirstAndokuPuzzle("standard_h_3.adk"), "unique", ""},
-        BatchCase{"UniqueP", 3, 3, false, true, false, false, true, FirstAndokuPuzzle("standard_c_3.adk"), "unique", ""},
+        BatchCase{"UniqueX", 3, 3, true, false, false, false, true, VariantPuzzleOf("x", 0).cells, "unique",
+                  VariantPuzzleOf("x", 0).solution},
+        BatchCase{"UniqueW", 3, 3, false, false, true, false, true, VariantPuzzleOf("w", 0).cells, "unique",
+                  VariantPuzzleOf("w", 0).solution},
+        BatchCase{"UniqueP", 3, 3, false, true, false, false, true, VariantPuzzleOf("p", 0).cells, "unique",
+                  VariantPuzzleOf("p", 0).solution},
+        BatchCase{"UniqueNC", 3, 3, false, false, false, true, true, VariantPuzzleOf("nc", 1).cells, "unique",
+                  VariantPuzzleOf("nc", 1).solution},
         BatchCase{"MultipleP", 2, 3, false, true, false, false, true, EmptyPuzzle(2, 3), "multiple", ""},
         BatchCase{"MultipleNC", 3, 3, false, false, false, true, true, EmptyPuzzle(3, 3), "multiple", ""},
         BatchCase{"UnsolvableNC", 2, 2, false, false, false, true, true, EmptyPuzzle(2, 2), "unsolvable", ""},

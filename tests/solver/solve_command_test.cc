@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "commands/command_table.h"
 #include "deduce/driver.h"
@@ -51,12 +52,25 @@ TEST_F(SolveCommandTest, SolveModeFindsTheSolution) {
   EXPECT_FALSE(b.panel.IsEnabled(Control::BSATSolver));
   EXPECT_TRUE(b.wb.solutionLines.empty());
 
-  // Nothing is left to exclude: no empty clause, no second claim.
+  // No solution is left: the bare clause " 0" excludes everything, and the
+  // solver says so again.
   b.panel.TakeLines();
   const std::string cnf = testing::ReadFile("cnf.txt");
-  EXPECT_EQ(BAddSolutionClick(b.wb), SolveOutcome::NothingToExclude);
-  EXPECT_EQ(b.panel.Lines(), (std::vector<std::string>{"There is no complete solution to exclude!", ""}));
-  EXPECT_EQ(testing::ReadFile("cnf.txt"), cnf);
+  EXPECT_EQ(BAddSolutionClick(b.wb), SolveOutcome::SolverNoModel);
+  EXPECT_EQ(NormalisedLines(b.panel.Lines()),
+            LinesOf({{"Invoking SAT-solver to find a different solution...", "", "", "There is no other solution!", ""},
+                     kFinish}));
+  EXPECT_EQ(GridOf(b.wb.puzzle), ParseCells(kUniqueSolution));
+  const auto problemLine = [](const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i < 3; ++i) std::getline(in, line);
+    return line;
+  };
+  const std::string before = problemLine(cnf);
+  const std::string after = testing::ReadFile("cnf.txt");
+  EXPECT_EQ(problemLine(after), "p cnf 729 " + std::to_string(std::stoi(before.substr(10)) + 1));
+  EXPECT_TRUE(after.ends_with("  0\n 0\n"));
 }
 
 TEST_F(SolveCommandTest, FindDifferentSolutionWalksEverySolution) {

@@ -3,14 +3,12 @@
 // with Find different solution, and every solution obeys the rules.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <set>
 
 #include "shell/controls.h"
 #include "solver/solve_command.h"
 #include "solver_test_support.h"
-#include "support/paths.h"
 #include "support/dimacs_solve.h"
 #include "support/reference_solver.h"
 
@@ -24,23 +22,6 @@ struct CompatPuzzle {
   testing::RuleSet rules;
   std::string cells;
 };
-
-// The first puzzle of an Andoku collection ("<81 cells>|<areas>|<extra>").
-std::string AndokuPuzzle(const std::string& file) {
-  std::ifstream in(testing::SharedPath("corpora/andoku_variants/" + file));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line[0] != '#') return line.substr(0, 81);
-  }
-  return "";
-}
-
-// A puzzle file of N lines of N numbers, 0 for empty.
-std::string NumberGrid(const std::string& file) {
-  std::ifstream in(testing::SharedPath(file));
-  std::string cells;
-  for (int v; in >> v;) cells += v == 0 ? '.' : static_cast<char>('0' + v);
-  return cells;
-}
 
 // The pattern grid of R x C boxes with most cells emptied: several solutions.
 std::string SparsePattern(int rows, int cols, int keepPercent) {
@@ -62,13 +43,11 @@ std::vector<CompatPuzzle> Puzzles() {
       {"unique", {}, kUniquePuzzle},
       {"threeSolutions", {}, kThreeSolutions},
       {"unsolvable", {}, kNoSolution},
-      {"sudokuX", {3, 3, true}, AndokuPuzzle("standard_x_5.adk")},
-      {"sudokuW", {3, 3, false, false, true}, AndokuPuzzle("standard_h_5.adk")},
-      {"sudokuP", {3, 3, false, true}, AndokuPuzzle("standard_c_5.adk")},
-      {"nonConsecutiveUnique", {3, 3, false, false, false, true},
-       NumberGrid("corpora/nc_sudoku_sat_benchmark/examples/example_n9.txt")},
-      {"nonConsecutiveNearlyEmpty", {3, 3, false, false, false, true},
-       NumberGrid("corpora/nc_sudoku_sat_benchmark/9_sat/sat_002.txt")},
+      {"sudokuX", {3, 3, true}, VariantPuzzleOf("x", 1).cells},
+      {"sudokuW", {3, 3, false, false, true}, VariantPuzzleOf("w", 1).cells},
+      {"sudokuP", {3, 3, false, true}, VariantPuzzleOf("p", 1).cells},
+      {"nonConsecutiveUnique", {3, 3, false, false, false, true}, VariantPuzzleOf("nc", 0).cells},
+      {"nonConsecutiveNearlyEmpty", {3, 3, false, false, false, true}, VariantPuzzleOf("nc", 2).cells},
       {"boxes2x3", {2, 3, false, true}, SparsePattern(2, 3, 30)},
       {"boxes4x4", {4, 4}, SparsePattern(4, 4, 45)},
   };
@@ -124,7 +103,6 @@ TEST_P(SolverCompatTest, SameVerdictsAsTheBundledSolver) {
   const std::string command = Command();
   if (command.empty()) GTEST_SKIP() << GetParam() << " is not installed (Debian packages sat4j and java, or cadical)";
   for (const CompatPuzzle& puzzle : Puzzles()) {
-    ASSERT_FALSE(puzzle.cells.empty()) << puzzle.name << ": puzzle collection missing";
     const Verdict bundled = Solve(testing::QuillionSatPath(), puzzle);
     const Verdict other = Solve(command, puzzle);
     EXPECT_EQ(other.outcomes, bundled.outcomes) << puzzle.name;

@@ -2,12 +2,14 @@
 // clear report, nothing hangs, and no false claim of a solution is made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "commands/command_table.h"
 #include "shell/controls.h"
+#include "solver/batch_solve.h"
 #include "solver/solve_command.h"
 #include "solver/solver_run.h"
 #include "solver/solver_thread.h"
@@ -41,14 +43,13 @@ class SolverFaultTest : public InScratchDirectory {
 struct FaultCase {
   const char* name;
   std::string script;
-  bool solved;  // the real answer comes through
   std::string message;
 };
 
 class SolverFaultCases : public SolverFaultTest, public ::testing::WithParamInterface<FaultCase> {};
 
-// The report: the grid (solved or unchanged), the success line only when a
-// solution came back, then the failure message.
+// A failed run is never a solution: the report shows the puzzle as it was,
+// no verdict line, then the failure message; nothing is left to exclude.
 TEST_P(SolverFaultCases, ReportsTheFailure) {
   const FaultCase& c = GetParam();
   Bench b(3, 3);
@@ -57,35 +58,125 @@ TEST_P(SolverFaultCases, ReportsTheFailure) {
   const SolveOutcome outcome = BSATSolverClick(b.wb, SolveMode::Solve);
   EXPECT_TRUE(b.wb.solverFailed);
   EXPECT_EQ(b.wb.solverMessage, c.message);
-  // Solved, or the puzzle with at most what part of an answer set.
-  const std::vector<int> grid = GridOf(b.wb.puzzle), puzzle = ParseCells(kUniquePuzzle),
-                         solution = ParseCells(kUniqueSolution);
-  for (std::size_t i = 0; i < grid.size(); ++i) {
-    EXPECT_TRUE(grid[i] == solution[i] || (!c.solved && grid[i] == puzzle[i])) << i;
-  }
-  std::vector<std::string> verdict = {"", c.message, ""};
-  if (c.solved) verdict.insert(verdict.begin(), kSolvedLine);
+  EXPECT_EQ(GridOf(b.wb.puzzle), ParseCells(kUniquePuzzle));
   std::vector<std::string> lines = NormalisedLines(b.panel.Lines());
   std::erase(lines, "<solver time>");  // the real solver's timing line, when it ran
-  EXPECT_EQ(lines, LinesOf({kAnnounce, {""}, Printed(b.wb.puzzle), verdict, kFinish}));
-  EXPECT_EQ(outcome, c.solved ? SolveOutcome::SolverModel : SolveOutcome::SolverFailed);
-  EXPECT_EQ(b.panel.IsEnabled(Control::BAddSolution), c.solved);
+  EXPECT_EQ(lines, LinesOf({kAnnounce, {""}, Printed(b.wb.puzzle), {"", c.message, ""}, kFinish}));
+  EXPECT_EQ(outcome, SolveOutcome::SolverFailed);
+  EXPECT_FALSE(b.panel.IsEnabled(Control::BAddSolution));
+  EXPECT_EQ(BAddSolutionClick(b.wb), SolveOutcome::NothingToExclude);
 }
+
+const std::string kEveryVariableTrue = "echo 's SATISFIABLE'; echo \"v $(seq -s ' ' 1 729) 0\"";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolverFaultCases,
     ::testing::Values(
-        FaultCase{"Missing", "", false, "ERROR: SAT-solver failed. Result is invald!"},
-        FaultCase{"GarbageOnStandardOutput", "echo 'hello'; echo 'v x y z'; echo 's SATISFIABLE'", false,
+        FaultCase{"Missing", "", "ERROR: SAT-solver failed. Result is invald!"},
+        FaultCase{"GarbageOnStandardOutput", "echo 'hello'; echo 'v x y z'; echo 's SATISFIABLE'",
                   "ERROR: SAT-solver gave no complete answer. Result is invalid!"},
+        // The real answer comes, but the complaint fails the run.
         FaultCase{"MegabyteOnStandardErrorFirst",
-                  "echo 'first complaint' >&2; head -c 1048576 /dev/zero | tr '\\0' x >&2; exec \"$SAT\" \"$@\"", true,
+                  "echo 'first complaint' >&2; head -c 1048576 /dev/zero | tr '\\0' x >&2; exec \"$SAT\" \"$@\"",
                   "first complaint. Result is invalid!"},
-        FaultCase{"CrashOnASignal", "echo 'v -1 -2'; kill -SEGV $$", false,
+        FaultCase{"CrashOnASignal", "echo 'v -1 -2'; kill -SEGV $$",
                   "ERROR: SAT-solver was killed by signal 11 (Segmentation fault). Result is invalid!"},
-        FaultCase{"ModelCutShort", "\"$SAT\" \"$@\" | head -c 300", false,
-                  "ERROR: SAT-solver gave no complete answer. Result is invalid!"}),
+        FaultCase{"ModelCutShort", "\"$SAT\" \"$@\" | head -c 300",
+                  "ERROR: SAT-solver gave no complete answer. Result is invalid!"},
+        FaultCase{"SatisfiableWithoutModel", "echo 's SATISFIABLE'",
+                  "ERROR: SAT-solver gave no complete answer. Result is invalid!"},
+        // The 5 given in r1c2 (variable 14) false in the model: that cell has no digit.
+        FaultCase{"GivenDigitFalse", "\"$SAT\" \"$@\" | sed 's/ 14 / -14 /'",
+                  "ERROR: SAT-solver gave no complete answer. Result is invalid!"},
+        // Each cell takes the last digit it admits: rows full of one digit.
+        FaultCase{"EveryVariableTrue", kEveryVariableTrue, "ERROR: SAT-solver's answer breaks the rules. Result is invalid!"},
+        // The limit for 729 variables is a little over 16 MB.
+        FaultCase{"EndlessOutput", "yes 'c chatter'",
+                  "ERROR: SAT-solver wrote more than 17 MB to standard output. Result is invalid!"}),
     [](const ::testing::TestParamInfo<FaultCase>& c) { return std::string(c.param.name); });
+
+class AcceptedAnswerCases : public SolverFaultTest, public ::testing::WithParamInterface<FaultCase> {};
+
+// A complete answer that passes the check is the solution, whatever the
+// solver's exit code, a signal after it, or a missing "s" line.
+TEST_P(AcceptedAnswerCases, SolvesThePuzzle) {
+  Bench b(3, 3);
+  b.wb.solverCommand = Solver(GetParam().script);
+  b.SetGrid(kUniquePuzzle);
+  EXPECT_EQ(BSATSolverClick(b.wb, SolveMode::Solve), SolveOutcome::SolverModel);
+  EXPECT_FALSE(b.wb.solverFailed) << b.wb.solverMessage;
+  EXPECT_EQ(GridOf(b.wb.puzzle), ParseCells(kUniqueSolution));
+  EXPECT_NE(std::ranges::find(b.panel.Lines(), kSolvedLine), b.panel.Lines().end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AcceptedAnswerCases,
+                         ::testing::Values(FaultCase{"ExitCode", "\"$SAT\" \"$@\"; exit 7", ""},
+                                           FaultCase{"KilledAfterTheAnswer", "\"$SAT\" \"$@\"; kill -KILL $$", ""},
+                                           FaultCase{"NoStatusLine", "\"$SAT\" \"$@\" | grep -v '^s '", ""}),
+                         [](const ::testing::TestParamInfo<FaultCase>& c) { return std::string(c.param.name); });
+
+struct BatchFaultCase {
+  const char* name;
+  std::string script;
+  std::string puzzle;
+  std::string grid;  // the line's grid: the puzzle as it was, or the first solution
+  std::string message;
+};
+
+class BatchFaultCases : public SolverFaultTest, public ::testing::WithParamInterface<BatchFaultCase> {};
+
+// In batch, an answer that fails is no verdict: the puzzle is "unsolved" and
+// the failure goes to standard error, never "unique" or "multiple".
+TEST_P(BatchFaultCases, FailedRunDecidesNothing) {
+  const BatchFaultCase& c = GetParam();
+  Bench b(3, 3);
+  b.wb.solverCommand = Solver(c.script);
+  const BatchSolveResult result = SolveBatchPuzzle(b.wb, c.puzzle);
+  EXPECT_EQ(result.status, "unsolved");
+  EXPECT_EQ(result.grid, c.grid);
+  EXPECT_EQ(result.error, c.message);
+}
+
+const std::string kEmpty(81, '.');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchFaultCases,
+    ::testing::Values(
+        // Every cell 1, then "unsatisfiable" once a blocking clause is there.
+        BatchFaultCase{"AllOnesThenUnsatisfiable",
+                       "if grep -q '  0$' \"$1\"; then echo 's UNSATISFIABLE'; exit 20; fi\n"
+                       "i=0; s=''; while [ $i -lt 81 ]; do s=\"$s $((9*i+1))\"; i=$((i+1)); done; echo \"v$s 0\"",
+                       kEmpty, kEmpty, "ERROR: SAT-solver's answer breaks the rules. Result is invalid!"},
+        BatchFaultCase{"EveryVariableTrue", kEveryVariableTrue, kUniquePuzzle, kUniquePuzzle,
+                       "ERROR: SAT-solver's answer breaks the rules. Result is invalid!"},
+        // Ignores the blocking clause: solves the first formula it was given again.
+        BatchFaultCase{"RepeatsItsFirstModel",
+                       "first=\"$(dirname \"$0\")/first.cnf\"; [ -e \"$first\" ] || cp \"$1\" \"$first\"; exec \"$SAT\" \"$first\"",
+                       kUniquePuzzle, kUniqueSolution,
+                       "ERROR: SAT-solver's answer is a solution that was excluded. Result is invalid!"},
+        BatchFaultCase{"UnsatisfiableWithAComplaint", "echo 'out of memory' >&2; echo 's UNSATISFIABLE'", kUniquePuzzle,
+                       kUniquePuzzle, "out of memory. Result is invalid!"}),
+    [](const ::testing::TestParamInfo<BatchFaultCase>& c) { return std::string(c.param.name); });
+
+// Find different solution with a solver that hands back the solution just
+// excluded: a failed run, and the grid stays the solution found before.
+TEST_F(SolverFaultTest, RepeatedSolutionIsNoDifferentSolution) {
+  Bench b(3, 3);
+  b.wb.solverCommand =
+      Solver("first=\"$(dirname \"$0\")/first.cnf\"; [ -e \"$first\" ] || cp \"$1\" \"$first\"; exec \"$SAT\" \"$first\"");
+  b.SetGrid(kThreeSolutions);
+  ASSERT_EQ(BSATSolverClick(b.wb, SolveMode::Solve), SolveOutcome::SolverModel);
+  const std::vector<int> first = GridOf(b.wb.puzzle);
+  b.panel.TakeLines();
+  EXPECT_EQ(BAddSolutionClick(b.wb), SolveOutcome::SolverFailed);
+  EXPECT_EQ(GridOf(b.wb.puzzle), first);
+  std::vector<std::string> lines = NormalisedLines(b.panel.Lines());
+  std::erase(lines, "<solver time>");
+  EXPECT_EQ(lines, LinesOf({{"Invoking SAT-solver to find a different solution...", "", ""},
+                            Printed(b.wb.puzzle),
+                            {"", "ERROR: SAT-solver's answer is a solution that was excluded. Result is invalid!", ""},
+                            kFinish}));
+}
 
 TEST_F(SolverFaultTest, UnwritableFormulaFileRunsNoSolver) {
   std::filesystem::create_directory("cnf.txt");
@@ -139,6 +230,18 @@ TEST_P(SolverStopTest, StopEndsTheRun) {
 INSTANTIATE_TEST_SUITE_P(Buttons, SolverStopTest,
                          ::testing::Values(StopCase{"Abort", Control::BSATSolver}, StopCase{"StopReduce", Control::BStop}),
                          [](const ::testing::TestParamInfo<StopCase>& c) { return std::string(c.param.name); });
+
+// The longest answer a solver can give for a formula (every variable with a
+// sign) fits the limit, with room for comment lines, and little more.
+TEST(SolverOutputLimitTest, LongestModelFits) {
+  for (int vars : {1, 729, 46656, 1000000}) {
+    std::string answer = "s SATISFIABLE\nv";
+    for (int v = 1; v <= vars; ++v) answer += " -" + std::to_string(v);
+    answer += " 0\n";
+    EXPECT_GE(SolverOutputLimit(vars), answer.size() + (1u << 20)) << vars;
+    EXPECT_LE(SolverOutputLimit(vars), answer.size() + (64u << 20)) << vars;
+  }
+}
 
 TEST(StopCommandTest, WithNothingRunningOnlySetsTheFlags) {
   Bench b(3, 3);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/paths.h"
 #include "support/solver_fixtures.h"
 #include "textio/printer.h"
 
@@ -21,6 +24,33 @@ inline const std::string kThreeSolutions =
     "8.........95.......67.........472968...913245...856137....9.716...6.8492......583";
 inline const std::string kNoSolution =
     "1...5.2.9..7.......6.......2...........5.1..2....2.39.3.4.9...15...1...3...8...4.";
+
+// A 9x9 variant puzzle of tests/data/variant-puzzles-9x9.txt: the index-th
+// line (from 0) of the rules named ("x", "p", "w" or "nc").
+struct VariantPuzzle {
+  std::string cells;
+  int solutions = 0;  // up to 1000
+  std::string solution;  // when there is one
+};
+
+inline VariantPuzzle VariantPuzzleOf(const std::string& rules, int index) {
+  std::ifstream in(testing::TestDataPath("variant-puzzles-9x9.txt"));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string name, count;
+    VariantPuzzle puzzle;
+    std::getline(fields, name, '\t');
+    std::getline(fields, puzzle.cells, '\t');
+    std::getline(fields, count, '\t');
+    std::getline(fields, puzzle.solution, '\t');
+    if (name == rules && index-- == 0) {
+      puzzle.solutions = std::stoi(count);
+      return puzzle;
+    }
+  }
+  ADD_FAILURE() << "no puzzle " << rules << " " << index << " in variant-puzzles-9x9.txt";
+  return {};
+}
 
 // A test that works in a scratch directory as its current directory.
 class InScratchDirectory : public ::testing::Test {

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
@@ -92,12 +95,15 @@ TEST_F(PuzzleCommandsTest, LoadOfARejectedText) {
 TEST_F(PuzzleCommandsTest, UnreadableFilesWriteOneLineAndChangeNothing) {
   PastePuzzle(wb, "12..............");
   const Puzzle before = wb.puzzle;
-  const auto folder = std::filesystem::temp_directory_path();
-  for (const std::string& path : {std::string("/nonexistent/puzzle.txt"), folder.string()}) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  // A device without end is cut at the bound instead of filling the memory.
+  const std::pair<std::string, std::string> cases[] = {{"/nonexistent/puzzle.txt", "No such file or directory"},
+                                                       {folder, "it is a folder"},
+                                                       {"/dev/zero", "it is larger than 256 MB"}};
+  for (const auto& [path, why] : cases) {
     panel.TakeLines();
     LoadPuzzleFile(wb, path);
-    ASSERT_EQ(panel.Lines().size(), 1u) << path;
-    EXPECT_EQ(panel.Lines()[0].rfind("Cannot read " + path + ": ", 0), 0u) << panel.Lines()[0];
+    EXPECT_EQ(panel.Lines(), std::vector<std::string>{"Cannot read " + path + ": " + why});
     EXPECT_EQ(wb.puzzle.grid, before.grid);
     EXPECT_EQ(wb.puzzle.candCount, before.candCount);
     EXPECT_TRUE(PuzzleButtonsEnabled());

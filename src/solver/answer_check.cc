@@ -1,0 +1,85 @@
+#include "solver/answer_check.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <limits>
+
+#include "cnf/solver_answer.h"
+#include "generate/tallies.h"
+#include "solver/solver_messages.h"
+
+namespace quillion {
+
+namespace {
+
+std::string RuleFault(Workbench& wb) {
+  Puzzle& p = wb.puzzle;
+  const Variants active = p.variants;
+  if (wb.formulaLines > 0) p.variants = wb.formulaVariants;
+  const int errors = GridErrors(p);
+  p.variants = active;
+  return errors == 0 ? "" : kAnswerBreaksRulesMessage;
+}
+
+// Whether the grid, read as an assignment (a variable is true when its cell
+// holds its digit), satisfies every clause of the text.
+class ClauseJudge {
+ public:
+  explicit ClauseJudge(const Puzzle& p) : p_(p) {}
+  // Feeds one line; false once a clause ended unsatisfied.
+  bool Line(std::string_view line) {
+    if (!line.empty() && line[0] == 'c') return true;
+    bool ok = true;
+    ForEachPiece(line, [&](std::string_view piece) {
+      int literal = 0;
+      if (!ParseInt(piece, literal)) return;
+      if (literal == 0) {
+        ok &= satisfied_;
+        satisfied_ = false;
+      } else {
+        satisfied_ |= IsTrue(literal);
+      }
+    });
+    return ok;
+  }
+
+ private:
+  bool IsTrue(int literal) const {
+    const std::int64_t var = literal < 0 ? -static_cast<std::int64_t>(literal) : literal;
+    bool holds = false;
+    if (var <= p_.varCount) {
+      const std::int64_t cell = (var - 1) / p_.gridSize;
+      holds = p_.grid[static_cast<std::size_t>(cell)] == (var - 1) % p_.gridSize + 1;
+    }
+    return literal > 0 ? holds : !holds;
+  }
+
+  const Puzzle& p_;
+  bool satisfied_ = false;
+};
+
+std::string AppendedClauseFault(const Workbench& wb) {
+  if (wb.formulaLines <= 0) return "";
+  struct stat info {};
+  if (::stat(wb.formulaFile.c_str(), &info) == 0 && info.st_size == wb.formulaBytes) return "";  // nothing appended
+  std::ifstream in(wb.formulaFile, std::ios::binary);
+  for (std::int64_t i = 0; in && i < wb.formulaLines; ++i) in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  if (!in) return "ERROR: cannot read the blocking clauses of " + wb.formulaFile + kResultInvalidSuffix;
+  ClauseJudge judge(wb.puzzle);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!judge.Line(line)) return kAnswerExcludedMessage;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string AnswerFault(Workbench& wb) {
+  std::string fault = RuleFault(wb);
+  if (fault.empty()) fault = AppendedClauseFault(wb);
+  return fault;
+}
+
+}  // namespace quillion
