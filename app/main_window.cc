@@ -92,9 +92,10 @@ void TForm1::BLoadClick() {
   const QString initialDir = firstLoad_ ? QDir::currentPath() : QString();
   firstLoad_ = false;
   const QString path = chooseFile_(this, initialDir);
-  if (path.isEmpty()) return;
-  LoadPuzzleFile(workbench_, QFile::encodeName(path).toStdString());
+  if (!path.isEmpty()) LoadFile(path);
 }
+
+void TForm1::LoadFile(const QString& path) { LoadPuzzleFile(workbench_, QFile::encodeName(path).toStdString()); }
 
 void TForm1::Paste1Click() { PastePuzzle(workbench_, QGuiApplication::clipboard()->text().toStdString()); }
 
