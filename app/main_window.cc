@@ -39,7 +39,7 @@ TForm1::TForm1(QWidget* parent)
       workbench_(*this, ClockSeed()),
       chooseFile_(OpenPuzzleFileDialog) {
   setWindowTitle(QStringLiteral("Quillion 0.98"));
-  resize(931, 741);
+  resize(StartSize(*this));
   StartUp(workbench_);
   ConnectHandlers();
   // The text pane takes the first focus, so that opening the window does not
