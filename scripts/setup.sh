@@ -9,7 +9,7 @@ packages=(
   libcadical-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   cadical sat4j default-jre-headless
-  xvfb xauth
+  xvfb xauth desktop-file-utils
 )
 
 missing=()
