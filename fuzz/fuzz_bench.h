@@ -3,7 +3,9 @@
 // explores them together with the text; and a check that stops the run (a
 // crash the fuzzer keeps) when a promise of the code is broken.
 //
-//   byte 0: box rows, byte 1: box columns, as '1'..'6' (any byte: 1 + (b - '1') mod 6)
+//   byte 0: box rows, byte 1: box columns, as '1'..'4' (any byte: 1 + (b - '1') mod 4);
+//           grids up to 16 x 16 reach every kind of cell token below 100 digits
+//           and stay quick to set up
 //   byte 2: flags as b - '0': bit 0 SudokuX, bit 1 SudokuP, bit 2 SudokuW,
 //           bit 3 NC+ (X and W only for square boxes), bit 4 Outline Boxes
 //           off, bit 5 for the target itself; '0' is none of them
@@ -25,7 +27,7 @@ namespace quillion::fuzz {
 
 inline constexpr std::size_t kHeaderSize = 3;
 
-inline int BoxSide(std::uint8_t byte) { return 1 + (byte - '1' + 256) % 6; }
+inline int BoxSide(std::uint8_t byte) { return 1 + (byte - '1' + 256) % 4; }
 inline unsigned Flags(const std::uint8_t* header) { return static_cast<std::uint8_t>(header[2] - '0'); }
 
 struct FuzzBench {

@@ -19,6 +19,9 @@ targets=(puzzle_text solver_answer)
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# A small quarantine keeps the memory in use small: every input sets up a
+# fresh puzzle, and fresh pages are slow to come by.
+export ASAN_OPTIONS="quarantine_size_mb=16"
 found=0
 for target in "${targets[@]}"; do
   work="$dir/fuzz/$target"
