@@ -230,16 +230,19 @@ FormWidgets BuildForm(QWidget* form) {
   static_cast<SpinEdit*>(w[C::SpinEditRow])->SetClampTypedValues(true);
   static_cast<SpinEdit*>(w[C::SpinEditCol])->SetClampTypedValues(true);
 
+  auto* page = new QVBoxLayout(form);
   auto* controls = new ControlsArea;
   controls->setObjectName(QStringLiteral("Controls"));
   FlowLayout* columns = controls->Columns();
+  // Columns and rows as far apart as the pane and the controls (the style
+  // may leave a plain layout without spacing of its own).
+  columns->setSpacing(page->spacing());
   columns->addWidget(Stack(LoadFromFileGroup(w), MiscellaneousGroup(w)));
   columns->addWidget(SolveGroup(w));
   columns->addWidget(UsedMethodsGroup(w));
   columns->addWidget(Stack(SymmetriesGroup(w), ReducePuzzleGroup(w)));
   columns->addWidget(CreateGridGroup(w));
 
-  auto* page = new QVBoxLayout(form);
   page->addWidget(w.memo1, 1);
   page->addWidget(controls);
   return w;
