@@ -10,6 +10,7 @@
 
 #include "commands/command_table.h"
 #include "deduce/technique.h"
+#include "grid_batch.h"
 #include "shell/headless_panel.h"
 #include "solver/batch_solve.h"
 #include "shell/window_commands.h"
@@ -127,11 +128,13 @@ int RunSingle(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
 }
 
 int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
+  if (CreatesGrid(o.command)) return RunCreateBatch(o, panel, wb);
   std::string text;
   if (!ReadInput(o.file, text)) {
     std::cerr << "quillion-cli: cannot read " << o.file << '\n';
     return 2;
   }
+  if (o.command == "shuffle") return RunShuffleBatch(text, panel, wb);
   if (o.command != "print" && o.command != "solve") {
     std::cerr << "quillion-cli: the command '" << o.command << "' has no batch mode in this version\n";
     return 2;

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libcadical-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  cadical sat4j default-jre-headless
+  cadical sat4j default-jre-headless qqwing
   xvfb xauth desktop-file-utils
 )
 if [ "${1:-}" = "--fuzz" ]; then

@@ -1,5 +1,8 @@
 #include "commands/command_table.h"
 
+#include "generate/default_grid.h"
+#include "generate/random_grid.h"
+#include "generate/shuffle_grid.h"
 #include "solver/solve_command.h"
 #include "solver/stop_command.h"
 #include "textio/puzzle_commands.h"
@@ -19,6 +22,18 @@ bool ClickButton(Workbench& wb, Control button) {
       return true;
     case Control::BStop:
       BStopClick(wb);
+      return true;
+    case Control::BDefault:
+      BDefaultClick(wb);
+      return true;
+    case Control::BLowClueGrid:
+      BLowClueGridClick(wb);
+      return true;
+    case Control::BCreate:
+      BCreateClick(wb);
+      return true;
+    case Control::BPermute:
+      BPermuteClick(wb);
       return true;
     default:
       return false;

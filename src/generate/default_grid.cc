@@ -1,0 +1,89 @@
+#include "generate/default_grid.h"
+
+#include <algorithm>
+
+#include "solver/solve_command.h"
+#include "textio/printer.h"
+
+namespace quillion {
+
+namespace {
+
+constexpr char kFewCluesRefusal[] = "Default Grid not implemented for SudokuX";
+
+// Both grid commands leave a puzzle that can be solved and reduced.
+void EnablePuzzleCommands(Workbench& wb) {
+  for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT}) {
+    wb.panel.SetEnabled(button, true);
+  }
+}
+
+}  // namespace
+
+void FillPatternGrid(Puzzle& p) {
+  const int n = p.gridSize;
+  for (int r = 0; r < n; ++r) {
+    const int shift = (r % p.boxRows) * p.boxCols + r / p.boxRows;
+    for (int c = 0; c < n; ++c) p.grid[r * n + c] = static_cast<std::uint16_t>((shift + c) % n + 1);
+  }
+}
+
+void ThinToFewClues(Puzzle& p) {
+  const int n = p.gridSize;
+  const int middle = (n + 1) / 2;
+  for (int r = 0; r < n; ++r) {
+    std::uint16_t* row = &p.grid[r * n];
+    bool keep = row[0] < middle;
+    bool found = false;
+    for (int c = 0; c < n; ++c) {
+      // The switch happens at the middle digit, once per row; a row that
+      // starts with it stays empty.
+      if (!found && row[c] == middle) {
+        found = true;
+        keep = !keep && c != 0;
+      }
+      if (!keep) row[c] = 0;
+    }
+  }
+}
+
+void BDefaultClick(Workbench& wb) {
+  if (wb.IsBusy()) return;
+  wb.SyncVariants();
+  Puzzle& p = wb.puzzle;
+  const Variants& v = p.variants;
+  if (v.x || v.w || v.nc) {
+    std::fill(p.grid.begin(), p.grid.end(), 0);
+    if (!v.nc) {
+      for (int c = 0; c < p.gridSize; ++c) p.grid[c] = static_cast<std::uint16_t>(c + 1);
+    }
+    BSATSolverClick(wb, SolveMode::Default);
+  } else {
+    FillPatternGrid(p);
+    PrintCurrentPuzzle(wb);
+    p.RebuildCandidates();
+  }
+  EnablePuzzleCommands(wb);
+}
+
+bool BLowClueGridClick(Workbench& wb) {
+  if (wb.IsBusy()) return false;
+  if (wb.IsChecked(Control::CheckSudokuX)) {
+    wb.Log("");
+    wb.Log(kFewCluesRefusal);
+    wb.Log("");
+    return false;
+  }
+  wb.SyncVariants();
+  Puzzle& p = wb.puzzle;
+  FillPatternGrid(p);
+  ThinToFewClues(p);
+  PrintCurrentPuzzle(wb);
+  p.RebuildCandidates();
+  wb.Log(StatusLine(p));
+  wb.Log("");
+  EnablePuzzleCommands(wb);
+  return true;
+}
+
+}  // namespace quillion

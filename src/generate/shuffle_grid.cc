@@ -1,0 +1,156 @@
+#include "generate/shuffle_grid.h"
+
+#include <vector>
+
+#include "generate/shuffle.h"
+#include "textio/printer.h"
+
+namespace quillion {
+
+namespace {
+
+// A random permutation of 0..count-1.
+std::vector<int> RandomPermutation(Workbench& wb, int count) {
+  std::vector<int> values = Identity(count);
+  ShuffleInts(wb, values, count - 1);
+  return values;
+}
+
+// Row r moves to row to[r]; the whole grid is read before it is written.
+void MoveRows(Puzzle& p, const std::vector<int>& to) {
+  const int n = p.gridSize;
+  std::vector<std::uint16_t> moved(p.grid.size());
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) moved[to[r] * n + c] = p.grid[r * n + c];
+  }
+  p.grid.swap(moved);
+}
+
+// Column c moves to column to[c].
+void MoveCols(Puzzle& p, const std::vector<int>& to) {
+  const int n = p.gridSize;
+  std::vector<std::uint16_t> moved(p.grid.size());
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) moved[r * n + to[c]] = p.grid[r * n + c];
+  }
+  p.grid.swap(moved);
+}
+
+std::vector<int> Reversed(int count) {
+  std::vector<int> to(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) to[i] = count - 1 - i;
+  return to;
+}
+
+constexpr int kEveryBlock = -1;
+
+// Where each of n lines goes when the lines inside one block of `width`
+// consecutive lines (or inside every block) are reordered: line i of the
+// block moves to line perm[i].
+std::vector<int> MovesInsideBlocks(int n, int width, const std::vector<int>& perm, int block) {
+  std::vector<int> to = Identity(n);
+  for (int line = 0; line < n; ++line) {
+    if (block == kEveryBlock || line / width == block) to[line] = (line / width) * width + perm[line % width];
+  }
+  return to;
+}
+
+// Where each of n lines goes when whole blocks of `width` lines are
+// reordered: block b moves to block perm[b].
+std::vector<int> MovesOfBlocks(int n, int width, const std::vector<int>& perm) {
+  std::vector<int> to(static_cast<std::size_t>(n));
+  for (int line = 0; line < n; ++line) to[line] = perm[line / width] * width + line % width;
+  return to;
+}
+
+}  // namespace
+
+void ShuffleRowsInBand(Workbench& wb, int band) {
+  Puzzle& p = wb.puzzle;
+  MoveRows(p, MovesInsideBlocks(p.gridSize, p.boxRows, RandomPermutation(wb, p.boxRows), band));
+}
+
+void ShuffleRowsAllBands(Workbench& wb) {
+  Puzzle& p = wb.puzzle;
+  MoveRows(p, MovesInsideBlocks(p.gridSize, p.boxRows, RandomPermutation(wb, p.boxRows), kEveryBlock));
+}
+
+void ShuffleColsInStack(Workbench& wb, int stack) {
+  Puzzle& p = wb.puzzle;
+  MoveCols(p, MovesInsideBlocks(p.gridSize, p.boxCols, RandomPermutation(wb, p.boxCols), stack));
+}
+
+void ShuffleColsAllStacks(Workbench& wb) {
+  Puzzle& p = wb.puzzle;
+  MoveCols(p, MovesInsideBlocks(p.gridSize, p.boxCols, RandomPermutation(wb, p.boxCols), kEveryBlock));
+}
+
+void MaybeTranspose(Workbench& wb) {
+  if (wb.Random(2) == 0) return;
+  Puzzle& p = wb.puzzle;
+  const int n = p.gridSize;
+  const std::vector<std::uint16_t> before = p.grid;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) p.grid[r * n + c] = before[c * n + r];
+  }
+}
+
+// C bands of R rows, R stacks of C columns.
+void ShuffleBands(Workbench& wb) {
+  Puzzle& p = wb.puzzle;
+  MoveRows(p, MovesOfBlocks(p.gridSize, p.boxRows, RandomPermutation(wb, p.boxCols)));
+}
+
+void ShuffleStacks(Workbench& wb) {
+  Puzzle& p = wb.puzzle;
+  MoveCols(p, MovesOfBlocks(p.gridSize, p.boxCols, RandomPermutation(wb, p.boxRows)));
+}
+
+void RelabelDigits(Workbench& wb) {
+  Puzzle& p = wb.puzzle;
+  const std::vector<int> perm = RandomPermutation(wb, p.gridSize);
+  for (std::uint16_t& v : p.grid) {
+    if (v != 0 && v <= p.gridSize) v = static_cast<std::uint16_t>(perm[v - 1] + 1);
+  }
+}
+
+void MaybeMirrorRows(Workbench& wb) {
+  if (wb.Random(2) == 1) MoveRows(wb.puzzle, Reversed(wb.puzzle.gridSize));
+}
+
+void MaybeMirrorCols(Workbench& wb) {
+  if (wb.Random(2) == 1) MoveCols(wb.puzzle, Reversed(wb.puzzle.gridSize));
+}
+
+void BPermuteClick(Workbench& wb) {
+  if (wb.IsBusy()) return;
+  wb.SyncVariants();
+  const Puzzle& p = wb.puzzle;
+  const Variants v = p.variants;
+  const bool squareBoxes = p.boxRows == p.boxCols;
+  if (!v.x && !v.w) {
+    if (v.nc) {
+      // Moving rows or columns inside bands and stacks, or whole bands and
+      // stacks, would part neighbours: mirror images keep them together.
+      MaybeMirrorRows(wb);
+      MaybeMirrorCols(wb);
+      if (squareBoxes) MaybeTranspose(wb);
+    } else {
+      if (v.p) {
+        // One permutation for all bands (stacks) keeps the position groups.
+        ShuffleRowsAllBands(wb);
+        ShuffleColsAllStacks(wb);
+      } else {
+        for (int band = 0; band < p.boxCols; ++band) ShuffleRowsInBand(wb, band);
+        for (int stack = 0; stack < p.boxRows; ++stack) ShuffleColsInStack(wb, stack);
+      }
+      if (squareBoxes) MaybeTranspose(wb);
+      ShuffleBands(wb);
+      ShuffleStacks(wb);
+    }
+  }
+  if (!v.nc) RelabelDigits(wb);
+  PrintCurrentPuzzle(wb);
+}
+
+}  // namespace quillion
