@@ -197,10 +197,11 @@ void Wheel(QPlainTextEdit* memo, int notches) {
   }
 }
 
-// Whether the pane shows the last line of its text.
+// Whether the end of the text lies in the pane's visible area.
 bool ShowsLastLine(const QPlainTextEdit* memo) {
-  const QTextCursor bottom = memo->cursorForPosition(QPoint(0, memo->viewport()->height() - 1));
-  return bottom.blockNumber() == memo->document()->blockCount() - 1;
+  QTextCursor end(memo->document());
+  end.movePosition(QTextCursor::End);
+  return memo->viewport()->rect().intersects(memo->cursorRect(end));
 }
 
 using Scroll = std::function<void(QPlainTextEdit*)>;
