@@ -57,6 +57,17 @@ void TForm1::ConnectHandlers() {
         connect(Button(id), &QAbstractButton::clicked, this, [this, id] { ClickButton(workbench_, id); });
       }
     }
+    // A check box's handler runs on every change of its state, also one that
+    // a command makes (the symmetry handlers guard against that themselves);
+    // a radio button's when it becomes checked.
+    if (spec.kind == ControlKind::CheckBox) {
+      connect(Button(id), &QAbstractButton::toggled, this, [this, id] { ClickButton(workbench_, id); });
+    }
+    if (spec.kind == ControlKind::RadioButton) {
+      connect(Button(id), &QAbstractButton::toggled, this, [this, id](bool checked) {
+        if (checked) ClickButton(workbench_, id);
+      });
+    }
     if (spec.kind == ControlKind::SpinEdit) {
       popupMenu1_->Attach(Spin(id));
     }

@@ -10,6 +10,8 @@
 
 #include "commands/command_table.h"
 #include "deduce/technique.h"
+#include "generate/batch_reduce.h"
+#include "generate/symmetry.h"
 #include "grid_batch.h"
 #include "shell/headless_panel.h"
 #include "solver/batch_solve.h"
@@ -63,6 +65,7 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   panel.SetChecked(Control::CheckVerbose, o.verbose);
   panel.SetChecked(Control::CheckSATSolver, !o.noSat);
   panel.SetChecked(Control::CheckSingleStep, o.singleStep);
+  ChooseSymmetry(wb, o.symmetry);
   wb.solverCommand = o.solver;
   wb.SyncVariants();
 }
@@ -135,10 +138,12 @@ int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
     return 2;
   }
   if (o.command == "shuffle") return RunShuffleBatch(text, panel, wb);
-  if (o.command != "print" && o.command != "solve") {
+  const bool reduce = o.command == "reduce-basic" || o.command == "reduce-sat";
+  if (o.command != "print" && o.command != "solve" && o.command != "check" && !reduce) {
     std::cerr << "quillion-cli: the command '" << o.command << "' has no batch mode in this version\n";
     return 2;
   }
+  bool anyFailed = false;
   for (const std::string& line : SplitLines(text)) {
     if (line.empty() || line[0] == '#') continue;
     if (o.command == "print") {
@@ -147,13 +152,23 @@ int RunBatch(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
       std::cout << (read ? OneLineForm(wb.puzzle) : "rejected") << '\n';
       continue;
     }
+    if (o.command == "check" || reduce) {
+      const BatchLineResult result =
+          reduce ? ReduceBatchPuzzle(wb, line, ButtonOf(o.command)) : CheckBatchPuzzle(wb, line);
+      panel.TakeLines();
+      std::cout << result.line << '\n';
+      if (!result.error.empty()) std::cerr << "quillion-cli: " << result.error << '\n';
+      anyFailed = anyFailed || result.failed;
+      if (result.stopped) break;  // Ctrl+C ends the batch after the line in hand
+      continue;
+    }
     const BatchSolveResult result = SolveBatchPuzzle(wb, line);
     panel.TakeLines();
     std::cout << BatchLine(result) << '\n';
     if (!result.error.empty()) std::cerr << "quillion-cli: " << result.error << '\n';
     if (result.stopped) break;  // Ctrl+C ends the batch after the line in hand
   }
-  return 0;
+  return anyFailed ? 1 : 0;
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "commands/command_table.h"
 
+#include "generate/check_solution.h"
 #include "generate/default_grid.h"
 #include "generate/random_grid.h"
+#include "generate/reduce_basic.h"
+#include "generate/reduce_sat.h"
 #include "generate/shuffle_grid.h"
+#include "generate/symmetry.h"
 #include "solver/solve_command.h"
 #include "solver/stop_command.h"
 #include "textio/puzzle_commands.h"
@@ -22,6 +26,29 @@ bool ClickButton(Workbench& wb, Control button) {
       return true;
     case Control::BStop:
       BStopClick(wb);
+      return true;
+    case Control::BCheckSolution:
+      BCheckSolutionClick(wb);
+      return true;
+    case Control::BReduceBasic:
+      BReduceBasicClick(wb);
+      return true;
+    case Control::BReduceSAT:
+      BReduceSATClick(wb);
+      return true;
+    case Control::RadioOneFold:
+    case Control::RadioTwoFold:
+    case Control::RadioFourFold:
+      RbSymClick(wb);
+      return true;
+    case Control::CheckDiagonal:
+      CheckDiagonalClick(wb);
+      return true;
+    case Control::CheckCenterLineHor:
+      CheckCenterLineHorClick(wb);
+      return true;
+    case Control::CheckCenterLineVer:
+      CheckCenterLineVerClick(wb);
       return true;
     case Control::BDefault:
       BDefaultClick(wb);

@@ -1,5 +1,5 @@
-// Routes a click on a button of the window to its command. The window and the
-// command-line companion both go through here, so a click means the same
+// Routes a click on a control of the window to its command. The window and
+// the command-line companion both go through here, so a click means the same
 // thing everywhere. A button whose command is not built yet does nothing.
 #pragma once
 
@@ -8,7 +8,9 @@
 
 namespace quillion {
 
-// Returns false for a control that starts no command (yet).
+// Runs the handler of a click on a button, or on a check box or radio button
+// that has one (the symmetry options; the control already shows its new
+// state). Returns false for a control that starts nothing (yet).
 bool ClickButton(Workbench& wb, Control button);
 
 }  // namespace quillion

@@ -133,6 +133,53 @@ void Puzzle::UnplaceDigit(int r, int c, int d) {
       for (int k = 0; k < n; ++k) ConditionalRestore(k, n - 1 - k, d);
     }
   }
+  // What the digit took from its window and from its NC+ neighbours comes
+  // back only where no remaining digit rules it out under any rule in force;
+  // otherwise the reduction would judge a puzzle on eliminations that no
+  // given supports any more.
+  if (variants.w && boxRows >= 2) {
+    const int w = WindowOf(r, c);
+    if (w >= 0) {
+      for (int k = 0; k < n; ++k) RestoreWhereAllRulesAllow(WindowCellRow(w, k), WindowCellCol(w, k), d);
+    }
+  }
+  if (variants.nc) {
+    const int neighbours[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& nb : neighbours) {
+      if (!InGrid(nb[0], nb[1])) continue;
+      RestoreWhereAllRulesAllow(nb[0], nb[1], (d + n - 1) % n);
+      RestoreWhereAllRulesAllow(nb[0], nb[1], (d + 1) % n);
+    }
+  }
+}
+
+bool Puzzle::AllRulesAllow(int r, int c, int d) const {
+  if (!CanPlace(r, c, d)) return false;
+  const int n = gridSize;
+  const int digit = d + 1;
+  if (variants.x) {
+    for (int k = 0; k < n; ++k) {
+      if (r == c && Cell(k, k) == digit) return false;
+      if (r == n - 1 - c && Cell(k, n - 1 - k) == digit) return false;
+    }
+  }
+  if (variants.w && boxRows >= 2) {
+    const int w = WindowOf(r, c);
+    for (int k = 0; w >= 0 && k < n; ++k) {
+      if (Cell(WindowCellRow(w, k), WindowCellCol(w, k)) == digit) return false;
+    }
+  }
+  if (variants.nc) {
+    const int below = (d + n - 1) % n + 1;
+    const int above = (d + 1) % n + 1;
+    const int neighbours[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& nb : neighbours) {
+      if (!InGrid(nb[0], nb[1])) continue;
+      const int v = Cell(nb[0], nb[1]);
+      if (v == below || v == above) return false;
+    }
+  }
+  return true;
 }
 
 // The views after placing every digit of the grid in turn are the same

@@ -61,6 +61,12 @@ class Puzzle : public Geometry {
   void RestoreCandidate(int r, int c, int d);
   bool CanPlace(int r, int c, int d) const;
   void PlaceDigit(int r, int c, int d);
+  // After the caller has emptied (r, c): gives back the candidates that digit
+  // index d ruled out, as far as the remaining digits allow. In its row,
+  // column, box, position group (P) and diagonals (X) that is what CanPlace
+  // allows, which ignores the diagonals, windows and NC+ neighbours, so a few
+  // candidates may come back that those rules exclude (never one too few).
+  // In its window (W) and at its NC+ neighbours every active rule is tested.
   void UnplaceDigit(int r, int c, int d);
 
   // Resets all views and both counters and places every digit of the grid
@@ -75,6 +81,12 @@ class Puzzle : public Geometry {
   void RemoveCandidate(int r, int c, int d);
   void ConditionalRestore(int r, int c, int d) {
     if (CanPlace(r, c, d)) RestoreCandidate(r, c, d);
+  }
+  // CanPlace, and no digit on a diagonal (X), in the window (W) or beside the
+  // cell (NC+) rules digit index d out, for the rules in force.
+  bool AllRulesAllow(int r, int c, int d) const;
+  void RestoreWhereAllRulesAllow(int r, int c, int d) {
+    if (AllRulesAllow(r, c, d)) RestoreCandidate(r, c, d);
   }
 };
 

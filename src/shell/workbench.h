@@ -33,6 +33,12 @@ class Workbench {
   bool stopAtFirst = false;
   bool madeProgress = false;
 
+  // The symmetry options: nochange is true while a symmetry handler changes
+  // other symmetry controls itself (their handlers then do nothing); sym is
+  // the symmetry code 0..8 chosen by the last reduce command.
+  bool nochange = false;
+  int sym = 0;
+
   // The last solution read from the solver, one fixed-width line per row;
   // empty after an unsatisfiable answer.
   std::vector<std::string> solutionLines;

@@ -82,7 +82,7 @@ TEST(ShuffleGridTest, TransformationsFollowTheVariantTable) {
     for (const auto& [digit, image] : map) images.insert(image);
     return images.size() == map.size() ? map.size() : std::size_t{0};
   };
-  auto mirrorOf = [](const Grid& a, const Grid& b) {  // b is a mirror or rotation of a (8 of them)
+  auto mirrorOf = [](const Grid& a, const Grid& image) {  // image is a mirror or rotation of a (8 of them)
     const int n = 9;
     for (int t = 0; t < 8; ++t) {
       bool same = true;
@@ -90,7 +90,7 @@ TEST(ShuffleGridTest, TransformationsFollowTheVariantTable) {
         for (int c = 0; c < n && same; ++c) {
           int rr = (t & 1) ? n - 1 - r : r, cc = (t & 2) ? n - 1 - c : c;
           if (t & 4) std::swap(rr, cc);
-          same = b[r * n + c] == a[rr * n + cc];
+          same = image[r * n + c] == a[rr * n + cc];
         }
       }
       if (same) return true;
@@ -185,7 +185,9 @@ TEST(ShuffleGridTest, EachTransformationMovesWhatItNames) {
   std::map<int, int> map;
   for (int i = 0; i < 36; ++i) {
     EXPECT_EQ(b.wb.puzzle.grid[i] == 0, withHoles[i] == 0);
-    if (withHoles[i] != 0) EXPECT_EQ(map.emplace(withHoles[i], b.wb.puzzle.grid[i]).first->second, b.wb.puzzle.grid[i]);
+    if (withHoles[i] != 0) {
+      EXPECT_EQ(map.emplace(withHoles[i], b.wb.puzzle.grid[i]).first->second, b.wb.puzzle.grid[i]);
+    }
   }
   EXPECT_EQ(map.size(), 6u);
   // The transposition, or nothing.
@@ -224,7 +226,9 @@ TEST(ShuffleGridTest, PuzzlesMoveWithTheirGrids) {
     for (int i = 0; i < full.wb.puzzle.cellCount; ++i) {
       const int v = puzzle.wb.puzzle.grid[i];
       givens += v != 0;
-      if (v != 0) EXPECT_EQ(v, full.wb.puzzle.grid[i]);
+      if (v != 0) {
+        EXPECT_EQ(v, full.wb.puzzle.grid[i]);
+      }
     }
     EXPECT_EQ(givens, std::count_if(holes.begin(), holes.end(), [](int v) { return v != 0; }));
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace quillion {
 namespace {
@@ -151,6 +153,70 @@ TEST(PuzzleTest, UnplaceGivesBackWhatTheOtherDigitsAllow) {
   fresh.PlaceDigit(1, 4, 4);
   EXPECT_EQ(p.cellCands, fresh.cellCands);
   EXPECT_EQ(p.candCount, fresh.candCount);
+}
+
+// What a digit took from its window (W) and its NC+ neighbours comes back
+// where the remaining digits allow it, and stays away where they do not.
+TEST(PuzzleTest, UnplaceGivesBackWindowAndNeighbourCandidates) {
+  Puzzle w = EmptyPuzzle(3, 3, {.w = true});
+  w.PlaceDigit(1, 1, 4);  // window 0
+  w.PlaceDigit(2, 7, 2);  // a 3 elsewhere
+  w.PlaceDigit(3, 5, 2);  // another 3 inside window 1, beside nothing of window 0
+  w.grid[1 * 9 + 1] = 0;
+  w.UnplaceDigit(1, 1, 4);
+  EXPECT_TRUE(w.IsCandidate(3, 3, 5));  // window 0, no row, column or box shared with (1, 1)
+  EXPECT_TRUE(w.IsCandidate(2, 3, 5));
+  ExpectViewsInStep(w);
+
+  Puzzle nc = EmptyPuzzle(3, 3, {.nc = true});
+  nc.PlaceDigit(4, 4, 4);  // a 5 in the centre
+  nc.PlaceDigit(3, 3, 2);  // a 3 left of (3, 4)
+  nc.grid[4 * 9 + 4] = 0;
+  nc.UnplaceDigit(4, 4, 4);
+  EXPECT_TRUE(nc.IsCandidate(3, 4, 6));   // only the 5 kept it out
+  EXPECT_FALSE(nc.IsCandidate(3, 4, 4));  // the 3 beside it still does
+  EXPECT_TRUE(nc.IsCandidate(4, 5, 4));
+  EXPECT_TRUE(nc.IsCandidate(4, 5, 6));
+  ExpectViewsInStep(nc);
+}
+
+// After removing a few digits of a valid partial grid, the candidates are at
+// least those of a fresh rebuild of what is left (a candidate too many only
+// weakens the deductions; one too few would make them wrong), under every
+// combination of the rules.
+TEST(PuzzleTest, UnplaceNeverLeavesACandidateTooFew) {
+  std::mt19937 rng(11);
+  for (int side : {2, 3, 4}) {
+    for (int mask = 0; mask < 16; ++mask) {
+      const Variants v{.x = (mask & 1) != 0, .p = (mask & 2) != 0, .w = (mask & 4) != 0, .nc = (mask & 8) != 0};
+      SCOPED_TRACE(testing::Message() << side << "x" << side << " variants " << mask);
+      // A partial grid that keeps the rules: digits placed where they are still candidates.
+      Puzzle p = EmptyPuzzle(side, side, v);
+      const int n = p.gridSize;
+      for (int i = 0; i < 3 * n; ++i) {
+        const int r = static_cast<int>(rng() % n), c = static_cast<int>(rng() % n), d = static_cast<int>(rng() % n);
+        if (p.IsCandidate(r, c, d + 1)) p.PlaceDigit(r, c, d);
+      }
+      for (int round = 0; round < 4; ++round) {
+        std::vector<int> removed;
+        for (int i = 0; i < p.cellCount && removed.size() < 3; ++i) {
+          const int cell = static_cast<int>((i * 7 + round * 13) % p.cellCount);
+          if (p.grid[cell] != 0 && rng() % 3 == 0) removed.push_back(cell);
+        }
+        std::sort(removed.begin(), removed.end());
+        std::vector<int> digits;
+        for (int cell : removed) digits.push_back(std::exchange(p.grid[cell], 0));
+        for (std::size_t k = 0; k < removed.size(); ++k) p.UnplaceDigit(removed[k] / n, removed[k] % n, digits[k] - 1);
+        Puzzle fresh = p;
+        fresh.RebuildCandidates();
+        for (int i = 0; i < p.cellCount; ++i) {
+          ASSERT_EQ(BigAndNot(fresh.cellCands[i], p.cellCands[i]), BigClear()) << "cell " << i;
+        }
+        ASSERT_EQ(p.placedCount, fresh.placedCount);
+        ExpectViewsInStep(p);
+      }
+    }
+  }
 }
 
 TEST(PuzzleTest, ShrinkingKeepsThePrefixAndNothingAboveTheGridSize) {

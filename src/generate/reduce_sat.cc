@@ -1,0 +1,184 @@
+#include "generate/reduce_sat.h"
+
+#include <string>
+#include <vector>
+
+#include "cnf/blocking_clause.h"
+#include "deduce/driver.h"
+#include "generate/elapsed_time.h"
+#include "generate/symmetry.h"
+#include "solver/solver_messages.h"
+#include "solver/solver_run.h"
+
+namespace quillion {
+
+namespace {
+
+constexpr char kNoSolutionFoundMessage[] =
+    "ERROR: SAT-solver found no solution of a puzzle that has one. Result is invalid!";
+
+void Fail(Workbench& wb, std::string message) {
+  wb.solverFailed = true;
+  wb.solverMessage = std::move(message);
+}
+
+// The first solver run of an attempt, on the formula of the live state. A
+// formula over the clause limit runs nothing: that counts as a failed run.
+std::int64_t FirstRun(Workbench& wb) {
+  wb.solverAborted = false;
+  wb.solverFailed = false;
+  const SolverInvocation run = InvokeSolver(wb, kReduceClauseLimit, true);
+  if (!run.solverRan && !wb.solverFailed) {
+    Fail(wb, "ERROR: the formula would have " + std::to_string(run.clauseCount) + " clauses, more than the limit of " +
+                 std::to_string(kReduceClauseLimit) + ".");
+  }
+  return run.clauseCount;
+}
+
+struct SolverAttempt {
+  std::int64_t clauses = 0;  // of the first run's formula
+  bool failed = false;
+  bool aborted = false;
+  bool unique = false;  // valid only when neither failed nor aborted
+};
+
+// Asks the solver whether the live puzzle has exactly one solution: a run,
+// the blocking clause, "Check SAT solution for uniqueness", a second run.
+SolverAttempt AskSolver(Workbench& wb) {
+  SolverAttempt attempt;
+  attempt.clauses = FirstRun(wb);
+  if (!wb.solverFailed && !wb.solverAborted) {
+    if (wb.solutionLines.empty()) {
+      // Every reduction of a puzzle with a solution keeps that solution.
+      Fail(wb, kNoSolutionFoundMessage);
+    } else if (const BlockingClauseResult blocked = AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize);
+               blocked.status != BlockingStatus::Added) {
+      Fail(wb, blocked.status == BlockingStatus::FileError ? blocked.error : kNoCompleteAnswerMessage);
+    } else {
+      wb.Log(kCheckUniqueness);
+      wb.ProcessEvents();
+      if (!wb.solverAborted) InvokeSolver(wb, kReduceClauseLimit, false);
+      if (!wb.solverFailed) wb.ProcessEvents();
+    }
+  }
+  attempt.failed = wb.solverFailed;
+  attempt.aborted = wb.solverAborted;
+  attempt.unique = wb.solutionLines.empty();
+  return attempt;
+}
+
+// Before the first attempt on a puzzle with empty cells: the deductions, or
+// else one solver run, tell whether it has a solution at all. (Givens that
+// keep the rules and deductions that fill the grid make a solution: every
+// digit is placed where the rules still allow it.) Writes what it finds
+// when that ends the command.
+ReduceOutcome CheckStart(Workbench& wb) {
+  Puzzle& p = wb.puzzle;
+  const std::vector<std::uint16_t> start = p.grid;
+  p.RebuildCandidates();
+  ReduceOutcome outcome = ReduceOutcome::Finished;
+  if (RunDeduction(wb) != 0) {
+    FirstRun(wb);
+    if (wb.solverFailed) {
+      wb.Log("");
+      wb.Log(wb.solverMessage);
+      wb.Log("");
+      outcome = ReduceOutcome::SolverFailed;
+    } else if (wb.solverAborted) {
+      wb.Log(kSolverAborted);
+      wb.Log("");
+      outcome = ReduceOutcome::Stopped;
+    } else if (wb.solutionLines.empty()) {
+      wb.Log(kNoSolutionToReduce);
+      wb.Log("");
+      outcome = ReduceOutcome::NoSolution;
+    }
+  }
+  p.grid = start;
+  p.RebuildCandidates();
+  return outcome;
+}
+
+bool HasGivenAndEmptyCell(const Puzzle& p) {
+  bool given = false;
+  bool empty = false;
+  for (std::uint16_t v : p.grid) (v != 0 ? given : empty) = true;
+  return given && empty;
+}
+
+}  // namespace
+
+ReduceResult BReduceSATClick(Workbench& wb) {
+  if (wb.IsBusy()) return {};
+  Workbench::BusyScope busy(wb);
+  ReduceRun run(wb);
+  Puzzle& p = wb.puzzle;
+  if (run.RefuseBrokenGivens()) return {ReduceOutcome::BreaksRule, false};
+  if (HasGivenAndEmptyCell(p)) {
+    if (const ReduceOutcome outcome = CheckStart(wb); outcome != ReduceOutcome::Finished) return {outcome, false};
+  }
+
+  std::vector<std::uint16_t> saved = p.grid;  // the accepted puzzle
+  const int n = p.gridSize;
+  bool failed = false;
+  bool singleStepDone = false;
+  bool minimal = false;
+  auto accept = [&](int cell) {
+    ClearOrbit(saved, n, wb.sym, cell);
+    if (wb.IsChecked(Control::CheckSingleStep)) {
+      wb.stopRequested = true;
+      singleStepDone = true;
+    }
+  };
+  for (;;) {
+    for (int k = 0; k < run.Steps() && !wb.stopRequested; ++k) {
+      wb.ProcessEvents();
+      const int cell = run.CellAt(k);
+      if (p.grid[cell] == 0 || !run.Pending(cell)) continue;
+      const TickClock::time_point start = TickClock::now();
+      ClearOrbit(p.grid, n, wb.sym, cell);
+      p.RebuildCandidates();
+      const int givens = p.placedCount;
+      if (RunDeduction(wb) == 0) {
+        accept(cell);
+        wb.Log(RemovedLine(k, givens, ElapsedSince(start)));
+        wb.Log("");
+      } else {
+        const SolverAttempt attempt = AskSolver(wb);
+        if (attempt.failed) {
+          wb.Log("");
+          wb.Log(wb.solverMessage);
+          wb.stopRequested = true;
+          failed = true;
+        } else if (!attempt.aborted) {
+          if (attempt.unique) {
+            accept(cell);
+            wb.Log(RemovedLine(k, givens, ElapsedSince(start)));
+            wb.Log("clauses: " + std::to_string(attempt.clauses));
+          } else {
+            const std::string tail = wb.sym == 0 ? std::to_string(givens + 1) + " givens left. (" : "(";
+            wb.Log("Random cell " + std::to_string(k) + " is unremovable, " + tail + ElapsedSince(start) + " s)");
+          }
+          wb.Log("");
+          run.Tried(cell);
+        }
+        if (attempt.aborted) {
+          wb.Log(kSolverAborted);
+          wb.Log("");
+        }
+      }
+      p.grid = saved;
+    }
+    minimal = run.Minimal();
+    if (wb.stopRequested || minimal) break;
+  }
+
+  const bool stopped = wb.stopRequested && !singleStepDone;
+  run.PrintResult(" ");
+  if (minimal) wb.Log(kMinimalForSat);
+  wb.Log("");
+  if (failed) return {ReduceOutcome::SolverFailed, minimal};
+  return {stopped && !minimal ? ReduceOutcome::Stopped : ReduceOutcome::Finished, minimal};
+}
+
+}  // namespace quillion

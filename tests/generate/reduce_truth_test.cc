@@ -1,0 +1,134 @@
+// Both reductions judged by independent truth, over box sizes, every
+// symmetry code and the rule variants: the puzzle that "Use basic methods"
+// returns is solved to the grid it came from by the techniques from scratch;
+// the puzzle that "Use SAT method " returns has that grid as its only
+// solution (by the reference solver) and loses uniqueness with any orbit
+// removed; both patterns have the symmetry asked for.
+#include <gtest/gtest.h>
+
+#include "deduce/driver.h"
+#include "generate/reduce_basic.h"
+#include "generate/reduce_sat.h"
+#include "reduce_test_support.h"
+
+namespace quillion {
+namespace {
+
+using testing::Grid;
+using testing::RuleSet;
+
+struct TruthCase {
+  RuleSet rules;
+  int code;
+  unsigned seed;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<TruthCase>& info) {
+  const RuleSet& r = info.param.rules;
+  std::string name = std::to_string(r.boxRows) + "x" + std::to_string(r.boxCols);
+  if (r.x) name += "X";
+  if (r.p) name += "P";
+  if (r.w) name += "W";
+  if (r.nc) name += "NC";
+  return name + "_code" + std::to_string(info.param.code);
+}
+
+const TruthCase kCases[] = {
+    {{2, 2}, 0, 1},          {{2, 3}, 1, 2},           {{3, 3}, 2, 3},
+    {{4, 4}, 3, 4},          {{3, 3}, 4, 5},           {{2, 3}, 5, 6},
+    {{3, 3}, 6, 7},          {{2, 2}, 7, 8},           {{3, 3}, 8, 9},
+    {{3, 3, true}, 0, 10},   {{3, 3, false, true}, 4, 11},
+    {{3, 3, false, false, true}, 0, 12},               {{3, 3, false, false, true}, 8, 13},
+    {{3, 3, false, false, false, true}, 0, 14},        {{3, 3, false, false, false, true}, 5, 15},
+};
+
+class ReduceTruth : public ::testing::TestWithParam<TruthCase> {
+ protected:
+  testing::TempDir dir_;
+  testing::InDirectory cwd_{dir_.Path()};
+};
+
+// Whether the techniques of the window's defaults solve the puzzle from a
+// fresh rebuild, and to which grid.
+Grid SolvedByTechniques(const RuleSet& rules, const Grid& puzzle) {
+  ReduceBench b(rules);
+  b.SetGrid(puzzle);
+  RunDeduction(b.wb());
+  return b.Grid();
+}
+
+// The case's full grid reduced by the command under its symmetry code; the
+// run must end with the puzzle called minimal.
+Grid Reduced(const TruthCase& c, const Grid& full, ReduceResult (*command)(Workbench&)) {
+  ReduceBench b(c.rules);
+  ChooseSymmetry(b.wb(), c.code);
+  b.SetGrid(full);
+  const ReduceResult result = command(b.wb());
+  EXPECT_EQ(result.outcome, ReduceOutcome::Finished);
+  EXPECT_TRUE(result.minimal);
+  return b.Grid();
+}
+
+TEST_P(ReduceTruth, BasicMethodsResultIsSolvedFromScratch) {
+  const TruthCase& c = GetParam();
+  const int n = c.rules.GridSize();
+  const Grid full = FullGrid(c.rules, c.seed);
+  const Grid puzzle = Reduced(c, full, BReduceBasicClick);
+  EXPECT_LT(Givens(puzzle), n * n) << "something was removed";
+  EXPECT_TRUE(PatternHasSymmetry(puzzle, n, c.code));
+  for (int i = 0; i < n * n; ++i) {
+    if (puzzle[i] != 0) {
+      EXPECT_EQ(puzzle[i], full[i]);
+    }
+  }
+  EXPECT_EQ(SolvedByTechniques(c.rules, puzzle), full);
+
+  // Without X, W and NC+ the candidates that a removal gives back are exactly
+  // those of a rebuild, so minimality holds from scratch too.
+  if (c.rules.x || c.rules.w || c.rules.nc) return;
+  for (int i = 0; i < n * n; ++i) {
+    if (puzzle[i] == 0) continue;
+    const Grid fewer = WithoutOrbit(puzzle, n, c.code, i / n, i % n);
+    EXPECT_NE(Givens(SolvedByTechniques(c.rules, fewer)), n * n) << "removable: cell " << i;
+  }
+}
+
+// A puzzle with empty cells is another start: the digits removed from it
+// must give back what they took from the cells that were empty before (their
+// NC+ neighbours and window cells), or the techniques work on eliminations
+// that no given supports any more.
+TEST(ReduceBasicTest, ReducingAReducedPuzzleStaysSolvableFromScratch) {
+  testing::TempDir dir;
+  testing::InDirectory cwd(dir.Path());
+  const TruthCase cases[] = {{{3, 3, false, false, false, true}, 0, 3},
+                             {{3, 3, false, false, true}, 0, 25},
+                             {{4, 4, false, false, true}, 0, 3}};
+  for (const TruthCase& c : cases) {
+    SCOPED_TRACE(c.rules.Name());
+    const Grid full = FullGrid(c.rules, c.seed);
+    ReduceBench b(c.rules);
+    b.SetGrid(full);
+    BReduceBasicClick(b.wb());
+    BReduceBasicClick(b.wb());
+    EXPECT_EQ(SolvedByTechniques(c.rules, b.Grid()), full);
+  }
+}
+
+TEST_P(ReduceTruth, SatResultIsUniqueAndMinimal) {
+  const TruthCase& c = GetParam();
+  const int n = c.rules.GridSize();
+  const Grid full = FullGrid(c.rules, c.seed);
+  const Grid puzzle = Reduced(c, full, BReduceSATClick);
+  EXPECT_TRUE(PatternHasSymmetry(puzzle, n, c.code));
+  EXPECT_EQ(testing::Solutions(c.rules, puzzle, 2), std::vector<Grid>{full});
+  for (int i = 0; i < n * n; ++i) {
+    if (puzzle[i] == 0) continue;
+    const Grid fewer = WithoutOrbit(puzzle, n, c.code, i / n, i % n);
+    EXPECT_EQ(testing::Solutions(c.rules, fewer, 2).size(), 2u) << "removable: cell " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReduceTruth, ::testing::ValuesIn(kCases), CaseName);
+
+}  // namespace
+}  // namespace quillion
