@@ -2,17 +2,22 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "controls_area.h"
+#include "flow_layout.h"
 #include "qt_text.h"
 #include "shell/controls.h"
 #include "spin_edit.h"
@@ -51,8 +56,8 @@ QGroupBox* MakeGroup(const char* name, const char* caption) {
   return group;
 }
 
-// Group boxes sit close together, as on the designed form, so that the whole
-// row fits the window's designed width.
+// Group boxes sit close together, as on the designed form, so that all
+// columns fit in one row at about the window's designed width.
 template <typename Layout>
 Layout* Compact(Layout* layout) {
   layout->setContentsMargins(6, 4, 6, 4);
@@ -105,6 +110,10 @@ QPlainTextEdit* MakeTextPane() {
   // The pane is a log that grows for the whole session; an undo history of
   // every appended line would only cost memory.
   memo->setUndoRedoEnabled(false);
+  // The pane takes the height that the controls leave, down to three lines;
+  // only below that do the controls scroll.
+  memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  memo->setMinimumHeight(memo->minimumSizeHint().height() + 3 * QFontMetrics(memo->font()).lineSpacing());
   return memo;
 }
 
@@ -202,11 +211,13 @@ QGroupBox* CreateGridGroup(const FormWidgets& w) {
   return group;
 }
 
-// Two groups stacked in one column of the row.
-QVBoxLayout* Stack(QGroupBox* top, QGroupBox* bottom) {
-  auto* column = new QVBoxLayout;
-  column->addWidget(top);
-  column->addWidget(bottom);
+// Two groups stacked in one column.
+QWidget* Stack(QGroupBox* top, QGroupBox* bottom) {
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(top);
+  layout->addWidget(bottom);
   return column;
 }
 
@@ -219,18 +230,32 @@ FormWidgets BuildForm(QWidget* form) {
   static_cast<SpinEdit*>(w[C::SpinEditRow])->SetClampTypedValues(true);
   static_cast<SpinEdit*>(w[C::SpinEditCol])->SetClampTypedValues(true);
 
-  auto* groups = new QHBoxLayout;
-  groups->addLayout(Stack(LoadFromFileGroup(w), MiscellaneousGroup(w)));
-  groups->addWidget(SolveGroup(w));
-  groups->addWidget(UsedMethodsGroup(w));
-  groups->addLayout(Stack(SymmetriesGroup(w), ReducePuzzleGroup(w)));
-  groups->addWidget(CreateGridGroup(w));
-  groups->addStretch(1);
-
   auto* page = new QVBoxLayout(form);
+  auto* controls = new ControlsArea;
+  controls->setObjectName(QStringLiteral("Controls"));
+  FlowLayout* columns = controls->Columns();
+  // Columns and rows as far apart as the pane and the controls (the style
+  // may leave a plain layout without spacing of its own).
+  columns->setSpacing(page->spacing());
+  columns->addWidget(Stack(LoadFromFileGroup(w), MiscellaneousGroup(w)));
+  columns->addWidget(SolveGroup(w));
+  columns->addWidget(UsedMethodsGroup(w));
+  columns->addWidget(Stack(SymmetriesGroup(w), ReducePuzzleGroup(w)));
+  columns->addWidget(CreateGridGroup(w));
+
   page->addWidget(w.memo1, 1);
-  page->addLayout(groups);
+  page->addWidget(controls);
   return w;
+}
+
+QSize StartSize(const QWidget& form) {
+  QSize size(std::max(931, form.sizeHint().width()), 741);
+  if (const QScreen* screen = form.screen()) {
+    // The title bar comes on top of the window's own height.
+    const int titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    size = size.boundedTo(screen->availableSize() - QSize(0, titleBar));
+  }
+  return size.expandedTo(form.minimumSizeHint());
 }
 
 }  // namespace quillion

@@ -1,9 +1,10 @@
 // The widgets of the main window, built from the shared control table with
 // their captions and defaults, and laid out as the form: the text pane on top,
-// growing with the window, and below it a row of group boxes holding the
-// controls.
+// growing with the window, and below it the columns of group boxes holding
+// the controls, in one row where the window is wide enough.
 #pragma once
 
+#include <QSize>
 #include <array>
 
 #include "shell/panel.h"
@@ -22,5 +23,9 @@ struct FormWidgets {
 
 // Builds every control and group box as children of form and lays them out.
 FormWidgets BuildForm(QWidget* form);
+
+// The size the window opens with: the designed 931 x 741, wide enough for all
+// columns in one row, and within the free area of the screen.
+QSize StartSize(const QWidget& form);
 
 }  // namespace quillion

@@ -1,7 +1,10 @@
 // The program quillion: opens the workbench window and runs until it is
-// closed. It takes no arguments. Without a display it says so in one line
-// and how to run it, instead of letting the toolkit abort.
+// closed. Its one optional argument is a puzzle file, loaded at start as the
+// Load command loads it (so a file manager can open puzzle files with it).
+// Without a display it says so in one line and how to run it, instead of
+// letting the toolkit abort.
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -60,14 +63,18 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(nullptr);
   startup = nullptr;
 
-  // Qt has taken its own options (such as -platform); anything left is not ours.
-  if (argc > 1) {
-    std::fprintf(stderr, "quillion: takes no arguments (got '%s'); start it as '%s'\n", argv[1], program.c_str());
+  // Qt has taken its own options (such as -platform); what is left is ours.
+  const QStringList arguments = QApplication::arguments().mid(1);
+  if (arguments.size() > 1) {
+    std::fprintf(stderr, "quillion: takes one puzzle file at most (got %d arguments); start it as '%s [FILE]'\n",
+                 static_cast<int>(arguments.size()), program.c_str());
     return 2;
   }
   for (const QString& message : messages.held) std::fprintf(stderr, "%s\n", qPrintable(message));
 
   quillion::TForm1 window;
+  // The pane names the file by its full path, as after the file-open dialog.
+  if (!arguments.isEmpty()) window.LoadFile(QFileInfo(arguments.first()).absoluteFilePath());
   window.show();
   return app.exec();
 }

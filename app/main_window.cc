@@ -39,7 +39,7 @@ TForm1::TForm1(QWidget* parent)
       workbench_(*this, ClockSeed()),
       chooseFile_(OpenPuzzleFileDialog) {
   setWindowTitle(QStringLiteral("Quillion 0.98"));
-  resize(931, 741);
+  resize(StartSize(*this));
   StartUp(workbench_);
   ConnectHandlers();
   // The text pane takes the first focus, so that opening the window does not
@@ -103,9 +103,10 @@ void TForm1::BLoadClick() {
   const QString initialDir = firstLoad_ ? QDir::currentPath() : QString();
   firstLoad_ = false;
   const QString path = chooseFile_(this, initialDir);
-  if (path.isEmpty()) return;
-  LoadPuzzleFile(workbench_, QFile::encodeName(path).toStdString());
+  if (!path.isEmpty()) LoadFile(path);
 }
+
+void TForm1::LoadFile(const QString& path) { LoadPuzzleFile(workbench_, QFile::encodeName(path).toStdString()); }
 
 void TForm1::Paste1Click() { PastePuzzle(workbench_, QGuiApplication::clipboard()->text().toStdString()); }
 

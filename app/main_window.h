@@ -49,6 +49,10 @@ class TForm1 : public QWidget, public Panel {
   void BLoadClick();
   void Paste1Click();
 
+  // Loads the puzzle file at path as Load does with the file its dialog
+  // returns: the program's argument at start.
+  void LoadFile(const QString& path);
+
   // Replaces the file-open dialog of Load (tests pass a chooser that answers
   // at once).
   void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }

@@ -19,8 +19,7 @@ PaneWriter::PaneWriter(QPlainTextEdit* pane) : QObject(pane), pane_(pane), curso
 void PaneWriter::Append(std::string_view line) {
   if (!writing_) {
     writing_ = true;
-    const QScrollBar* bar = pane_->verticalScrollBar();
-    followOutput_ = bar->value() == bar->maximum();
+    followOutput_ = ShowsLastLine();
     cursor_.movePosition(QTextCursor::End);
     cursor_.beginEditBlock();
     QTimer::singleShot(0, this, &PaneWriter::Finish);
@@ -28,6 +27,17 @@ void PaneWriter::Append(std::string_view line) {
   if (firstLineUsed_ || !pane_->document()->isEmpty()) cursor_.insertBlock();
   firstLineUsed_ = true;
   cursor_.insertText(ToQString(line));
+}
+
+// Keys that scroll by moving the text cursor (Ctrl+End, Page Down) stop as
+// soon as the last line is in sight, which can be a step short of the scroll
+// bar's maximum: the maximum alone would take such a view for one scrolled
+// back to read.
+bool PaneWriter::ShowsLastLine() const {
+  const QScrollBar* bar = pane_->verticalScrollBar();
+  if (bar->value() == bar->maximum()) return true;
+  const QTextCursor bottom = pane_->cursorForPosition(QPoint(0, pane_->viewport()->height() - 1));
+  return bottom.blockNumber() == pane_->document()->blockCount() - 1;
 }
 
 void PaneWriter::Finish() {

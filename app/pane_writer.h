@@ -22,10 +22,12 @@ class PaneWriter : public QObject {
   // Appends one line; an empty text is an empty line.
   void Append(std::string_view line);
   // Finishes the open block: lays it out and follows the output when the
-  // view was at the end.
+  // view showed the last line.
   void Finish();
 
  private:
+  bool ShowsLastLine() const;
+
   QPlainTextEdit* pane_;
   QTextCursor cursor_;
   bool writing_ = false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Quillion needs on Debian 12, as root
-# (or through sudo). Only missing packages are installed.
+# (or through sudo). Only missing packages are installed. With --fuzz also
+# what scripts/fuzz.sh needs: clang with libFuzzer (the normal build stays g++).
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,11 @@ packages=(
   libcadical-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   cadical sat4j default-jre-headless qqwing
-  xvfb xauth
+  xvfb xauth desktop-file-utils
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -89,7 +89,8 @@ void NoDisplayTest::programWithoutDisplay_data() {
       << ":4711" << "" << QStringList{} << "quillion: the window system could not start (";
   QTest::newRow("unknown platform") << "" << "no-such-platform" << QStringList{}
                                     << "quillion: the window system could not start (";
-  QTest::newRow("an argument") << "" << "offscreen" << QStringList{"puzzle.txt"} << "quillion: takes no arguments";
+  QTest::newRow("two arguments") << "" << "offscreen" << QStringList{"a.txt", "b.txt"}
+                                 << "quillion: takes one puzzle file at most";
 }
 
 void NoDisplayTest::programWithoutDisplay() {

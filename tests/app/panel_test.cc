@@ -7,6 +7,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTest>
+#include <QWheelEvent>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,8 @@ class PanelTest : public QObject {
   void paneEmptiedByUserStartsAgainAtFirstLine();
   void largeGridBlock();
   void outputFollowedOnlyFromTheEnd();
+  void outputFollowedAfterScrollingBackToTheEnd_data();
+  void outputFollowedAfterScrollingBackToTheEnd();
 };
 
 void PanelTest::sameStateAsHeadlessPanel_data() {
@@ -171,6 +176,76 @@ void PanelTest::outputFollowedOnlyFromTheEnd() {
   for (int row = 0; row < 50; ++row) window.AppendLine("more");
   window.ProcessEvents();
   QCOMPARE(bar->value(), 0);
+}
+
+namespace {
+
+// One report as the commands write it: its lines, then an empty line.
+void AppendReport(TForm1& window, int lines) {
+  for (int row = 0; row < lines; ++row) window.AppendLine("line " + std::to_string(row));
+  window.AppendLine("");
+  window.ProcessEvents();
+}
+
+// Notches of the mouse wheel over the pane; positive notches scroll up.
+void Wheel(QPlainTextEdit* memo, int notches) {
+  const QPoint at(20, 20);
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    QWheelEvent event(at, memo->viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo->viewport(), &event);
+  }
+}
+
+// Whether the end of the text lies in the pane's visible area.
+bool ShowsLastLine(const QPlainTextEdit* memo) {
+  QTextCursor end(memo->document());
+  end.movePosition(QTextCursor::End);
+  return memo->viewport()->rect().intersects(memo->cursorRect(end));
+}
+
+using Scroll = std::function<void(QPlainTextEdit*)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Scroll)
+
+void PanelTest::outputFollowedAfterScrollingBackToTheEnd_data() {
+  QTest::addColumn<Scroll>("scroll");
+  QTest::addColumn<bool>("follows");
+  // Keys move the text cursor: the view stops where the last line just comes
+  // into sight, a step short of the scroll bar's end.
+  QTest::newRow("Ctrl+End") << Scroll([](QPlainTextEdit* memo) {
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  }) << true;
+  QTest::newRow("Page Down to the end") << Scroll([](QPlainTextEdit* memo) {
+    for (int page = 0; page < 20 && !memo->textCursor().atEnd(); ++page) QTest::keyClick(memo, Qt::Key_PageDown);
+  }) << true;
+  QTest::newRow("wheel to the end") << Scroll([](QPlainTextEdit* memo) { Wheel(memo, -100); }) << true;
+  QTest::newRow("wheel back up a notch") << Scroll([](QPlainTextEdit* memo) {
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    Wheel(memo, 1);
+  }) << false;
+}
+
+void PanelTest::outputFollowedAfterScrollingBackToTheEnd() {
+  QFETCH(Scroll, scroll);
+  QFETCH(bool, follows);
+  TForm1 window;
+  QVERIFY(ShowActive(window));
+  QPlainTextEdit* memo = window.Memo1();
+  AppendReport(window, 200);
+  QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+  QVERIFY(!ShowsLastLine(memo));
+
+  scroll(memo);
+  QCOMPARE(ShowsLastLine(memo), follows);
+  const int place = memo->verticalScrollBar()->value();
+  for (int report = 0; report < 3; ++report) {
+    AppendReport(window, 30);
+    QCOMPARE(ShowsLastLine(memo), follows);
+  }
+  if (!follows) QCOMPARE(memo->verticalScrollBar()->value(), place);
 }
 
 QTEST_MAIN(PanelTest)

@@ -1,0 +1,46 @@
+// Fuzz target for the puzzle text reader, through the Paste command: any
+// bytes as the clipboard's text (see fuzz_bench.h for the header). Beyond
+// crashes it checks what the reader promises: every cell holds 0..N after an
+// accepted or a rejected text, and an accepted puzzle, printed as the pane
+// shows it or in its one-line form, reads back as the same grid.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_bench.h"
+#include "textio/printer.h"
+#include "textio/puzzle_commands.h"
+
+using quillion::fuzz::Expect;
+using quillion::fuzz::FuzzBench;
+
+namespace {
+
+// Pastes text into a fresh bench of the same header and returns whether the
+// grid it gives is grid.
+bool ReadsBackAs(const std::uint8_t* header, const std::string& text, const std::vector<std::uint16_t>& grid) {
+  FuzzBench again(header);
+  return quillion::PastePuzzle(again.wb, text) && again.wb.puzzle.grid == grid;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < quillion::fuzz::kHeaderSize) return 0;
+  FuzzBench bench(data);
+  const std::string_view text(reinterpret_cast<const char*>(data) + quillion::fuzz::kHeaderSize,
+                              size - quillion::fuzz::kHeaderSize);
+  const bool accepted = quillion::PastePuzzle(bench.wb, text);
+  const quillion::Puzzle& puzzle = bench.wb.puzzle;
+  Expect(quillion::fuzz::GridInRange(puzzle), "every cell holds 0..N");
+  if (!accepted) return 0;
+
+  const bool outlines = bench.panel.IsChecked(quillion::Control::CheckOutlineBoxes);
+  std::string printed;
+  for (const std::string& line : quillion::FormatPuzzle(puzzle, outlines).lines) printed += line + "\n";
+  Expect(ReadsBackAs(data, printed, puzzle.grid), "the printed grid reads back as the same puzzle");
+  Expect(ReadsBackAs(data, quillion::OneLineForm(puzzle), puzzle.grid), "the one-line form reads back");
+  return 0;
+}
