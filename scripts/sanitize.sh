@@ -2,8 +2,7 @@
 # Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # (g++) in its own folder, build-sanitize/, and runs it. Any report of either
 # sanitizer fails the test that caused it. Extra arguments go to ctest
-# (for example -R cli to run only some tests). QUILLION_SHARED_DIR, when set,
-# names the folder of the public puzzle collections (as the CMake option).
+# (for example -R cli to run only some tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,8 +13,7 @@ flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize
 # libraries need a dynamic link. The benchmarks are no tests.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DQUILLION_STATIC_SAT=OFF -DQUILLION_BUILD_BENCH=OFF \
-  ${QUILLION_SHARED_DIR:+-DQUILLION_SHARED_DIR="$QUILLION_SHARED_DIR"} >/dev/null
+  -DQUILLION_STATIC_SAT=OFF -DQUILLION_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
