@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
+#include "cnf/file_rewrite.h"
 #include "cnf/solver_answer.h"
 
 namespace quillion {
@@ -13,26 +13,12 @@ namespace quillion {
 namespace {
 
 // The clause text "-a -b ... -z  0" (every literal followed by a blank, then
-// " 0"), " 0" for no lines, or nothing when the lines are no complete solution.
-std::optional<std::string> ClauseOf(const std::vector<std::string>& lines, int n) {
-  if (lines.empty()) return " 0";
-  if (n < 1 || lines.size() != static_cast<std::size_t>(n)) return std::nullopt;
+// " 0"), " 0" for no literals.
+std::string ClauseText(const std::vector<int>& literals) {
   std::string clause;
-  for (int r = 0; r < n; ++r) {
-    int c = 0;
-    bool ok = true;
-    ForEachPiece(lines[r], [&](std::string_view piece) {
-      int digit = 0;
-      if (!ParseInt(piece, digit) || digit < 1 || digit > n || c >= n) {
-        ok = false;
-        return;
-      }
-      clause += '-';
-      clause += std::to_string(VarNumber(n, r, c, digit));
-      clause += ' ';
-      ++c;
-    });
-    if (!ok || c != n) return std::nullopt;
+  for (int literal : literals) {
+    clause += std::to_string(literal);
+    clause += ' ';
   }
   return clause + " 0";
 }
@@ -67,10 +53,32 @@ BlockingClauseResult FileError(const std::string& path, const std::string& why) 
 
 }  // namespace
 
+std::optional<std::vector<int>> BlockingLiterals(const std::vector<std::string>& lines, int n) {
+  std::vector<int> literals;
+  if (lines.empty()) return literals;
+  if (n < 1 || lines.size() != static_cast<std::size_t>(n)) return std::nullopt;
+  for (int r = 0; r < n; ++r) {
+    int c = 0;
+    bool ok = true;
+    ForEachPiece(lines[r], [&](std::string_view piece) {
+      int digit = 0;
+      if (!ParseInt(piece, digit) || digit < 1 || digit > n || c >= n) {
+        ok = false;
+        return;
+      }
+      literals.push_back(-VarNumber(n, r, c, digit));
+      ++c;
+    });
+    if (!ok || c != n) return std::nullopt;
+  }
+  return literals;
+}
+
 BlockingClauseResult AddBlockingClause(const std::vector<std::string>& solutionLines, int gridSize,
                                        const std::string& path) {
-  const std::optional<std::string> clause = ClauseOf(solutionLines, gridSize);
-  if (!clause) return {BlockingStatus::NoCompleteSolution, {}};
+  const std::optional<std::vector<int>> literals = BlockingLiterals(solutionLines, gridSize);
+  if (!literals) return {BlockingStatus::NoCompleteSolution, {}};
+  const std::string clause = ClauseText(*literals);
 
   std::string text;
   {
@@ -97,13 +105,10 @@ BlockingClauseResult AddBlockingClause(const std::vector<std::string>& solutionL
   text.replace(lineStart, bodyEnd - lineStart, *raised);
 
   if (!text.empty() && text.back() != '\n') text += '\n';
-  text += *clause;
+  text += clause;
   text += '\n';
 
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) return FileError(path, std::strerror(errno));
+  if (const int error = RewriteFile(path, text); error != 0) return FileError(path, std::strerror(error));
   return {};
 }
 

@@ -12,6 +12,7 @@
 // line " 0": nothing satisfies it, and the solver says so again.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct BlockingClauseResult {
   BlockingStatus status = BlockingStatus::Added;
   std::string error;  // for FileError: one line for the text pane
 };
+
+// The literals of the clause that forbids the solution in the lines (one
+// negative literal per cell, row by row), none for no lines, nothing when the
+// lines are no complete solution of a grid of gridSize digits.
+std::optional<std::vector<int>> BlockingLiterals(const std::vector<std::string>& solutionLines, int gridSize);
 
 // Appends the clause that forbids the solution to the formula file and raises
 // the count of its problem line (the third line) by one.

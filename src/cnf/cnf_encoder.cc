@@ -1,11 +1,10 @@
 #include "cnf/cnf_encoder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "cnf/file_rewrite.h"
 
 namespace quillion {
 
@@ -107,113 +106,24 @@ class UnitMembers {
   std::vector<std::vector<Member>> byDigit_;
 };
 
-// Writes the clause lines and counts them.
-class Encoder {
+// The formula text: one line per clause, exactly as the file holds it.
+class TextSink final : public ClauseSink {
  public:
-  Encoder(const Puzzle& p, TextOutput& out) : p_(p), n_(p.gridSize), out_(out) {}
+  explicit TextSink(TextOutput& out) : out_(out) {}
 
-  std::int64_t Lines() const { return lines_; }
-
-  void CellGroup() {
-    std::vector<int> vars;
-    for (int r = 0; r < n_; ++r) {
-      for (int c = 0; c < n_; ++c) {
-        const int g = p_.Cell(r, c);
-        vars.clear();
-        if (g != 0) {
-          vars.push_back(VarNumber(n_, r, c, g));
-        } else {
-          ForEachBit(p_.cellCands[r * n_ + c], [&](int d) { vars.push_back(VarNumber(n_, r, c, d + 1)); });
-        }
-        AtLeastOne(vars);  // no candidate left: the empty clause
-        vars.clear();
-        ForEachBit(CellAdmits(p_, r, c), [&](int d) { vars.push_back(VarNumber(n_, r, c, d + 1)); });
-        Exclusions(vars);
-      }
-    }
-  }
-
-  // Row, column, box, P and W: per unit, per digit its at-least-one line and its exclusions.
-  void UnitGroup(UnitKind kind) {
-    UnitMembers members(n_);
-    std::vector<CellRef> cells;
-    const int units = UnitCountOf(p_, kind);
-    for (int i = 0; i < units; ++i) {
-      UnitCells(p_, kind, i, cells);
-      members.Collect(p_, cells);
-      for (int d = 0; d < n_; ++d) {
-        CandidateLine(members.Of(d));
-        Exclusions(members.Of(d));
-      }
-    }
-  }
-
-  // X: per digit both at-least-one lines first, then the exclusions of both diagonals.
-  void DiagonalGroup() {
-    UnitMembers main(n_), anti(n_);
-    std::vector<CellRef> cells;
-    UnitCells(p_, UnitKind::MainDiagonal, 0, cells);
-    main.Collect(p_, cells);
-    UnitCells(p_, UnitKind::AntiDiagonal, 0, cells);
-    anti.Collect(p_, cells);
-    for (int d = 0; d < n_; ++d) {
-      CandidateLine(main.Of(d));
-      CandidateLine(anti.Of(d));
-      Exclusions(main.Of(d));
-      Exclusions(anti.Of(d));
-    }
-  }
-
-  // NC+: not pruned. Digit d and its partner e = d mod N + 1 never stand side by side.
-  void NonConsecutiveGroup() {
-    for (int d = 1; d <= n_; ++d) {
-      const int e = d % n_ + 1;
-      for (int r = 0; r + 1 < n_; ++r) {
-        for (int c = 0; c < n_; ++c) {
-          Exclusion(VarNumber(n_, r, c, d), VarNumber(n_, r + 1, c, e));
-          Exclusion(VarNumber(n_, r, c, e), VarNumber(n_, r + 1, c, d));
-        }
-      }
-      for (int c = 0; c + 1 < n_; ++c) {
-        for (int r = 0; r < n_; ++r) {
-          Exclusion(VarNumber(n_, r, c, d), VarNumber(n_, r, c + 1, e));
-          Exclusion(VarNumber(n_, r, c, e), VarNumber(n_, r, c + 1, d));
-        }
-      }
-    }
-  }
-
- private:
   // "a b c 0": every literal followed by a blank, then the 0.
-  void AtLeastOne(const std::vector<int>& vars) {
+  void AtLeastOne(std::span<const int> vars) override {
     for (int v : vars) {
       out_.Reserve(12);
       out_.PutRawUnsigned(static_cast<std::uint64_t>(v));
       out_.PutRaw(' ');
     }
     out_.Put("0\n");
-    ++lines_;
-  }
-
-  // The at-least-one line of a unit over the members that still have the digit
-  // as a candidate; no line when there is none.
-  void CandidateLine(const std::vector<Member>& members) {
-    candidateVars_.clear();
-    for (const Member& m : members) {
-      if (m.candidate) candidateVars_.push_back(m.var);
-    }
-    if (!candidateVars_.empty()) AtLeastOne(candidateVars_);
-  }
-
-  void Exclusions(const std::vector<Member>& members) {
-    vars_.clear();
-    for (const Member& m : members) vars_.push_back(m.var);
-    Exclusions(vars_);
   }
 
   // "-a -b 0" for every pair a before b. The negated literals are formatted
   // once, then copied.
-  void Exclusions(const std::vector<int>& vars) {
+  void AtMostOne(std::span<const int> vars) override {
     const std::size_t m = vars.size();
     if (m < 2) return;
     negText_.resize(m * 12);
@@ -236,26 +146,136 @@ class Encoder {
         out_.PutRaw(" 0\n");
       }
     }
-    lines_ += Pairs(static_cast<std::int64_t>(m));
   }
 
-  void Exclusion(int a, int b) {
+  void NotBoth(int a, int b) override {
     out_.Reserve(28);
     out_.PutRaw('-');
     out_.PutRawUnsigned(static_cast<std::uint64_t>(a));
     out_.PutRaw(" -");
     out_.PutRawUnsigned(static_cast<std::uint64_t>(b));
     out_.PutRaw(" 0\n");
-    ++lines_;
+  }
+
+ private:
+  TextOutput& out_;
+  std::vector<char> negText_;
+  std::vector<std::size_t> negStart_;
+};
+
+// Hands the clauses of every group to the sink and counts them.
+class Encoder {
+ public:
+  Encoder(const Puzzle& p, ClauseSink& sink) : p_(p), n_(p.gridSize), sink_(sink) {}
+
+  std::int64_t Clauses() const { return clauses_; }
+
+  void CellGroup() {
+    std::vector<int> vars;
+    for (int r = 0; r < n_; ++r) {
+      for (int c = 0; c < n_; ++c) {
+        const int g = p_.Cell(r, c);
+        vars.clear();
+        if (g != 0) {
+          vars.push_back(VarNumber(n_, r, c, g));
+        } else {
+          ForEachBit(p_.cellCands[r * n_ + c], [&](int d) { vars.push_back(VarNumber(n_, r, c, d + 1)); });
+        }
+        AtLeastOne(vars);  // no candidate left: the empty clause
+        vars.clear();
+        ForEachBit(CellAdmits(p_, r, c), [&](int d) { vars.push_back(VarNumber(n_, r, c, d + 1)); });
+        AtMostOne(vars);
+      }
+    }
+  }
+
+  // Row, column, box, P and W: per unit, per digit its at-least-one line and its exclusions.
+  void UnitGroup(UnitKind kind) {
+    UnitMembers members(n_);
+    std::vector<CellRef> cells;
+    const int units = UnitCountOf(p_, kind);
+    for (int i = 0; i < units; ++i) {
+      UnitCells(p_, kind, i, cells);
+      members.Collect(p_, cells);
+      for (int d = 0; d < n_; ++d) {
+        CandidateLine(members.Of(d));
+        AtMostOne(members.Of(d));
+      }
+    }
+  }
+
+  // X: per digit both at-least-one lines first, then the exclusions of both diagonals.
+  void DiagonalGroup() {
+    UnitMembers main(n_), anti(n_);
+    std::vector<CellRef> cells;
+    UnitCells(p_, UnitKind::MainDiagonal, 0, cells);
+    main.Collect(p_, cells);
+    UnitCells(p_, UnitKind::AntiDiagonal, 0, cells);
+    anti.Collect(p_, cells);
+    for (int d = 0; d < n_; ++d) {
+      CandidateLine(main.Of(d));
+      CandidateLine(anti.Of(d));
+      AtMostOne(main.Of(d));
+      AtMostOne(anti.Of(d));
+    }
+  }
+
+  // NC+: not pruned. Digit d and its partner e = d mod N + 1 never stand side by side.
+  void NonConsecutiveGroup() {
+    for (int d = 1; d <= n_; ++d) {
+      const int e = d % n_ + 1;
+      for (int r = 0; r + 1 < n_; ++r) {
+        for (int c = 0; c < n_; ++c) {
+          NotBoth(VarNumber(n_, r, c, d), VarNumber(n_, r + 1, c, e));
+          NotBoth(VarNumber(n_, r, c, e), VarNumber(n_, r + 1, c, d));
+        }
+      }
+      for (int c = 0; c + 1 < n_; ++c) {
+        for (int r = 0; r < n_; ++r) {
+          NotBoth(VarNumber(n_, r, c, d), VarNumber(n_, r, c + 1, e));
+          NotBoth(VarNumber(n_, r, c, e), VarNumber(n_, r, c + 1, d));
+        }
+      }
+    }
+  }
+
+ private:
+  void AtLeastOne(const std::vector<int>& vars) {
+    sink_.AtLeastOne(vars);
+    ++clauses_;
+  }
+
+  // The at-least-one line of a unit over the members that still have the digit
+  // as a candidate; no line when there is none.
+  void CandidateLine(const std::vector<Member>& members) {
+    vars_.clear();
+    for (const Member& m : members) {
+      if (m.candidate) vars_.push_back(m.var);
+    }
+    if (!vars_.empty()) AtLeastOne(vars_);
+  }
+
+  void AtMostOne(const std::vector<Member>& members) {
+    vars_.clear();
+    for (const Member& m : members) vars_.push_back(m.var);
+    AtMostOne(vars_);
+  }
+
+  void AtMostOne(const std::vector<int>& vars) {
+    sink_.AtMostOne(vars);
+    clauses_ += Pairs(static_cast<std::int64_t>(vars.size()));
+  }
+
+  void NotBoth(int a, int b) {
+    sink_.NotBoth(a, b);
+    ++clauses_;
   }
 
   const Puzzle& p_;
   const int n_;
-  TextOutput& out_;
-  std::int64_t lines_ = 0;
-  std::vector<int> vars_, candidateVars_;
-  std::vector<char> negText_;
-  std::vector<std::size_t> negStart_;
+  ClauseSink& sink_;
+  std::int64_t clauses_ = 0;
+  std::vector<int> vars_;
 };
 
 std::int64_t CountUnitGroup(const Puzzle& p, UnitKind kind) {
@@ -274,6 +294,11 @@ std::int64_t CountUnitGroup(const Puzzle& p, UnitKind kind) {
 std::string ErrnoText(int error) { return std::strerror(error); }
 
 }  // namespace
+
+std::string FormulaTooLargeMessage(std::int64_t clauseCount) {
+  return "ERROR: the formula would have " + std::to_string(clauseCount) + " clauses, more than the " +
+         std::to_string(kMaxFormulaClauses) + " that can be solved here.";
+}
 
 std::int64_t UnreducedClauseBound(int gridSize) {
   const std::int64_t n = gridSize;
@@ -294,6 +319,19 @@ std::int64_t CountClauses(const Puzzle& p) {
   return count;
 }
 
+std::int64_t EmitClauses(const Puzzle& p, ClauseSink& sink) {
+  Encoder encoder(p, sink);
+  encoder.CellGroup();
+  encoder.UnitGroup(UnitKind::Row);
+  encoder.UnitGroup(UnitKind::Column);
+  encoder.UnitGroup(UnitKind::Box);
+  if (p.variants.x) encoder.DiagonalGroup();
+  if (p.variants.p) encoder.UnitGroup(UnitKind::Position);
+  if (p.variants.w) encoder.UnitGroup(UnitKind::Window);
+  if (p.variants.nc) encoder.NonConsecutiveGroup();
+  return encoder.Clauses();
+}
+
 std::int64_t WriteCnf(const Puzzle& p, std::int64_t clauseCount, TextOutput& out) {
   const std::int64_t n = p.gridSize;
   out.Put("c CNF file in DIMACS format\nc Unreduced the problem could have up to ");
@@ -304,16 +342,8 @@ std::int64_t WriteCnf(const Puzzle& p, std::int64_t clauseCount, TextOutput& out
   out.PutUnsigned(static_cast<std::uint64_t>(clauseCount));
   out.Put("\n");
 
-  Encoder encoder(p, out);
-  encoder.CellGroup();
-  encoder.UnitGroup(UnitKind::Row);
-  encoder.UnitGroup(UnitKind::Column);
-  encoder.UnitGroup(UnitKind::Box);
-  if (p.variants.x) encoder.DiagonalGroup();
-  if (p.variants.p) encoder.UnitGroup(UnitKind::Position);
-  if (p.variants.w) encoder.UnitGroup(UnitKind::Window);
-  if (p.variants.nc) encoder.NonConsecutiveGroup();
-  return encoder.Lines();
+  TextSink sink(out);
+  return EmitClauses(p, sink);
 }
 
 std::vector<BigInteger> AdmittedDigits(const Puzzle& p) {
@@ -334,11 +364,10 @@ CnfFileResult BuildCnf(const Puzzle& puzzle, const std::string& path) {
   CnfFileResult result;
   result.clauseCount = CountClauses(puzzle);
   if (result.clauseCount > kMaxFormulaClauses) {
-    result.error = "ERROR: the formula would have " + std::to_string(result.clauseCount) +
-                   " clauses, more than the " + std::to_string(kMaxFormulaClauses) + " that can be solved here.";
+    result.error = FormulaTooLargeMessage(result.clauseCount);
     return result;
   }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = OpenForRewrite(path);
   if (fd < 0) {
     result.error = "ERROR: cannot write " + path + ": " + ErrnoText(errno);
     return result;
@@ -347,7 +376,8 @@ CnfFileResult BuildCnf(const Puzzle& puzzle, const std::string& path) {
   const std::int64_t lines = WriteCnf(puzzle, result.clauseCount, out);
   out.Flush();
   int error = out.Error();
-  if (::close(fd) != 0 && error == 0) error = errno;
+  const int finished = FinishRewrite(fd, out.BytesWritten());
+  if (error == 0) error = finished;
   if (error == 0 && lines != result.clauseCount) error = EPROTO;  // the count and the text disagree: never hand it on
   if (error != 0) {
     ::unlink(path.c_str());

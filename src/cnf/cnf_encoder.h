@@ -1,5 +1,7 @@
 // The CNF encoder: the puzzle's remaining candidates and its filled cells as a
-// DIMACS CNF formula, written to "cnf.txt" for the external SAT solver.
+// DIMACS CNF formula, written to "cnf.txt" for the external SAT solver, or
+// handed clause by clause to a solver in this process (EmitClauses and a
+// ClauseSink): one encoder, one formula, two destinations.
 //
 // One variable per (row r, column c, digit d), true when the cell holds d:
 //
@@ -27,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "cnf/clause_sink.h"
 #include "cnf/text_output.h"
 #include "model/puzzle.h"
 
@@ -50,6 +53,10 @@ std::int64_t UnreducedClauseBound(int gridSize);
 // without writing it (fast even for formulas far too large to write).
 std::int64_t CountClauses(const Puzzle& puzzle);
 
+// Hands every clause of the formula to sink, group by group in the order of
+// the text. Returns the number of clauses.
+std::int64_t EmitClauses(const Puzzle& puzzle, ClauseSink& sink);
+
 // Writes the whole formula; clauseCount goes into the problem line and must be
 // CountClauses(puzzle). Returns the number of clause lines written.
 std::int64_t WriteCnf(const Puzzle& puzzle, std::int64_t clauseCount, TextOutput& out);
@@ -58,6 +65,9 @@ std::int64_t WriteCnf(const Puzzle& puzzle, std::int64_t clauseCount, TextOutput
 // Exactly these variables occur unnegated; every other one occurs at most
 // negated (in the NC+ clauses), so a solver may leave it true in a model.
 std::vector<BigInteger> AdmittedDigits(const Puzzle& puzzle);
+
+// The line for a formula of more than kMaxFormulaClauses clauses.
+std::string FormulaTooLargeMessage(std::int64_t clauseCount);
 
 // The formula as text (for a look at small formulas).
 std::string CnfText(const Puzzle& puzzle);
@@ -69,7 +79,8 @@ struct CnfFileResult {
 };
 
 // Writes the formula to path (the workbench's formula file, "cnf.txt" in the
-// current directory unless it has a private one), replacing any earlier file.
+// current directory unless it has a private one), replacing the content of
+// any earlier file (the file itself stays, see file_rewrite.h).
 // Refuses a formula of more than kMaxFormulaClauses clauses. A file that could
 // not be written completely is removed.
 CnfFileResult BuildCnf(const Puzzle& puzzle, const std::string& path);

@@ -56,6 +56,29 @@ std::string SolutionLine(const std::vector<int>& row) {
   return line;
 }
 
+namespace {
+
+// The digits of a model (0: none) into the grid and the solution lines.
+AnswerKind TakeDigitTable(Workbench& wb, const std::vector<int>& table) {
+  Puzzle& p = wb.puzzle;
+  const int n = p.gridSize;
+  wb.solutionLines.clear();
+  bool complete = true;
+  std::vector<int> row(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const int digit = table[r * n + c];
+      row[c] = digit;
+      if (digit != 0) p.grid[r * n + c] = static_cast<std::uint16_t>(digit);
+      complete &= digit != 0;
+    }
+    wb.solutionLines.push_back(SolutionLine(row));
+  }
+  return complete ? AnswerKind::Model : AnswerKind::Incomplete;
+}
+
+}  // namespace
+
 AnswerKind ReadSolverAnswer(Workbench& wb, std::string_view output) {
   Puzzle& p = wb.puzzle;
   const int n = p.gridSize;
@@ -88,20 +111,28 @@ AnswerKind ReadSolverAnswer(Workbench& wb, std::string_view output) {
       const int cell = (v - 1) / n;
       if (admittedKnown && !BigTest(wb.formulaDigits[cell], digit - 1)) return;
       table[cell] = digit;
-      p.grid[cell] = static_cast<std::uint16_t>(digit);
     });
   }
+  return TakeDigitTable(wb, table);
+}
 
-  bool complete = true;
-  std::vector<int> row(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      row[c] = table[r * n + c];
-      complete &= row[c] != 0;
+AnswerKind ReadModel(Workbench& wb, const std::function<bool(int var)>& isTrue) {
+  Puzzle& p = wb.puzzle;
+  const int n = p.gridSize;
+  const bool admittedKnown = wb.formulaDigits.size() == static_cast<std::size_t>(p.cellCount);
+  std::vector<int> table(static_cast<std::size_t>(p.cellCount), 0);
+  for (int cell = 0; cell < p.cellCount; ++cell) {
+    // Ascending, so that a later digit wins as a later literal of the text does.
+    auto take = [&](int d) {
+      if (isTrue(n * cell + d + 1)) table[cell] = d + 1;
+    };
+    if (admittedKnown) {
+      ForEachBit(wb.formulaDigits[cell], take);
+    } else {
+      for (int d = 0; d < n; ++d) take(d);
     }
-    wb.solutionLines.push_back(SolutionLine(row));
   }
-  return complete ? AnswerKind::Model : AnswerKind::Incomplete;
+  return TakeDigitTable(wb, table);
 }
 
 }  // namespace quillion

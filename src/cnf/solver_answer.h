@@ -8,6 +8,7 @@
 // Every other line is ignored.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ enum class AnswerKind {
 // formula does not admit in its cell is ignored: such a variable occurs only
 // negated (NC+), and a solver may leave it true beside the cell's real digit.
 AnswerKind ReadSolverAnswer(Workbench& wb, std::string_view output);
+
+// The same for a model held in this process: isTrue(var) tells whether a
+// variable is true. Per cell, the digits that the formula admits are read in
+// ascending order, and the last true one is taken.
+AnswerKind ReadModel(Workbench& wb, const std::function<bool(int var)>& isTrue);
 
 // Row i of the digit table as a solution line: each digit right-aligned in a
 // field of 2 (N < 10), 3 (N < 100) or 4 characters.

@@ -58,7 +58,7 @@ SolverAttempt AskSolver(Workbench& wb) {
     if (wb.solutionLines.empty()) {
       // Every reduction of a puzzle with a solution keeps that solution.
       Fail(wb, kNoSolutionFoundMessage);
-    } else if (const BlockingClauseResult blocked = AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize, wb.formulaFile);
+    } else if (const BlockingClauseResult blocked = BlockSolution(wb);
                blocked.status != BlockingStatus::Added) {
       Fail(wb, blocked.status == BlockingStatus::FileError ? blocked.error : kNoCompleteAnswerMessage);
     } else {

@@ -17,6 +17,7 @@
 #include "console/console_runner.h"
 #include "model/puzzle.h"
 #include "shell/panel.h"
+#include "solver/embedded_solver.h"
 
 namespace quillion {
 
@@ -63,6 +64,12 @@ class Workbench {
   // The solver command line (the formula file name is appended); empty means
   // QUILLION_SOLVER, or else the bundled solver next to the running program.
   std::string solverCommand;
+
+  // Batch work solves in this process: with embeddedSolver set, the formula
+  // goes into the instance `embedded` instead of the formula file, and the
+  // blocking clauses are added to it (no file, no lock, no process).
+  bool embeddedSolver = false;
+  EmbeddedSolver embedded;
 
   // The verdict on the last solver run: failed, and why (the text keeps its
   // previous value when a run did not fail).

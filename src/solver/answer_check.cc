@@ -22,8 +22,19 @@ std::string RuleFault(Workbench& wb) {
   return errors == 0 ? "" : kAnswerBreaksRulesMessage;
 }
 
-// Whether the grid, read as an assignment (a variable is true when its cell
-// holds its digit), satisfies every clause of the text.
+// Whether a literal holds in the grid read as an assignment: a variable is
+// true when its cell holds its digit.
+bool LiteralHolds(const Puzzle& p, int literal) {
+  const std::int64_t var = literal < 0 ? -static_cast<std::int64_t>(literal) : literal;
+  bool holds = false;
+  if (var <= p.varCount) {
+    const std::int64_t cell = (var - 1) / p.gridSize;
+    holds = p.grid[static_cast<std::size_t>(cell)] == (var - 1) % p.gridSize + 1;
+  }
+  return literal > 0 ? holds : !holds;
+}
+
+// Whether the grid satisfies every clause of the text.
 class ClauseJudge {
  public:
   explicit ClauseJudge(const Puzzle& p) : p_(p) {}
@@ -38,29 +49,25 @@ class ClauseJudge {
         ok &= satisfied_;
         satisfied_ = false;
       } else {
-        satisfied_ |= IsTrue(literal);
+        satisfied_ |= LiteralHolds(p_, literal);
       }
     });
     return ok;
   }
 
  private:
-  bool IsTrue(int literal) const {
-    const std::int64_t var = literal < 0 ? -static_cast<std::int64_t>(literal) : literal;
-    bool holds = false;
-    if (var <= p_.varCount) {
-      const std::int64_t cell = (var - 1) / p_.gridSize;
-      holds = p_.grid[static_cast<std::size_t>(cell)] == (var - 1) % p_.gridSize + 1;
-    }
-    return literal > 0 ? holds : !holds;
-  }
-
   const Puzzle& p_;
   bool satisfied_ = false;
 };
 
 std::string AppendedClauseFault(const Workbench& wb) {
   if (wb.formulaLines <= 0) return "";
+  if (wb.embeddedSolver) {
+    for (const std::vector<int>& clause : wb.embedded.AddedClauses()) {
+      if (!SatisfiedBy(wb.puzzle, clause)) return kAnswerExcludedMessage;
+    }
+    return "";
+  }
   struct stat info {};
   if (::stat(wb.formulaFile.c_str(), &info) == 0 && info.st_size == wb.formulaBytes) return "";  // nothing appended
   std::ifstream in(wb.formulaFile, std::ios::binary);
@@ -75,6 +82,13 @@ std::string AppendedClauseFault(const Workbench& wb) {
 }
 
 }  // namespace
+
+bool SatisfiedBy(const Puzzle& p, std::span<const int> clause) {
+  for (int literal : clause) {
+    if (LiteralHolds(p, literal)) return true;
+  }
+  return false;
+}
 
 std::string AnswerFault(Workbench& wb) {
   std::string fault = RuleFault(wb);

@@ -201,7 +201,7 @@ SolveOutcome BAddSolutionClick(Workbench& wb) {
     wb.Log("");
     return SolveOutcome::SolverAborted;
   }
-  const BlockingClauseResult blocked = AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize, wb.formulaFile);
+  const BlockingClauseResult blocked = BlockSolution(wb);
   if (blocked.status == BlockingStatus::FileError) {
     wb.solverFailed = true;
     wb.solverMessage = blocked.error;

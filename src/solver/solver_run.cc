@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "cnf/blocking_clause.h"
 #include "solver/answer_check.h"
 #include "solver/solver_command.h"
 #include "solver/solver_messages.h"
@@ -13,6 +14,10 @@
 namespace quillion {
 
 FormulaLockScope::FormulaLockScope(Workbench& wb) : wb_(wb) {
+  if (wb_.embeddedSolver) {  // no file to guard
+    held_ = true;
+    return;
+  }
   bool announced = false;
   while (!wb_.formulaLock.TryAcquire(wb_.formulaFile)) {
     if (!announced) {
@@ -24,21 +29,41 @@ FormulaLockScope::FormulaLockScope(Workbench& wb) : wb_(wb) {
     std::this_thread::sleep_for(kEventInterval);
   }
   held_ = true;
+  locked_ = true;
 }
 
 FormulaLockScope::~FormulaLockScope() {
-  if (held_) wb_.formulaLock.Release();
+  if (locked_) wb_.formulaLock.Release();
 }
+
+namespace {
+
+// The formula into a fresh instance of the solver in this process.
+CnfFileResult LoadEmbeddedFormula(Workbench& wb) {
+  CnfFileResult result;
+  result.clauseCount = CountClauses(wb.puzzle);
+  if (result.clauseCount > kMaxFormulaClauses) {
+    result.error = FormulaTooLargeMessage(result.clauseCount);
+    wb.embedded.Clear();
+    return result;
+  }
+  wb.embedded.Reset();
+  EmitClauses(wb.puzzle, wb.embedded);
+  result.written = true;
+  return result;
+}
+
+}  // namespace
 
 CnfFileResult WriteFormulaFile(Workbench& wb) {
   const Puzzle& p = wb.puzzle;
-  CnfFileResult result = BuildCnf(p, wb.formulaFile);
+  CnfFileResult result = wb.embeddedSolver ? LoadEmbeddedFormula(wb) : BuildCnf(p, wb.formulaFile);
   struct stat info {};
-  if (result.written && ::stat(wb.formulaFile.c_str(), &info) == 0) {
+  if (result.written && (wb.embeddedSolver || ::stat(wb.formulaFile.c_str(), &info) == 0)) {
     wb.formulaDigits = AdmittedDigits(p);
     wb.formulaVariants = p.variants;
     wb.formulaLines = 3 + result.clauseCount;
-    wb.formulaBytes = info.st_size;
+    wb.formulaBytes = wb.embeddedSolver ? 0 : info.st_size;
   } else {
     wb.formulaDigits.clear();
     wb.formulaLines = wb.formulaBytes = 0;
@@ -56,17 +81,51 @@ std::size_t SolverOutputLimit(std::int64_t varCount) {
   return bytes + (16u << 20);
 }
 
+namespace {
+
+// A run of the solver program on the formula file, on the worker thread.
+SolverVerdict RunExternal(Workbench& wb, AnswerKind& answer) {
+  wb.solverProgram.Reset();
+  SolverThread thread(SolverArgv(wb, wb.formulaFile), wb.solverProgram, SolverOutputLimit(wb.puzzle.varCount));
+  while (!thread.WaitFor(kEventInterval)) wb.ProcessEvents();
+  SolverVerdict verdict = std::move(thread.Verdict());
+  answer = ReadSolverAnswer(wb, verdict.output);
+  return verdict;
+}
+
+// A solve of the instance in this process, on this thread. Stop Reduce and
+// Abort (which set solverAborted) end it; events are let run now and then
+// while it searches, as they are while the program runs.
+SolverVerdict RunEmbedded(Workbench& wb, AnswerKind& answer) {
+  SolverVerdict verdict;
+  if (!wb.embedded.HasFormula()) {
+    answer = ReadSolverAnswer(wb, "");
+    return verdict;
+  }
+  const EmbeddedSolver::Result result = wb.embedded.Solve([&wb] {
+    wb.PollStopRequest();
+    return wb.solverAborted;
+  });
+  if (result == EmbeddedSolver::Result::Satisfiable) {
+    answer = ReadModel(wb, [&wb](int var) { return wb.embedded.Value(var); });
+  } else if (result == EmbeddedSolver::Result::Unsatisfiable) {
+    answer = AnswerKind::Unsatisfiable;
+  } else {
+    answer = ReadSolverAnswer(wb, "");
+    verdict.terminated = true;
+  }
+  return verdict;
+}
+
+}  // namespace
+
 AnswerKind RunSolverOnFormula(Workbench& wb) {
   Puzzle& p = wb.puzzle;
   const std::vector<std::uint16_t> before = p.grid;
   wb.solutionLines.clear();
-  wb.solverProgram.Reset();
-  SolverThread thread(SolverArgv(wb, wb.formulaFile), wb.solverProgram, SolverOutputLimit(p.varCount));
-  while (!thread.WaitFor(kEventInterval)) wb.ProcessEvents();
-
-  SolverVerdict& verdict = thread.Verdict();
+  AnswerKind answer = AnswerKind::Incomplete;
+  const SolverVerdict verdict = wb.embeddedSolver ? RunEmbedded(wb, answer) : RunExternal(wb, answer);
   const bool stopped = wb.solverAborted || verdict.terminated;
-  AnswerKind answer = ReadSolverAnswer(wb, verdict.output);
   std::string failure = verdict.message;
   if (failure.empty() && answer == AnswerKind::Model) failure = AnswerFault(wb);
   const bool checkedModel = failure.empty() && answer == AnswerKind::Model;
@@ -82,6 +141,17 @@ AnswerKind RunSolverOnFormula(Workbench& wb) {
     answer = AnswerKind::Incomplete;
   }
   return answer;
+}
+
+BlockingClauseResult BlockSolution(Workbench& wb) {
+  if (!wb.embeddedSolver) return AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize, wb.formulaFile);
+  const std::optional<std::vector<int>> literals = BlockingLiterals(wb.solutionLines, wb.puzzle.gridSize);
+  if (!literals) return {BlockingStatus::NoCompleteSolution, {}};
+  if (!wb.embedded.HasFormula()) {
+    return {BlockingStatus::FileError, "ERROR: there is no formula to add the blocking clause to."};
+  }
+  wb.embedded.AddClause(*literals);
+  return {};
 }
 
 SolverInvocation InvokeSolver(Workbench& wb, std::int64_t limit, bool writeCnf) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cnf/blocking_clause.h"
 #include "cnf/cnf_encoder.h"
 #include "cnf/solver_answer.h"
 #include "shell/workbench.h"
@@ -18,7 +19,8 @@ inline constexpr std::chrono::milliseconds kEventInterval{100};
 
 // Holds the workbench's formula lock for a scope. When another program holds
 // the formula file, writes one line and waits, letting events run (Stop Reduce
-// and Abort stay live), until the file is free or a stop is requested.
+// and Abort stay live), until the file is free or a stop is requested. With
+// the solver in this process there is no file, and nothing to lock.
 class FormulaLockScope {
  public:
   explicit FormulaLockScope(Workbench& wb);
@@ -31,6 +33,7 @@ class FormulaLockScope {
  private:
   Workbench& wb_;
   bool held_ = false;
+  bool locked_ = false;  // the file lock was taken (not for the solver in this process)
 };
 
 // Writes the formula of the current puzzle state to the formula file
@@ -43,7 +46,8 @@ CnfFileResult WriteFormulaFile(Workbench& wb);
 // a sign) and room for comment lines. A solver that writes more has failed.
 std::size_t SolverOutputLimit(std::int64_t varCount);
 
-// Runs the solver on the formula file as it is on disk: clears the solution
+// Runs the solver on the formula file as it is on disk (or solves the
+// instance in this process as it is, blocking clauses included): clears the solution
 // lines, waits for the worker (processing events every kEventInterval, and
 // returning as soon as the run ends), reads the answer and sets solverFailed
 // (and solverMessage when it failed). Only a complete model that passes
@@ -53,6 +57,11 @@ std::size_t SolverOutputLimit(std::int64_t varCount);
 // that failed (not started, standard error, too much output, a model that
 // fails the check, no complete answer without a stop) never returns Model.
 AnswerKind RunSolverOnFormula(Workbench& wb);
+
+// Blocks the solution in the solution lines: the blocking clause appended to
+// the formula file (AddBlockingClause), or added to the instance in this
+// process.
+BlockingClauseResult BlockSolution(Workbench& wb);
 
 struct SolverInvocation {
   std::int64_t clauseCount = 0;  // of the formula built (writeCnf only)

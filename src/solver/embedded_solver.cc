@@ -1,0 +1,110 @@
+#include "solver/embedded_solver.h"
+
+#include <cadical.hpp>
+
+#include <cstdlib>
+
+namespace quillion {
+
+namespace {
+
+// Asks the stop function on CaDiCaL's behalf.
+class StopAsker final : public CaDiCaL::Terminator {
+ public:
+  explicit StopAsker(const std::function<bool()>& stop) : stop_(stop) {}
+  bool terminate() override { return stop_(); }
+
+ private:
+  const std::function<bool()>& stop_;
+};
+
+}  // namespace
+
+struct EmbeddedSolver::Instance {
+  CaDiCaL::Solver solver;
+};
+
+EmbeddedSolver::EmbeddedSolver() = default;
+EmbeddedSolver::~EmbeddedSolver() = default;
+
+void EmbeddedSolver::Reset() {
+  instance_ = std::make_unique<Instance>();
+  CaDiCaL::Solver& solver = instance_->solver;
+  // As quillion-sat: quiet, the options for satisfiable formulas, and no
+  // chronological backtracking.
+  solver.set("quiet", 1);
+  solver.configure("sat");
+  solver.set("chrono", 0);
+  dense_.clear();
+  denseCount_ = 0;
+  added_.clear();
+}
+
+bool EmbeddedSolver::HasFormula() const { return instance_ != nullptr; }
+
+void EmbeddedSolver::Clear() {
+  instance_.reset();
+  dense_ = {};
+  denseCount_ = 0;
+  added_ = {};
+}
+
+int EmbeddedSolver::Dense(int literal) {
+  const int var = std::abs(literal);
+  if (static_cast<std::size_t>(var) >= dense_.size()) dense_.resize(static_cast<std::size_t>(var) + 1, 0);
+  int& dense = dense_[static_cast<std::size_t>(var)];
+  if (dense == 0) dense = ++denseCount_;
+  return literal < 0 ? -dense : dense;
+}
+
+void EmbeddedSolver::AtLeastOne(std::span<const int> vars) {
+  CaDiCaL::Solver& solver = instance_->solver;
+  for (int v : vars) solver.add(Dense(v));
+  solver.add(0);
+}
+
+void EmbeddedSolver::AtMostOne(std::span<const int> vars) {
+  for (std::size_t i = 0; i + 1 < vars.size(); ++i) {
+    for (std::size_t j = i + 1; j < vars.size(); ++j) NotBoth(vars[i], vars[j]);
+  }
+}
+
+void EmbeddedSolver::NotBoth(int a, int b) {
+  CaDiCaL::Solver& solver = instance_->solver;
+  solver.add(Dense(-a));
+  solver.add(Dense(-b));
+  solver.add(0);
+}
+
+void EmbeddedSolver::AddClause(std::span<const int> literals) {
+  CaDiCaL::Solver& solver = instance_->solver;
+  for (int literal : literals) solver.add(Dense(literal));
+  solver.add(0);
+  added_.emplace_back(literals.begin(), literals.end());
+}
+
+void EmbeddedSolver::Assume(int literal) { instance_->solver.assume(Dense(literal)); }
+
+EmbeddedSolver::Result EmbeddedSolver::Solve(const std::function<bool()>& stop) {
+  CaDiCaL::Solver& solver = instance_->solver;
+  int result = 0;
+  if (stop) {
+    StopAsker asker(stop);
+    solver.connect_terminator(&asker);
+    result = solver.solve();
+    solver.disconnect_terminator();
+  } else {
+    result = solver.solve();
+  }
+  return result == 10 ? Result::Satisfiable : result == 20 ? Result::Unsatisfiable : Result::Stopped;
+}
+
+bool EmbeddedSolver::Value(int var) const {
+  if (var <= 0 || static_cast<std::size_t>(var) >= dense_.size() || dense_[static_cast<std::size_t>(var)] == 0) {
+    return false;
+  }
+  const int dense = dense_[static_cast<std::size_t>(var)];
+  return instance_->solver.val(dense) > 0;
+}
+
+}  // namespace quillion

@@ -1,0 +1,64 @@
+// The SAT solver in this process, for batch work: a CaDiCaL instance that
+// takes the encoder's clauses directly, with no formula text and no process,
+// and keeps them for further solves (blocking clauses, assumptions).
+//
+// It is set up as the bundled quillion-sat sets up its instance (same
+// options, variables numbered densely in the order in which they first
+// occur), so that for the same formula both find the same first model.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "cnf/clause_sink.h"
+
+namespace quillion {
+
+class EmbeddedSolver final : public ClauseSink {
+ public:
+  EmbeddedSolver();
+  ~EmbeddedSolver() override;
+  EmbeddedSolver(const EmbeddedSolver&) = delete;
+  EmbeddedSolver& operator=(const EmbeddedSolver&) = delete;
+
+  // Drops the formula in hand and starts an empty one.
+  void Reset();
+  // Whether Reset has started a formula since construction or Clear.
+  bool HasFormula() const;
+  // Drops the formula and its memory.
+  void Clear();
+
+  void AtLeastOne(std::span<const int> vars) override;
+  void AtMostOne(std::span<const int> vars) override;
+  void NotBoth(int a, int b) override;
+
+  // A clause over the encoder's literals, added after the formula (a blocking
+  // clause); kept in AddedClauses for the check of later models.
+  void AddClause(std::span<const int> literals);
+  const std::vector<std::vector<int>>& AddedClauses() const { return added_; }
+
+  // A literal that holds for the next Solve only.
+  void Assume(int literal);
+
+  enum class Result { Satisfiable, Unsatisfiable, Stopped };
+  // Solves the formula under the assumptions made since the last Solve.
+  // stop is asked now and then while the search runs; true ends it.
+  Result Solve(const std::function<bool()>& stop = {});
+  // After Satisfiable: whether the variable is true in the model. A variable
+  // that occurs in no clause is false.
+  bool Value(int var) const;
+
+ private:
+  int Dense(int literal);
+
+  struct Instance;
+  std::unique_ptr<Instance> instance_;
+  std::vector<int> dense_;  // per encoder variable its number in the instance, 0 before its first use
+  int denseCount_ = 0;
+  std::vector<std::vector<int>> added_;
+};
+
+}  // namespace quillion
