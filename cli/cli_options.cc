@@ -92,9 +92,13 @@ ParseResult ParseCommandLine(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   std::uint64_t seed = 0;
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator (default: the clock)");
-  auto* solverOption = app.add_option("--solver", o.solver, "Solver command line; the formula file name is appended");
+  auto* solverOption = app.add_option("--solver", o.solver,
+                                      "Solver command line; the formula file name is appended (default: the bundled "
+                                      "quillion-sat; in batch mode the same solver in this process)");
   app.add_flag("--batch", o.batch, "One puzzle per line, one result line per puzzle");
   app.add_option("--count", o.count, "How many grids in batch mode (default 1)")->check(CLI::PositiveNumber);
+  app.add_option("--jobs", o.jobs, "Batch mode: puzzles solved at once (default: the number of cores)")
+      ->check(CLI::PositiveNumber);
   app.footer(
       "Exit status: 0 when the command ran; 1 in batch mode when any solver run failed (every line is still "
       "printed); 2 for bad usage, an unreadable input or a rejected puzzle text.");

@@ -27,6 +27,7 @@ struct CliOptions {
   std::string solver;
   bool batch = false;
   int count = 1;
+  int jobs = 0;  // batch mode: workers at once; 0: one per core
 };
 
 struct ParseResult {

@@ -1,25 +1,30 @@
-// Batch mode of the grid commands: `random-grid`, `default-grid` and
-// `few-clues` make --count grids, one line each; `shuffle` writes one
+// Batch mode of the grid commands, one item at a time: `random-grid`,
+// `default-grid` and `few-clues` make one grid per item, `shuffle` one
 // shuffled line per input line. Lines are in one-line form.
 #pragma once
 
 #include <string>
 
+#include "batch_runner.h"
 #include "cli_options.h"
 #include "shell/headless_panel.h"
 #include "shell/workbench.h"
 
 namespace quillion::cli {
 
+// A random grid given before is searched for again, up to this many times in
+// a row, so that a batch gives different grids (shapes with a handful of
+// grids, such as 1x2 boxes, then repeat).
+inline constexpr int kMaxRepeats = 100;
+
 // The commands that create grids without reading a puzzle.
 bool CreatesGrid(const std::string& command);
 
-// Runs a creating command options.count times; random grids come out
-// different from each other. Returns the exit status: 2 when the command
-// refuses the switches, 1 when a solver run failed.
-int RunCreateBatch(const CliOptions& options, HeadlessPanel& panel, Workbench& wb);
+// One grid of the creating command. A refusal of the switches comes back as
+// refused, with the command's lines as error; a stop as stopped, without a line.
+BatchResult CreateGrid(const std::string& command, HeadlessPanel& panel, Workbench& wb);
 
-// Shuffles every puzzle line of text ("rejected" for a line that is no puzzle).
-int RunShuffleBatch(const std::string& text, HeadlessPanel& panel, Workbench& wb);
+// The puzzle line shuffled ("rejected" for a line that is no puzzle).
+BatchResult ShuffleLine(const std::string& text, HeadlessPanel& panel, Workbench& wb);
 
 }  // namespace quillion::cli

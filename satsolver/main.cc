@@ -285,6 +285,7 @@ int main(int argc, char** argv) {
   // for the solution and the proof that no other one exists by a third or more.
   solver.configure("sat");
   solver.set("chrono", 0);
+  solver.set("profile", 0);  // no clock readings around every phase
   Formula formula;
   std::string err;
   {

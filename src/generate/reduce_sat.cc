@@ -1,5 +1,6 @@
 #include "generate/reduce_sat.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,17 +75,39 @@ SolverAttempt AskSolver(Workbench& wb) {
   return attempt;
 }
 
+// The uniqueness question on the solver in this process (wb.embeddedSolver):
+// one incremental solve on the instance that the oracle keeps (or, for a grid
+// too large for that, one instance of the live state's pruned formula).
+SolverAttempt AskOracle(Workbench& wb) {
+  UniquenessOracle& oracle = wb.reductionOracle;
+  wb.solverAborted = false;
+  wb.solverFailed = false;
+  SolverAttempt attempt;
+  const UniquenessOracle::Verdict verdict = oracle.Ask(wb.puzzle, [&wb] {
+    wb.PollStopRequest();
+    return wb.solverAborted;
+  });
+  attempt.clauses = oracle.Clauses();
+  if (verdict == UniquenessOracle::Verdict::Failed) Fail(wb, oracle.Message());
+  attempt.failed = wb.solverFailed;
+  attempt.aborted = verdict == UniquenessOracle::Verdict::Stopped || wb.solverAborted;
+  attempt.unique = verdict == UniquenessOracle::Verdict::Unique;
+  return attempt;
+}
+
 // Before the first attempt on a puzzle with empty cells: the deductions, or
 // else one solver run, tell whether it has a solution at all. (Givens that
 // keep the rules and deductions that fill the grid make a solution: every
 // digit is placed where the rules still allow it.) Writes what it finds
-// when that ends the command.
-ReduceOutcome CheckStart(Workbench& wb) {
+// when that ends the command; the solution found goes to solution.
+ReduceOutcome CheckStart(Workbench& wb, std::vector<std::uint16_t>& solution) {
   Puzzle& p = wb.puzzle;
   const std::vector<std::uint16_t> start = p.grid;
   p.RebuildCandidates();
   ReduceOutcome outcome = ReduceOutcome::Finished;
-  if (RunDeduction(wb) != 0) {
+  if (RunDeduction(wb) == 0) {
+    solution = p.grid;
+  } else {
     FirstRun(wb);
     if (wb.solverFailed) {
       wb.Log("");
@@ -99,6 +122,8 @@ ReduceOutcome CheckStart(Workbench& wb) {
       wb.Log(kNoSolutionToReduce);
       wb.Log("");
       outcome = ReduceOutcome::NoSolution;
+    } else {
+      solution = p.grid;
     }
   }
   p.grid = start;
@@ -121,9 +146,16 @@ ReduceResult BReduceSATClick(Workbench& wb) {
   ReduceRun run(wb);
   Puzzle& p = wb.puzzle;
   if (run.RefuseBrokenGivens()) return {ReduceOutcome::BreaksRule, false};
+  // A solution of the puzzle: every reduction keeps it.
+  std::vector<std::uint16_t> solution = p.grid;
   if (HasGivenAndEmptyCell(p)) {
-    if (const ReduceOutcome outcome = CheckStart(wb); outcome != ReduceOutcome::Finished) return {outcome, false};
+    if (const ReduceOutcome outcome = CheckStart(wb, solution); outcome != ReduceOutcome::Finished) {
+      return {outcome, false};
+    }
   }
+  // The solver in this process keeps one instance for the whole run; the
+  // questions start at the first attempt that needs it.
+  bool oracleStarted = false;
 
   std::vector<std::uint16_t> saved = p.grid;  // the accepted puzzle
   const int n = p.gridSize;
@@ -144,14 +176,26 @@ ReduceResult BReduceSATClick(Workbench& wb) {
       if (p.grid[cell] == 0 || !run.Pending(cell)) continue;
       const TickClock::time_point start = TickClock::now();
       ClearOrbit(p.grid, n, wb.sym, cell);
-      p.RebuildCandidates();
-      const int givens = p.placedCount;
-      if (RunDeduction(wb) == 0) {
+      if (wb.embeddedSolver && !oracleStarted) {
+        wb.reductionOracle.Start(p, solution);
+        oracleStarted = true;
+      }
+      // The solver in this process, holding the rules, answers sooner than
+      // the deductions try (a removal they accept has one solution anyway).
+      const bool deduce = !wb.embeddedSolver || !wb.reductionOracle.KeepsRules();
+      int givens = 0;
+      if (deduce) {
+        p.RebuildCandidates();
+        givens = p.placedCount;
+      } else {
+        givens = static_cast<int>(std::count_if(p.grid.begin(), p.grid.end(), [](std::uint16_t v) { return v != 0; }));
+      }
+      if (deduce && RunDeduction(wb) == 0) {
         accept(cell);
         wb.Log(RemovedLine(k, givens, ElapsedSince(start)));
         wb.Log("");
       } else {
-        const SolverAttempt attempt = AskSolver(wb);
+        const SolverAttempt attempt = wb.embeddedSolver ? AskOracle(wb) : AskSolver(wb);
         if (attempt.failed) {
           wb.Log("");
           wb.Log(wb.solverMessage);
@@ -180,6 +224,7 @@ ReduceResult BReduceSATClick(Workbench& wb) {
     if (wb.stopRequested || minimal) break;
   }
 
+  if (oracleStarted) wb.reductionOracle.End();
   const bool stopped = wb.stopRequested && !singleStepDone;
   run.PrintResult(" ");
   if (minimal) wb.Log(kMinimalForSat);

@@ -18,6 +18,7 @@
 #include "model/puzzle.h"
 #include "shell/panel.h"
 #include "solver/embedded_solver.h"
+#include "solver/uniqueness_oracle.h"
 
 namespace quillion {
 
@@ -70,6 +71,9 @@ class Workbench {
   // blocking clauses are added to it (no file, no lock, no process).
   bool embeddedSolver = false;
   EmbeddedSolver embedded;
+  // The SAT reduction's uniqueness questions on the solver in this process;
+  // it keeps the rules of the grid from one reduction to the next.
+  UniquenessOracle reductionOracle;
 
   // The verdict on the last solver run: failed, and why (the text keeps its
   // previous value when a run did not fail).

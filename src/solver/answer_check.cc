@@ -63,7 +63,7 @@ class ClauseJudge {
 std::string AppendedClauseFault(const Workbench& wb) {
   if (wb.formulaLines <= 0) return "";
   if (wb.embeddedSolver) {
-    for (const std::vector<int>& clause : wb.embedded.AddedClauses()) {
+    for (const std::vector<int>& clause : wb.embedded.BlockingClauses()) {
       if (!SatisfiedBy(wb.puzzle, clause)) return kAnswerExcludedMessage;
     }
     return "";

@@ -35,9 +35,10 @@ void EmbeddedSolver::Reset() {
   solver.set("quiet", 1);
   solver.configure("sat");
   solver.set("chrono", 0);
+  solver.set("profile", 0);  // no clock readings around every phase
   dense_.clear();
   denseCount_ = 0;
-  added_.clear();
+  blocking_.clear();
 }
 
 bool EmbeddedSolver::HasFormula() const { return instance_ != nullptr; }
@@ -46,7 +47,7 @@ void EmbeddedSolver::Clear() {
   instance_.reset();
   dense_ = {};
   denseCount_ = 0;
-  added_ = {};
+  blocking_ = {};
 }
 
 int EmbeddedSolver::Dense(int literal) {
@@ -80,7 +81,11 @@ void EmbeddedSolver::AddClause(std::span<const int> literals) {
   CaDiCaL::Solver& solver = instance_->solver;
   for (int literal : literals) solver.add(Dense(literal));
   solver.add(0);
-  added_.emplace_back(literals.begin(), literals.end());
+}
+
+void EmbeddedSolver::AddBlockingClause(std::span<const int> literals) {
+  AddClause(literals);
+  blocking_.emplace_back(literals.begin(), literals.end());
 }
 
 void EmbeddedSolver::Assume(int literal) { instance_->solver.assume(Dense(literal)); }

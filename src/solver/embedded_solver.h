@@ -35,10 +35,12 @@ class EmbeddedSolver final : public ClauseSink {
   void AtMostOne(std::span<const int> vars) override;
   void NotBoth(int a, int b) override;
 
-  // A clause over the encoder's literals, added after the formula (a blocking
-  // clause); kept in AddedClauses for the check of later models.
+  // A clause over the encoder's literals (variables above N^3 are free for
+  // the caller's own use).
   void AddClause(std::span<const int> literals);
-  const std::vector<std::vector<int>>& AddedClauses() const { return added_; }
+  // A blocking clause: added, and kept for the check of later models.
+  void AddBlockingClause(std::span<const int> literals);
+  const std::vector<std::vector<int>>& BlockingClauses() const { return blocking_; }
 
   // A literal that holds for the next Solve only.
   void Assume(int literal);
@@ -58,7 +60,7 @@ class EmbeddedSolver final : public ClauseSink {
   std::unique_ptr<Instance> instance_;
   std::vector<int> dense_;  // per encoder variable its number in the instance, 0 before its first use
   int denseCount_ = 0;
-  std::vector<std::vector<int>> added_;
+  std::vector<std::vector<int>> blocking_;
 };
 
 }  // namespace quillion

@@ -150,7 +150,7 @@ BlockingClauseResult BlockSolution(Workbench& wb) {
   if (!wb.embedded.HasFormula()) {
     return {BlockingStatus::FileError, "ERROR: there is no formula to add the blocking clause to."};
   }
-  wb.embedded.AddClause(*literals);
+  wb.embedded.AddBlockingClause(*literals);
   return {};
 }
 

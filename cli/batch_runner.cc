@@ -1,0 +1,123 @@
+#include "batch_runner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace quillion::cli {
+
+std::uint64_t ItemSeed(std::uint64_t seed, std::uint64_t number) {
+  // SplitMix64 of a point on the seed's own sequence: neighbouring numbers
+  // and neighbouring seeds give unrelated streams.
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (number + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+namespace {
+
+// What the workers and the main thread share.
+class Shared {
+ public:
+  explicit Shared(int count) : results_(static_cast<std::size_t>(count)) {}
+
+  // The next item to run, or -1 when there is none (all started, or a stop).
+  int Next(const std::function<bool()>& interrupted) {
+    std::lock_guard lock(mutex_);
+    if (ending_ || next_ >= static_cast<int>(results_.size()) || (interrupted && interrupted())) return -1;
+    return next_++;
+  }
+
+  void Store(int index, BatchResult result) {
+    {
+      std::lock_guard lock(mutex_);
+      if (result.stopped || result.refused) ending_ = true;
+      results_[static_cast<std::size_t>(index)] = std::move(result);
+      ++done_;
+    }
+    changed_.notify_all();
+  }
+
+  void WorkerEnded() {
+    {
+      std::lock_guard lock(mutex_);
+      ++endedWorkers_;
+    }
+    changed_.notify_all();
+  }
+
+  // Waits a while for item index; empty when it will never come (it never
+  // started and every worker has ended) or is not there yet (waiting == true).
+  std::optional<BatchResult> Take(int index, int workers, bool& waiting, int& done) {
+    std::unique_lock lock(mutex_);
+    auto& slot = results_[static_cast<std::size_t>(index)];
+    changed_.wait_for(lock, std::chrono::milliseconds(100), [&] { return slot || endedWorkers_ == workers; });
+    done = done_;
+    waiting = !slot && endedWorkers_ < workers;
+    if (!slot) return std::nullopt;
+    std::optional<BatchResult> result = std::move(slot);
+    slot.reset();
+    return result;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::optional<BatchResult>> results_;
+  int next_ = 0;
+  int done_ = 0;
+  int endedWorkers_ = 0;
+  bool ending_ = false;
+};
+
+void WorkerLoop(const BatchPlan& plan, int w, Shared& shared) {
+  std::unique_ptr<BatchWorker> worker;
+  try {
+    worker = plan.makeWorker(w);
+  } catch (const std::exception&) {
+  }
+  for (int index; worker && (index = shared.Next(plan.interrupted)) >= 0;) {
+    BatchResult result;
+    try {
+      result = worker->Run(index);
+    } catch (const std::exception& e) {  // out of memory on a huge puzzle: that line fails, the batch goes on
+      result.error = std::string("ERROR: ") + e.what();
+      result.failed = true;
+    }
+    shared.Store(index, std::move(result));
+  }
+  shared.WorkerEnded();
+}
+
+}  // namespace
+
+int RunBatchItems(const BatchPlan& plan, const std::function<void(int, BatchResult&)>& take, Progress& progress) {
+  const int jobs = std::max(1, std::min(plan.jobs, plan.count));
+  Shared shared(plan.count);
+  std::vector<std::thread> workers;
+  for (int w = 0; w < jobs && plan.count > 0; ++w) workers.emplace_back(WorkerLoop, std::cref(plan), w, std::ref(shared));
+  int taken = 0;
+  while (taken < plan.count) {
+    bool waiting = false;
+    int done = 0;
+    std::optional<BatchResult> result = shared.Take(taken, static_cast<int>(workers.size()), waiting, done);
+    if (result) {
+      take(taken, *result);
+      ++taken;
+      if (result->stopped || result->refused) break;
+    } else if (!waiting) {
+      break;
+    }
+    progress.Update(done);
+  }
+  for (std::thread& worker : workers) worker.join();
+  return taken;
+}
+
+}  // namespace quillion::cli

@@ -1,0 +1,101 @@
+#include "session_setup.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+#include "commands/command_table.h"
+#include "deduce/technique.h"
+#include "generate/symmetry.h"
+#include "shell/window_commands.h"
+#include "textio/text_input.h"
+
+namespace quillion::cli {
+
+namespace {
+
+std::atomic<int> interrupts{0};
+
+void OnInterrupt(int) { interrupts.fetch_add(1); }
+
+// Sets a size limit to value as the window keeps it: a value above the
+// maximum (shown since a larger box size) stays, and the driver uses it.
+void SetSizeLimit(Panel& panel, Control spinEdit, int value) {
+  const int maximum = panel.SpinMaximum(spinEdit);
+  panel.SetSpinMaximum(spinEdit, std::max(maximum, value));
+  panel.SetSpinValue(spinEdit, value);
+  panel.SetSpinMaximum(spinEdit, maximum);
+}
+
+}  // namespace
+
+void CatchInterrupts() {
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+bool Interrupted() { return interrupts.load() > 0; }
+
+void StopOnInterrupt(HeadlessPanel& panel, Workbench& wb) {
+  panel.OnEveryEvent([&wb, seen = 0]() mutable {
+    const int now = interrupts.load();
+    if (now == seen) return;
+    seen = now;
+    ClickButton(wb, Control::BStop);
+  });
+}
+
+void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
+  StartUp(wb);
+  ChooseBoxSize(wb, o.boxRows, o.boxCols);
+  panel.SetChecked(Control::CheckSudokuX, o.x);
+  panel.SetChecked(Control::CheckSudokuP, o.p);
+  panel.SetChecked(Control::CheckSudokuW, o.w);
+  panel.SetChecked(Control::CheckNC, o.nc);
+  panel.SetChecked(Control::CheckOutlineBoxes, !o.noOutline);
+  if (!o.methods.empty()) {
+    for (const Technique& technique : AllTechniques()) panel.SetChecked(SwitchOf(technique.method), false);
+    for (const std::string& name : o.methods) {
+      if (auto control = MethodSwitchNamed(name)) panel.SetChecked(*control, true);
+    }
+  }
+  SetSizeLimit(panel, Control::SpinEditMaxHiddenTuple, o.maxHidden);
+  SetSizeLimit(panel, Control::SpinEditMaxNakedTuple, o.maxNaked);
+  SetSizeLimit(panel, Control::SpinEditMaxFish, o.maxFish);
+  panel.SetChecked(Control::CheckVerbose, o.verbose);
+  panel.SetChecked(Control::CheckSATSolver, !o.noSat);
+  panel.SetChecked(Control::CheckSingleStep, o.singleStep);
+  ChooseSymmetry(wb, o.symmetry);
+  wb.solverCommand = o.solver;
+  wb.embeddedSolver = o.batch && o.solver.empty();
+  wb.SyncVariants();
+}
+
+bool ReadInput(const std::string& file, std::string& text) {
+  TextInput input = file.empty() ? ReadTextDescriptor(STDIN_FILENO) : ReadTextFile(file);
+  if (!input.read) {
+    std::cerr << "quillion-cli: Cannot read " << (file.empty() ? "standard input" : file) << ": " << input.error
+              << '\n';
+    return false;
+  }
+  text = std::move(input.text);
+  return true;
+}
+
+Control ButtonOf(const std::string& command) {
+  if (command == "solve") return Control::BSATSolver;
+  if (command == "check") return Control::BCheckSolution;
+  if (command == "reduce-basic") return Control::BReduceBasic;
+  if (command == "reduce-sat") return Control::BReduceSAT;
+  if (command == "default-grid") return Control::BDefault;
+  if (command == "few-clues") return Control::BLowClueGrid;
+  if (command == "random-grid") return Control::BCreate;
+  return Control::BPermute;
+}
+
+}  // namespace quillion::cli

@@ -1,0 +1,84 @@
+// The uniqueness question of the SAT reduction, answered by the solver in
+// this process on one instance:
+//
+//   the rules of the grid            added once, and kept for the next
+//                                    reduction of the same size and rules
+//   the known solution excluded      one clause per reduction, switched on by
+//                                    a selector literal while it lasts
+//   the puzzle in hand               its filled cells as assumptions
+//
+// Each question is one incremental solve: "unsatisfiable" means that the
+// puzzle has no solution but the known one, so its solution is unique. A
+// model that comes back is a second solution, and is checked before it is
+// believed: a full grid that keeps the rules and the filled cells and differs
+// from the known solution. What the solver learns from the rules serves every
+// later question.
+//
+// Grids whose rules alone make too large a formula are asked one question
+// per instance instead: the pruned formula of the puzzle in hand and the
+// exclusion of the known solution.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/puzzle.h"
+#include "solver/embedded_solver.h"
+
+namespace quillion {
+
+// Above this many clauses the rules are not kept in one instance (a grid of
+// 5x5 boxes has 752,500; one of 6x6 boxes 3.3 million).
+inline constexpr std::int64_t kMaxKeptRuleClauses = 1'000'000;
+
+class UniquenessOracle {
+ public:
+  enum class Verdict {
+    Unique,   // no solution but the known one
+    Another,  // another solution exists (and passed the check)
+    Stopped,  // stop() ended the search
+    Failed,   // the solver's answer failed the check, or the formula was refused; see Message()
+  };
+
+  // Starts the questions on a puzzle of this size and rules whose solution
+  // is known (a full grid that keeps the rules). Ends those of an earlier puzzle.
+  void Start(const Puzzle& puzzle, const std::vector<std::uint16_t>& solution);
+  // Whether the puzzle (its filled cells; its candidates too for the
+  // one-question instances) has a solution other than the known one. stop
+  // is asked now and then while the solver searches.
+  Verdict Ask(const Puzzle& puzzle, const std::function<bool()>& stop);
+  // Ends the questions on the puzzle: its exclusion is switched off for good.
+  void End();
+
+  // Whether the rules are kept in the instance: the questions need only the
+  // filled cells, no candidates.
+  bool KeepsRules() const { return keepsRules_; }
+  // Why the last question failed.
+  const std::string& Message() const { return message_; }
+  // The clauses of the formula of the last question.
+  std::int64_t Clauses() const { return clauses_; }
+
+ private:
+  Verdict Judge(EmbeddedSolver::Result result, const Puzzle& puzzle);
+  bool KeepsRulesOf(const Puzzle& puzzle) const;
+
+  // The kept rules: for which grid, how many clauses, the next selector.
+  EmbeddedSolver solver_;
+  bool keepsRules_ = false;
+  int boxRows_ = 0, boxCols_ = 0;
+  Variants variants_;
+  std::int64_t ruleClauses_ = 0;
+  int nextSelector_ = 0;
+
+  // The puzzle in hand.
+  bool started_ = false;
+  int selector_ = 0;            // 0: the exclusion is no clause of the instance (one-question mode)
+  std::vector<int> exclusion_;  // some cell differs from the known solution
+  Puzzle answer_;               // the model of the last question as a grid, for its check
+  std::string message_;
+  std::int64_t clauses_ = 0;
+};
+
+}  // namespace quillion
