@@ -1,6 +1,8 @@
 #include "console/console_runner.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -11,8 +13,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "console/command_line.h"
@@ -68,8 +72,8 @@ bool MakePipe(Fd& readEnd, Fd& writeEnd) {
 }
 
 // The program's path: argv0 itself when it names a path, else the first
-// executable file of that name on PATH. Looked up before the fork, since the
-// child may only make async-signal-safe calls.
+// executable file of that name on PATH. Looked up before the child is made,
+// since the child may only make system calls.
 std::optional<std::string> ProgramPath(const std::string& argv0) {
   if (argv0.find('/') != std::string::npos) return argv0;
   const char* path = std::getenv("PATH");
@@ -89,33 +93,54 @@ std::optional<std::string> ProgramPath(const std::string& argv0) {
   return std::nullopt;
 }
 
-// In the child, between fork and exec: its own process group, killed when
-// this program dies, the usual signals at their default action, standard
-// input from /dev/null, the pipes as standard output and error. On failure
-// the errno goes back through errorFd.
-[[noreturn]] void ExecChild(const char* path, char* const* argv, int outFd, int errFd, int errorFd, pid_t parent) {
+// What the child needs between its start and exec, and where it leaves the
+// errno of a failed step. The child shares this program's memory until exec.
+struct ChildStart {
+  const char* path;
+  char* const* argv;
+  int outFd;
+  int errFd;
+  pid_t parent;
+  volatile int error;
+};
+
+// In the child, before exec: no handler of this program may run in it (it
+// shares the memory), so every caught signal goes back to its default action
+// before signals are unblocked; then its own process group, killed when this
+// program dies, standard input from /dev/null, the pipes as standard output
+// and error. Only system calls, as in a child of vfork.
+int ExecChild(void* arg) {
+  ChildStart& start = *static_cast<ChildStart*>(arg);
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  for (int sig = 1; sig < NSIG; ++sig) {
+    struct sigaction old {};
+    if (sig == SIGKILL || sig == SIGSTOP || ::sigaction(sig, nullptr, &old) != 0) continue;
+    if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN) ::sigaction(sig, &byDefault, nullptr);
+  }
+  // These at their default action even when ignored here.
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) ::sigaction(sig, &byDefault, nullptr);
   ::setpgid(0, 0);
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (::getppid() != parent) ::_exit(127);  // this program is already gone
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) ::sigaction(sig, &action, nullptr);
+  if (::getppid() != start.parent) ::_exit(127);  // this program is already gone
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  const int devNull = ::open("/dev/null", O_RDONLY);
-  if (devNull < 0 || ::dup2(devNull, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) {
-    const int error = errno;
-    [[maybe_unused]] ssize_t n = ::write(errorFd, &error, sizeof error);
+  const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (devNull < 0 || ::dup2(devNull, 0) < 0 || ::dup2(start.outFd, 1) < 0 || ::dup2(start.errFd, 2) < 0) {
+    start.error = errno;
     ::_exit(127);
   }
-  ::execv(path, argv);
-  const int error = errno;
-  [[maybe_unused]] ssize_t n = ::write(errorFd, &error, sizeof error);
+  ::execv(start.path, start.argv);
+  start.error = errno;
   ::_exit(127);
 }
 
-// Starts the program; returns its pid, or 0 with error set.
+// Starts the program; returns its pid, or 0 with error set. The child is
+// made as posix_spawn makes it (sharing the memory, this thread waiting
+// until it has called exec), which is several times cheaper than fork for a
+// program of some size; posix_spawn itself cannot tie the child's life to
+// this program's.
 pid_t Spawn(const std::vector<std::string>& argv, int outFd, int errFd, int& error) {
   const std::optional<std::string> path = ProgramPath(argv[0]);
   if (!path) {
@@ -125,30 +150,26 @@ pid_t Spawn(const std::vector<std::string>& argv, int outFd, int errFd, int& err
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
-  Fd errorRead, errorWrite;
-  if (!MakePipe(errorRead, errorWrite)) {
-    error = errno;
-    return 0;
-  }
-  const pid_t parent = ::getpid();
-  const pid_t pid = ::fork();
+  ChildStart start{path->c_str(), args.data(), outFd, errFd, ::getpid(), 0};
+  constexpr std::size_t kStackSize = 64 << 10;
+  std::unique_ptr<std::max_align_t[]> stack(new std::max_align_t[kStackSize / sizeof(std::max_align_t)]);
+  // All signals blocked until the child has put its handlers back to their defaults.
+  sigset_t all, previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+  const pid_t pid = ::clone(ExecChild, reinterpret_cast<char*>(stack.get()) + kStackSize,
+                            CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+  const int cloneError = errno;
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   if (pid < 0) {
-    error = errno;
+    error = cloneError;
     return 0;
   }
-  if (pid == 0) ExecChild(path->c_str(), args.data(), outFd, errFd, errorWrite.Get(), parent);
-  errorWrite.Close();
-  // The error pipe closes on a successful exec (close-on-exec) and carries
-  // the errno of a failed one.
-  int childError = 0;
-  ssize_t n = 0;
-  while ((n = ::read(errorRead.Get(), &childError, sizeof childError)) < 0 && errno == EINTR) {
-  }
-  if (n > 0) {
+  if (start.error != 0) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    error = childError;
+    error = start.error;
     return 0;
   }
   return pid;

@@ -17,7 +17,7 @@ constexpr char kAnswerDropsGivensMessage[] =
 }  // namespace
 
 bool UniquenessOracle::KeepsRulesOf(const Puzzle& p) const {
-  return keepsRules_ && boxRows_ == p.boxRows && boxCols_ == p.boxCols && variants_ == p.variants;
+  return keepsRules_ && ruleClauses_ <= maxKeptRuleClauses_ && boxRows_ == p.boxRows && boxCols_ == p.boxCols && variants_ == p.variants;
 }
 
 void UniquenessOracle::Start(const Puzzle& puzzle, const std::vector<std::uint16_t>& solution) {
@@ -31,7 +31,7 @@ void UniquenessOracle::Start(const Puzzle& puzzle, const std::vector<std::uint16
     std::fill(answer_.grid.begin(), answer_.grid.end(), 0);
     answer_.RebuildCandidates();
     ruleClauses_ = CountClauses(answer_);
-    keepsRules_ = ruleClauses_ <= kMaxKeptRuleClauses;
+    keepsRules_ = ruleClauses_ <= maxKeptRuleClauses_;
     boxRows_ = puzzle.boxRows;
     boxCols_ = puzzle.boxCols;
     variants_ = puzzle.variants;
@@ -88,13 +88,16 @@ UniquenessOracle::Verdict UniquenessOracle::Ask(const Puzzle& puzzle, const std:
 UniquenessOracle::Verdict UniquenessOracle::Judge(EmbeddedSolver::Result result, const Puzzle& puzzle) {
   if (result == EmbeddedSolver::Result::Unsatisfiable) return Verdict::Unique;
   if (result == EmbeddedSolver::Result::Stopped) return Verdict::Stopped;
-  // A second solution: checked as any answer of a solver is.
+  // A second solution: checked as any answer of a solver is. A pruned
+  // formula leaves the digits it does not admit free (NC+ names them, negated
+  // only), so only the admitted ones are read, as ReadModel reads them.
   const int n = puzzle.gridSize;
+  const std::vector<BigInteger> admitted = keepsRules_ ? std::vector<BigInteger>() : AdmittedDigits(puzzle);
   bool complete = true;
   for (int cell = 0; cell < puzzle.cellCount; ++cell) {
     int digit = 0;
     for (int d = 1; d <= n; ++d) {
-      if (solver_.Value(n * cell + d)) digit = d;
+      if ((keepsRules_ || BigTest(admitted[cell], d - 1)) && solver_.Value(n * cell + d)) digit = d;
     }
     answer_.grid[cell] = static_cast<std::uint16_t>(digit);
     complete &= digit != 0;

@@ -35,6 +35,10 @@ inline constexpr std::int64_t kMaxKeptRuleClauses = 1'000'000;
 
 class UniquenessOracle {
  public:
+  // The largest rule formula kept in one instance (kMaxKeptRuleClauses
+  // unless set); takes effect at the next Start on another grid.
+  void KeepRulesUpTo(std::int64_t clauses) { maxKeptRuleClauses_ = clauses; }
+
   enum class Verdict {
     Unique,   // no solution but the known one
     Another,  // another solution exists (and passed the check)
@@ -64,6 +68,7 @@ class UniquenessOracle {
   Verdict Judge(EmbeddedSolver::Result result, const Puzzle& puzzle);
   bool KeepsRulesOf(const Puzzle& puzzle) const;
 
+  std::int64_t maxKeptRuleClauses_ = kMaxKeptRuleClauses;
   // The kept rules: for which grid, how many clauses, the next selector.
   EmbeddedSolver solver_;
   bool keepsRules_ = false;

@@ -273,5 +273,48 @@ TEST_F(ReduceSatCommandTest, AFormulaOverTheClauseLimitConfirmsNothing) {
   EXPECT_EQ(lines[2], "");
 }
 
+// On the solver in this process, a start with empty cells is first shown to
+// have a solution (by the deductions, or by one solver run without them), and
+// every reduction then keeps that solution: the same puzzle as the bundled
+// solver reduces it to, and nothing lost from a puzzle without a solution.
+TEST_F(ReduceSatCommandTest, StartsWithEmptyCellsOnTheSolverInThisProcess) {
+  Grid start = kFull;
+  for (int cell : {0, 10, 20, 30, 40, 50, 60, 70, 80}) start[cell] = 0;
+  for (bool techniques : {false, true}) {
+    SCOPED_TRACE(techniques ? "techniques on" : "techniques off");
+    Grid reduced[2];
+    for (bool embedded : {false, true}) {
+      ReduceBench b({3, 3});
+      if (!techniques) b.TechniquesOff();
+      b.wb().embeddedSolver = embedded;
+      b.SetGrid(start);
+      EXPECT_EQ(BReduceSATClick(b.wb()).outcome, ReduceOutcome::Finished);
+      reduced[embedded] = b.Grid();
+    }
+    EXPECT_EQ(reduced[1], reduced[0]);
+    EXPECT_EQ(testing::Solutions({}, reduced[1], 2), std::vector<Grid>{kFull});
+  }
+  ReduceBench none({3, 3});
+  none.TechniquesOff();
+  none.wb().embeddedSolver = true;
+  none.SetGrid(kNoSolution);
+  EXPECT_EQ(BReduceSATClick(none.wb()).outcome, ReduceOutcome::NoSolution);
+  EXPECT_EQ(none.Grid(), kNoSolution);
+}
+
+// Stop Reduce ends a run on the solver in this process after the attempt in
+// hand; the run is not called minimal.
+TEST_F(ReduceSatCommandTest, StopReduceOnTheSolverInThisProcess) {
+  ReduceBench b({3, 3});
+  b.wb().embeddedSolver = true;
+  b.SetGrid(kFull);
+  b.panel().At(5, [&] { ClickButton(b.wb(), Control::BStop); });
+  const ReduceResult result = BReduceSATClick(b.wb());
+  EXPECT_EQ(result.outcome, ReduceOutcome::Stopped);
+  EXPECT_FALSE(result.minimal);
+  EXPECT_EQ(testing::Solutions({}, b.Grid(), 2), std::vector<Grid>{kFull});
+  EXPECT_FALSE(b.wb().stopRequested);
+}
+
 }  // namespace
 }  // namespace quillion

@@ -9,6 +9,7 @@
 #include "deduce/driver.h"
 #include "generate/reduce_basic.h"
 #include "generate/reduce_sat.h"
+#include "solver/uniqueness_oracle.h"
 #include "reduce_test_support.h"
 
 namespace quillion {
@@ -125,6 +126,31 @@ TEST_P(ReduceTruth, SatResultIsUniqueAndMinimal) {
     if (puzzle[i] == 0) continue;
     const Grid fewer = WithoutOrbit(puzzle, n, c.code, i / n, i % n);
     EXPECT_EQ(testing::Solutions(c.rules, fewer, 2).size(), 2u) << "removable: cell " << i;
+  }
+}
+
+// Batch work reduces on the solver in this process, asking one kept instance
+// (or, for rules too large to keep, an instance per question): the verdicts
+// are the same, so the puzzle is the same as with the bundled solver, also
+// for the next grid on the same instance.
+TEST_P(ReduceTruth, SatResultIsTheSameOnTheSolverInThisProcess) {
+  const TruthCase& c = GetParam();
+  const Grid grids[] = {FullGrid(c.rules, c.seed), FullGrid(c.rules, c.seed + 100)};
+  const Grid external[] = {Reduced(c, grids[0], BReduceSATClick), Reduced(c, grids[1], BReduceSATClick)};
+  for (std::int64_t keep : {kMaxKeptRuleClauses, std::int64_t{0}}) {
+    SCOPED_TRACE(keep == 0 ? "an instance per question" : "one kept instance");
+    ReduceBench b(c.rules);
+    b.wb().embeddedSolver = true;
+    b.wb().reductionOracle.KeepRulesUpTo(keep);
+    ChooseSymmetry(b.wb(), c.code);
+    for (int k = 0; k < 2; ++k) {
+      b.wb().Rng().seed(1);  // the visiting order of a fresh workbench, as Reduced has it
+      b.SetGrid(grids[k]);
+      const ReduceResult result = BReduceSATClick(b.wb());
+      EXPECT_EQ(result.outcome, ReduceOutcome::Finished);
+      EXPECT_TRUE(result.minimal);
+      EXPECT_EQ(b.Grid(), external[k]);
+    }
   }
 }
 

@@ -1,0 +1,197 @@
+// quillion-cli batch mode on several workers: the lines do not depend on
+// --jobs, the solver in this process and the bundled program give the same
+// lines, a progress line shows on a terminal only, and Ctrl+C ends a batch
+// early with whole lines in input order.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/paths.h"
+#include "support/reference_solver.h"
+#include "support/run_program.h"
+#include "support/solver_fixtures.h"
+
+namespace quillion {
+namespace {
+
+using testing::RunProgram;
+
+std::string Cli(const std::string& args) { return testing::BinaryPath("cli/quillion-cli") + " " + args; }
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Full 9x9 grids, one per line, with a comment and an empty line among them.
+std::string GridLines(int count) {
+  std::mt19937 rng(11);
+  std::string text = "# grids\n";
+  for (int i = 0; i < count; ++i) {
+    const testing::Grid grid = *testing::RandomGrid({}, rng);
+    for (int v : grid) text += static_cast<char>('0' + v);
+    text += i == 2 ? "\n\n" : "\n";
+  }
+  return text;
+}
+
+std::string SolutionCountPuzzles() {
+  std::ifstream in(testing::TestDataPath("9x9-solution-counts.txt"));
+  std::string text;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#') text += line.substr(0, line.find(':')) + "\n";
+  }
+  return text;
+}
+
+class CliBatchTest : public ::testing::Test {
+ protected:
+  testing::ProgramResult Run(const std::string& args, const std::string& input = "") {
+    return RunProgram("cd '" + dir_.Path().string() + "' && " + Cli(args), input);
+  }
+  testing::TempDir dir_;
+};
+
+// Every line draws from its own random stream, so the number of workers
+// changes nothing; and the lines come in input order.
+TEST_F(CliBatchTest, LinesDoNotDependOnTheJobs) {
+  const std::string grids = GridLines(6);
+  const struct {
+    std::string args;
+    std::string input;
+  } runs[] = {{"reduce-sat --batch --seed 5 --symmetry 2fold", grids},
+              {"reduce-basic --batch --seed 5", grids},
+              {"shuffle --batch --seed 5", grids},
+              {"random-grid --batch --seed 5 --box 2x3 --count 7", ""},
+              {"solve --batch", SolutionCountPuzzles()}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.args);
+    const auto one = Run(run.args + " --jobs 1", run.input);
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_EQ(Run(run.args + " --jobs 3", run.input).out, one.out);
+    EXPECT_EQ(Run(run.args + " --jobs 16", run.input).out, one.out);
+  }
+  // One result line per puzzle line, in input order: each reduced puzzle
+  // keeps the digits of its own grid.
+  const auto reduced = LinesOf(Run("reduce-sat --batch --seed 5 --jobs 3", grids).out);
+  std::vector<std::string> lines;
+  for (const std::string& line : LinesOf(grids)) {
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  }
+  ASSERT_EQ(reduced.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string puzzle = reduced[i].substr(reduced[i].find('\t') + 1);
+    for (std::size_t c = 0; c < puzzle.size(); ++c) {
+      if (puzzle[c] != '.') {
+        EXPECT_EQ(puzzle[c], lines[i][c]) << "line " << i;
+      }
+    }
+  }
+}
+
+// --solver names the bundled program: the same lines as the solver in this
+// process gives by default, for solving, reducing and the default grids
+// that the solver completes.
+TEST_F(CliBatchTest, SolverInThisProcessGivesTheLinesOfTheBundledProgram) {
+  const std::string bundled = " --solver " + testing::QuillionSatPath();
+  const struct {
+    std::string args;
+    std::string input;
+  } runs[] = {{"solve --batch", SolutionCountPuzzles()},
+              {"solve --batch --methods none", SolutionCountPuzzles()},
+              {"reduce-sat --batch --seed 2 --symmetry 4fold", GridLines(3)},
+              {"default-grid --batch --x", ""},
+              {"default-grid --batch --w --box 2x2", ""},
+              {"default-grid --batch --nc", ""},
+              {"default-grid --batch --nc --box 2x3", ""}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.args);
+    const auto embedded = Run(run.args, run.input);
+    ASSERT_EQ(embedded.exitCode, 0) << embedded.err;
+    const auto external = Run(run.args + bundled, run.input);
+    EXPECT_EQ(embedded.out, external.out);
+    EXPECT_EQ(embedded.err, external.err);
+  }
+}
+
+// A pseudo-terminal for standard error: the output it received.
+class Terminal {
+ public:
+  Terminal() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0) name_ = ::ptsname(master_);
+  }
+  ~Terminal() {
+    if (master_ >= 0) ::close(master_);
+  }
+  const std::string& Name() const { return name_; }
+  std::string Received() {
+    ::fcntl(master_, F_SETFL, O_NONBLOCK);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(master_, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
+    return text;
+  }
+
+ private:
+  int master_ = -1;
+  std::string name_;
+};
+
+TEST_F(CliBatchTest, ProgressLineOnATerminalOnly) {
+  const std::string puzzles = SolutionCountPuzzles();
+  const int count = static_cast<int>(LinesOf(puzzles).size());
+  std::ofstream(dir_.File("puzzles.txt")) << puzzles;
+  Terminal terminal;
+  ASSERT_FALSE(terminal.Name().empty()) << "no pseudo-terminal";
+  // In a subshell, so that its own redirections win over those of RunProgram.
+  const auto shown = RunProgram("(cd '" + dir_.Path().string() + "' && " + Cli("solve --batch puzzles.txt") + " 2>" +
+                                terminal.Name() + " >out.txt)");
+  EXPECT_EQ(shown.exitCode, 0);
+  const std::string progress = terminal.Received();
+  const std::string total = std::to_string(count) + "/" + std::to_string(count) + " puzzles";
+  EXPECT_NE(progress.find("\r" + total), std::string::npos) << progress;
+  EXPECT_NE(progress.find("/s  done in 0:0"), std::string::npos) << progress;
+  EXPECT_EQ(LinesOf(testing::ReadFile(dir_.File("out.txt"))).size(), static_cast<std::size_t>(count));
+
+  const auto hidden = Run("solve --batch puzzles.txt");
+  EXPECT_EQ(hidden.err, "");
+  EXPECT_EQ(hidden.out, testing::ReadFile(dir_.File("out.txt")));
+}
+
+// Ctrl+C ends a batch on two workers soon: the lines printed are whole,
+// in input order, and fewer than the puzzles.
+TEST_F(CliBatchTest, InterruptEndsABatchOnWorkers) {
+  const std::string puzzle = ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+  const std::string solution = "652483917978162435314975628825736149791824563436519872269348751547291386183657294";
+  {
+    std::ofstream many(dir_.File("many.txt"));
+    for (int i = 0; i < 200000; ++i) many << puzzle << '\n';
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = RunProgram("cd '" + dir_.Path().string() + "' && (" +
+                                 Cli("solve --batch --methods none --jobs 2 many.txt") +
+                                 " & pid=$!; sleep 1; kill -INT $pid; wait $pid)");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  const auto lines = LinesOf(result.out);
+  ASSERT_GT(lines.size(), 0u);
+  EXPECT_LT(lines.size(), 200000u);
+  // The puzzle in hand when the stop came may end unsolved; it is the last line.
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) ASSERT_EQ(lines[i], "unique\t" + solution) << i;
+  EXPECT_TRUE(lines.back() == "unique\t" + solution || lines.back().rfind("unsolved\t", 0) == 0) << lines.back();
+  EXPECT_EQ(result.out.back(), '\n');
+}
+
+}  // namespace
+}  // namespace quillion

@@ -1,0 +1,185 @@
+// The solver in this process: it answers as the bundled solver does (the
+// same batch lines and the same text-pane lines for the same puzzles, over
+// shapes from 1x1 to 5x5 and every variant), its models are checked like
+// any answer, and a stop ends its search.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "cnf/cnf_encoder.h"
+#include "solver/answer_check.h"
+#include "solver/batch_solve.h"
+#include "solver/embedded_solver.h"
+#include "solver/solve_command.h"
+#include "solver/solver_messages.h"
+#include "solver/solver_run.h"
+#include "solver_test_support.h"
+#include "support/reference_solver.h"
+
+namespace quillion {
+namespace {
+
+using testing::Bench;
+using testing::Grid;
+using testing::RuleSet;
+
+std::string Text(const Grid& grid, int n) {
+  std::string text;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    if (n >= 10 && i > 0) text += ' ';
+    text += grid[i] == 0 ? "." : std::to_string(grid[i]);
+  }
+  return text;
+}
+
+// The grid of the model in the instance, per cell the last true digit.
+Grid ModelGrid(const EmbeddedSolver& solver, int n) {
+  Grid grid(static_cast<std::size_t>(n) * n, 0);
+  for (int cell = 0; cell < n * n; ++cell) {
+    for (int d = 1; d <= n; ++d) {
+      if (solver.Value(n * cell + d)) grid[cell] = d;
+    }
+  }
+  return grid;
+}
+
+TEST(EmbeddedSolverTest, StopEndsTheSearchAndTheInstanceGoesOn) {
+  Bench b(3, 3);
+  b.SetGrid(std::string(81, '.'));
+  EmbeddedSolver solver;
+  solver.Reset();
+  EmitClauses(b.wb.puzzle, solver);
+  EXPECT_EQ(solver.Solve([] { return true; }), EmbeddedSolver::Result::Stopped);
+  ASSERT_EQ(solver.Solve(), EmbeddedSolver::Result::Satisfiable);
+  EXPECT_TRUE(testing::KeepsRules({}, ModelGrid(solver, 9)));
+  // Blocking clauses are kept for the check of later models; plain clauses are not.
+  const std::vector<int> block = {-1, -10};
+  solver.AddBlockingClause(block);
+  solver.AddClause(block);
+  EXPECT_EQ(solver.BlockingClauses(), std::vector<std::vector<int>>{block});
+  solver.Assume(1);
+  solver.Assume(10);
+  EXPECT_EQ(solver.Solve(), EmbeddedSolver::Result::Unsatisfiable);
+  EXPECT_EQ(solver.Solve(), EmbeddedSolver::Result::Satisfiable) << "assumptions hold for one solve only";
+}
+
+// A model that repeats an excluded solution fails the check, as an external
+// answer does.
+TEST(EmbeddedSolverTest, ModelsAreCheckedAgainstTheBlockingClauses) {
+  Bench b(3, 3);
+  b.wb.embeddedSolver = true;
+  b.SetGrid(kThreeSolutions);
+  ASSERT_TRUE(WriteFormulaFile(b.wb).written);
+  ASSERT_EQ(RunSolverOnFormula(b.wb), AnswerKind::Model);
+  const std::vector<std::uint16_t> first = b.wb.puzzle.grid;
+  ASSERT_EQ(BlockSolution(b.wb).status, BlockingStatus::Added);
+  EXPECT_EQ(AnswerFault(b.wb), kAnswerExcludedMessage);
+  ASSERT_EQ(RunSolverOnFormula(b.wb), AnswerKind::Model);
+  EXPECT_NE(b.wb.puzzle.grid, first);
+  EXPECT_EQ(AnswerFault(b.wb), "");
+}
+
+// Solve and Find different solution, clicked until no solution is left, write
+// the same lines with either solver (the bundled solver's timing line aside).
+TEST(EmbeddedSolverTest, SolveCommandWritesTheSameLinesWithEitherSolver) {
+  testing::TempDir dir;
+  auto run = [&](bool embedded) {
+    Bench b(3, 3);
+    b.wb.formulaFile = dir.File("cnf.txt");
+    b.wb.embeddedSolver = embedded;
+    b.SetGrid(kThreeSolutions);
+    BSATSolverClick(b.wb, SolveMode::Solve);
+    for (int k = 0; k < 4; ++k) BAddSolutionClick(b.wb);
+    std::vector<std::string> lines;
+    for (const std::string& line : testing::NormalisedLines(b.panel.Lines())) {
+      if (line != "<solver time>") lines.push_back(line);
+    }
+    return lines;
+  };
+  const std::vector<std::string> external = run(false);
+  EXPECT_EQ(run(true), external);
+  EXPECT_EQ(std::count(external.begin(), external.end(), "This is a different solution! "), 2);
+  EXPECT_EQ(std::count(external.begin(), external.end(), "There is no other solution!"), 2);
+}
+
+// One shape and rule set of the table below.
+struct Shape {
+  int rows, cols;
+  bool x = false, p = false, w = false, nc = false;
+};
+
+std::string NameOf(const ::testing::TestParamInfo<Shape>& info) {
+  const Shape& s = info.param;
+  return std::to_string(s.rows) + "x" + std::to_string(s.cols) + (s.x ? "X" : "") + (s.p ? "P" : "") +
+         (s.w ? "W" : "") + (s.nc ? "NC" : "");
+}
+
+class BothSolversTest : public ::testing::TestWithParam<Shape> {};
+
+// For puzzles with one, several and no solutions: the same batch line from
+// either solver, with the techniques off (the solver does everything) and
+// on (it gets the pruned formula), and the status that the reference solver
+// calls for.
+TEST_P(BothSolversTest, SameBatchLines) {
+  const Shape& s = GetParam();
+  const RuleSet rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
+  const int n = rules.GridSize();
+  std::mt19937 rng(static_cast<unsigned>(n * 16 + s.x + 2 * s.p + 4 * s.w + 8 * s.nc));
+  std::vector<Grid> puzzles;
+  if (const std::optional<Grid> full = testing::RandomGrid(rules, rng)) {
+    Grid few = *full, many = *full;
+    for (int cell = 0; cell < n * n; ++cell) {
+      if (rng() % 5 == 0) few[cell] = 0;   // most likely one solution
+      if (rng() % 5 != 0) many[cell] = 0;  // most likely several
+    }
+    Grid broken = few;  // a given changed: no solution (when n > 1)
+    for (int cell = 0; cell < n * n; ++cell) {
+      if (broken[cell] != 0) {
+        broken[cell] = broken[cell] % n + 1;
+        break;
+      }
+    }
+    puzzles = {few, many, broken, Grid(static_cast<std::size_t>(n) * n, 0)};
+  } else {
+    puzzles = {Grid(static_cast<std::size_t>(n) * n, 0)};  // the rules allow no grid at all
+  }
+  testing::TempDir dir;
+  for (const Grid& puzzle : puzzles) {
+    const std::string text = Text(puzzle, n);
+    SCOPED_TRACE(text);
+    const std::size_t solutions = testing::Solutions(rules, puzzle, 2).size();
+    for (bool techniques : {false, true}) {
+      std::string lines[2];
+      for (bool embedded : {false, true}) {
+        Bench b(s.rows, s.cols);
+        b.SetVariants(s.x, s.p, s.w, s.nc);
+        b.wb.formulaFile = dir.File("cnf.txt");
+        b.wb.embeddedSolver = embedded;
+        for (Control method : {Control::CheckHiddenSingles, Control::CheckNakedSingles,
+                               Control::CheckBlockLineInteraction, Control::CheckHiddenTuple}) {
+          b.panel.SetChecked(method, techniques);
+        }
+        const BatchSolveResult result = SolveBatchPuzzle(b.wb, text);
+        EXPECT_EQ(result.error, "");
+        lines[embedded] = BatchLine(result);
+      }
+      EXPECT_EQ(lines[1], lines[0]) << (techniques ? "techniques on" : "techniques off");
+      const std::string status = lines[1].substr(0, lines[1].find('\t'));
+      EXPECT_EQ(status, solutions == 0 ? "unsolvable" : solutions == 1 ? "unique" : "multiple");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BothSolversTest,
+                         ::testing::Values(Shape{1, 1}, Shape{1, 2}, Shape{2, 1}, Shape{2, 2}, Shape{2, 3},
+                                           Shape{3, 2}, Shape{3, 3}, Shape{4, 4}, Shape{5, 5},
+                                           Shape{3, 3, true}, Shape{2, 2, true}, Shape{2, 3, false, true},
+                                           Shape{3, 3, false, true}, Shape{3, 3, false, false, true},
+                                           Shape{2, 2, false, false, true}, Shape{2, 2, false, false, false, true},
+                                           Shape{3, 3, false, false, false, true}, Shape{3, 3, true, true},
+                                           Shape{4, 4, true, false, true}),
+                         NameOf);
+
+}  // namespace
+}  // namespace quillion

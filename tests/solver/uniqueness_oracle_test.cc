@@ -1,0 +1,91 @@
+// The uniqueness questions of the SAT reduction on the solver in this
+// process, judged by the reference solver: puzzles thinned cell by cell from
+// full grids of several shapes and rules, on one kept instance across grids
+// and rule sets, and with an instance per question.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+#include "solver/uniqueness_oracle.h"
+#include "support/reference_solver.h"
+#include "support/solver_fixtures.h"
+
+namespace quillion {
+namespace {
+
+using testing::Grid;
+using testing::RuleSet;
+
+void SetGrid(testing::Bench& b, const Grid& grid) {
+  for (std::size_t i = 0; i < grid.size(); ++i) b.wb.puzzle.grid[i] = static_cast<std::uint16_t>(grid[i]);
+  b.wb.puzzle.RebuildCandidates();
+}
+
+// Thins a full grid of the rules at random, asking at every step, and
+// checks each verdict against the reference solver.
+void AskAlongAThinning(UniquenessOracle& oracle, const RuleSet& rules, unsigned seed) {
+  std::mt19937 rng(seed);
+  const std::optional<Grid> full = testing::RandomGrid(rules, rng);
+  ASSERT_TRUE(full) << rules.Name();
+  const int n = rules.GridSize();
+  testing::Bench b(rules.boxRows, rules.boxCols);
+  b.SetVariants(rules.x, rules.p, rules.w, rules.nc);
+  SetGrid(b, *full);
+  oracle.Start(b.wb.puzzle, std::vector<std::uint16_t>(full->begin(), full->end()));
+  std::vector<int> cells(static_cast<std::size_t>(n) * n);
+  for (int i = 0; i < n * n; ++i) cells[i] = i;
+  std::shuffle(cells.begin(), cells.end(), rng);
+  Grid puzzle = *full;
+  int unique = 0, another = 0;
+  for (std::size_t k = 0; k < cells.size() && another < 3; ++k) {
+    puzzle[cells[k]] = 0;
+    SetGrid(b, puzzle);
+    const bool isUnique = testing::Solutions(rules, puzzle, 2).size() == 1;
+    const UniquenessOracle::Verdict verdict = oracle.Ask(b.wb.puzzle, {});
+    ASSERT_NE(verdict, UniquenessOracle::Verdict::Failed) << oracle.Message();
+    EXPECT_EQ(verdict, isUnique ? UniquenessOracle::Verdict::Unique : UniquenessOracle::Verdict::Another)
+        << rules.Name() << " after " << k + 1 << " cells emptied";
+    (isUnique ? unique : another) += 1;
+  }
+  oracle.End();
+  EXPECT_GT(unique, 0);
+  EXPECT_GT(another, 0);
+}
+
+TEST(UniquenessOracleTest, VerdictsOnOneKeptInstanceAcrossGridsAndRules) {
+  UniquenessOracle oracle;
+  const RuleSet rules[] = {{3, 3}, {3, 3}, {2, 3, false, true}, {3, 3, true}, {3, 3, false, false, true},
+                           {3, 3, false, false, false, true}, {3, 3}, {4, 4}};
+  unsigned seed = 1;
+  for (const RuleSet& r : rules) {
+    AskAlongAThinning(oracle, r, seed++);
+    EXPECT_TRUE(oracle.KeepsRules());
+  }
+}
+
+TEST(UniquenessOracleTest, VerdictsWithAnInstancePerQuestion) {
+  UniquenessOracle oracle;
+  oracle.KeepRulesUpTo(0);
+  unsigned seed = 20;
+  for (const RuleSet& r : {RuleSet{3, 3}, RuleSet{3, 3, false, false, false, true}, RuleSet{3, 3, true, true}}) {
+    AskAlongAThinning(oracle, r, seed++);
+    EXPECT_FALSE(oracle.KeepsRules());
+  }
+}
+
+TEST(UniquenessOracleTest, AStopEndsTheQuestion) {
+  UniquenessOracle oracle;
+  testing::Bench b(3, 3);
+  std::mt19937 rng(3);
+  const Grid full = *testing::RandomGrid({}, rng);
+  SetGrid(b, full);
+  oracle.Start(b.wb.puzzle, std::vector<std::uint16_t>(full.begin(), full.end()));
+  SetGrid(b, Grid(81, 0));
+  EXPECT_EQ(oracle.Ask(b.wb.puzzle, [] { return true; }), UniquenessOracle::Verdict::Stopped);
+  EXPECT_EQ(oracle.Ask(b.wb.puzzle, {}), UniquenessOracle::Verdict::Another);
+}
+
+}  // namespace
+}  // namespace quillion
