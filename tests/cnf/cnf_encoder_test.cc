@@ -1,6 +1,7 @@
 // The formula text: header, group order, pruning, counts, the file and its
 // size limit, and solutions that obey the rules.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <random>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "cnf/cnf_encoder.h"
+#include "cnf/formula_lock.h"
 #include "support/dimacs_solve.h"
 #include "support/solver_fixtures.h"
 
@@ -179,6 +181,50 @@ TEST(CnfEncoderTest, CountMatchesTheLinesWritten) {
   }
 }
 
+// The clauses as a sink receives them, written out as clause lines.
+class LineSink final : public ClauseSink {
+ public:
+  std::vector<std::string> lines;
+  void AtLeastOne(std::span<const int> vars) override {
+    std::string line;
+    for (int v : vars) line += std::to_string(v) + " ";
+    lines.push_back(line + "0");
+  }
+  void AtMostOne(std::span<const int> vars) override {
+    for (std::size_t i = 0; i < vars.size(); ++i) {
+      for (std::size_t j = i + 1; j < vars.size(); ++j) NotBoth(vars[i], vars[j]);
+    }
+  }
+  void NotBoth(int a, int b) override { lines.push_back(std::to_string(-a) + " " + std::to_string(-b) + " 0"); }
+};
+
+// A solver in this process gets the clauses of the text, one for one and in
+// the same order, for every group and with pruned candidates and givens.
+TEST(CnfEncoderTest, ASinkReceivesTheClausesOfTheText) {
+  struct Case {
+    int rows, cols;
+    bool x, p, w, nc;
+  };
+  const Case cases[] = {{1, 1, false, false, false, true}, {2, 2, true, true, true, true},
+                        {2, 3, false, true, false, true}, {3, 3, true, false, true, false}};
+  std::mt19937 rng(3);
+  for (const Case& c : cases) {
+    Bench b(c.rows, c.cols);
+    b.SetVariants(c.x, c.p, c.w, c.nc);
+    const int n = c.rows * c.cols;
+    b.SetGrid(std::string(n * n, '.'));
+    Puzzle& puzzle = b.wb.puzzle;
+    for (int k = 0; k < n * n * n / 4; ++k) puzzle.EliminateCandidate(Rand(rng, n), Rand(rng, n), Rand(rng, n));
+    for (int d = 0; d < n; ++d) {
+      if (puzzle.Cell(0, 0) == 0 && BigTest(puzzle.cellCands[0], d)) puzzle.PlaceDigit(0, 0, d);  // a given
+    }
+    LineSink sink;
+    EXPECT_EQ(EmitClauses(puzzle, sink), CountClauses(puzzle));
+    const std::vector<std::string> text = Lines(CnfText(puzzle));
+    EXPECT_EQ(sink.lines, std::vector<std::string>(text.begin() + 3, text.end())) << c.rows << "x" << c.cols;
+  }
+}
+
 TEST(CnfEncoderTest, BuildCnfWritesTheFileAndRefusesWhatIsTooLarge) {
   testing::TempDir dir;
   Bench b(3, 3);
@@ -199,6 +245,30 @@ TEST(CnfEncoderTest, BuildCnfWritesTheFileAndRefusesWhatIsTooLarge) {
   EXPECT_EQ(refused.clauseCount, 85056804);
   EXPECT_EQ(refused.error, "ERROR: the formula would have 85056804 clauses, more than the 40000000 that can be solved here.");
   EXPECT_EQ(testing::ReadFile(dir.File("cnf.txt")), CnfText(b.wb.puzzle));  // the earlier file is untouched
+}
+
+// A new formula replaces the content of the file but keeps the file, so the
+// lock that another descriptor holds on it stays in force; a shorter one
+// leaves nothing of the longer one behind.
+TEST(CnfEncoderTest, BuildCnfRewritesTheFileInPlace) {
+  testing::TempDir dir;
+  const std::string path = dir.File("cnf.txt");
+  Bench b(3, 3);
+  b.SetGrid(std::string(81, '.'));
+  ASSERT_TRUE(BuildCnf(b.wb.puzzle, path).written);
+  FormulaLock held;
+  ASSERT_TRUE(held.TryAcquire(path));
+  auto inode = [&path] {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  const auto before = inode();
+  b.SetGrid(".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4");
+  ASSERT_TRUE(BuildCnf(b.wb.puzzle, path).written);
+  EXPECT_EQ(testing::ReadFile(path), CnfText(b.wb.puzzle));
+  EXPECT_EQ(inode(), before);
+  FormulaLock other;
+  EXPECT_FALSE(other.TryAcquire(path)) << "the lock went with the old file";
 }
 
 TEST(CnfEncoderTest, UnwritableFileIsOneClearError) {

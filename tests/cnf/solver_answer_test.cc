@@ -1,5 +1,6 @@
 // Reading the solver's answer, and the blocking clause.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -123,7 +124,11 @@ class BlockingClauseTest : public ::testing::Test {
 TEST_F(BlockingClauseTest, AppendsOneNegativeLiteralPerCellAndRaisesTheCount) {
   const std::string header = "c CNF file in DIMACS format\nc Unreduced the problem could have up to 448 clauses\n";
   WriteCnf(header + "p cnf 64 2\n1 0\n-1 -2 0\n");
+  struct stat before {}, after {};
+  ::stat(path_.c_str(), &before);
   ASSERT_EQ(AddBlockingClause(kLines4, 4, path_).status, BlockingStatus::Added);
+  ::stat(path_.c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file is rewritten in place, so its lock stays";
   const std::string clause = "-1 -6 -11 -16 -19 -24 -25 -30 -34 -37 -44 -47 -52 -55 -58 -61  0\n";
   EXPECT_EQ(Cnf(), header + "p cnf 64 3\n1 0\n-1 -2 0\n" + clause);
   ASSERT_EQ(AddBlockingClause(kLines4, 4, path_).status, BlockingStatus::Added);  // the same clause twice, both counted
