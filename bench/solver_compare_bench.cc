@@ -1,4 +1,5 @@
-// The bundled solver against SAT4J on the same batch of puzzles, in one run.
+// The solver in this process (batch work's default), the bundled solver and
+// SAT4J on the same batch of puzzles, in one run.
 //
 //   build/bench/solver_compare_bench [PUZZLES_PER_SIZE] [techniques]
 //
@@ -6,15 +7,18 @@
 // then Find different solution once to prove uniqueness. The deduction
 // techniques are switched off, so the solvers do all the work; with
 // "techniques" they run as the window's defaults say, as a user would have it. Prints the
-// time per size and solver, the ratio, and any puzzle on which the verdicts
-// differ. Hard 9x9 puzzles (the top1465 sample of tests/data), 16x16 and
+// time per puzzle by size and solver, the ratios, and any puzzle on which the
+// verdicts (or, for the solver in this process and the bundled one, the
+// lines) differ. Hard 9x9 puzzles (the top1465 sample of tests/data), 16x16 and
 // 25x25 puzzles (Gecode's examples, read from the folder of large collections
 // named by QUILLION_CORPORA, the environment variable or the CMake setting;
 // left out without it), and 36x36 puzzles made from the pattern grid with 30%
 // of its cells emptied (near half empty, such random puzzles get extremely
 // hard).
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +111,7 @@ std::vector<std::string> PatternPuzzles(int side, std::size_t count) {
 struct Run {
   double seconds = 0;
   std::vector<std::string> statuses;
+  std::vector<std::string> lines;
 };
 
 Run SolveAll(const SizeClass& size, const std::string& solver, bool techniques) {
@@ -123,11 +128,13 @@ Run SolveAll(const SizeClass& size, const std::string& solver, bool techniques) 
   }
   panel.SetChecked(Control::CheckSATSolver, true);
   wb.solverCommand = solver;
+  wb.embeddedSolver = solver.empty();
   Run run;
   const auto start = std::chrono::steady_clock::now();
   for (const std::string& puzzle : size.puzzles) {
     const BatchSolveResult result = SolveBatchPuzzle(wb, puzzle);
     run.statuses.push_back(result.status + (result.error.empty() ? "" : " (" + result.error + ")"));
+    run.lines.push_back(BatchLine(result));
     panel.TakeLines();
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -139,6 +146,9 @@ Run SolveAll(const SizeClass& size, const std::string& solver, bool techniques) 
 int main(int argc, char** argv) {
   const std::size_t perSize = argc > 1 ? static_cast<std::size_t>(std::atoi(argv[1])) : 10;
   const bool techniques = argc > 2 && std::string(argv[2]) == "techniques";
+  // As quillion-cli's batch mode: memory freed stays with the program.
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
   const std::string bundled = BundledSolverPath();
   const std::string sat4j = "java -server -jar /usr/share/java/org.sat4j.core.jar";
   if (!std::filesystem::exists("/usr/share/java/org.sat4j.core.jar")) {
@@ -160,26 +170,34 @@ int main(int argc, char** argv) {
   if (::mkdtemp(scratch.data()) == nullptr) return 1;
   std::filesystem::current_path(scratch);
 
-  std::printf("%-15s %8s %14s %12s %8s\n", "batch", "puzzles", "quillion-sat", "SAT4J", "ratio");
-  double totalBundled = 0, totalSat4j = 0;
+  std::printf("%-15s %8s %14s %14s %14s %10s %10s\n", "ms per puzzle", "puzzles", "in process", "quillion-sat",
+              "SAT4J", "sat/in", "SAT4J/sat");
+  double total[3] = {0, 0, 0};
   int mismatches = 0;
   for (const SizeClass& size : sizes) {
-    const Run ours = SolveAll(size, bundled, techniques);
-    const Run theirs = SolveAll(size, sat4j, techniques);
+    const Run runs[3] = {SolveAll(size, "", techniques), SolveAll(size, bundled, techniques),
+                         SolveAll(size, sat4j, techniques)};
     for (std::size_t i = 0; i < size.puzzles.size(); ++i) {
-      if (ours.statuses[i] != theirs.statuses[i]) {
+      if (runs[0].lines[i] != runs[1].lines[i]) {
         ++mismatches;
-        std::printf("  verdicts differ on %s #%zu: %s / %s\n", size.name.c_str(), i, ours.statuses[i].c_str(),
-                    theirs.statuses[i].c_str());
+        std::printf("  lines differ on %s #%zu: %s / %s\n", size.name.c_str(), i, runs[0].lines[i].substr(0, 20).c_str(),
+                    runs[1].lines[i].substr(0, 20).c_str());
+      }
+      if (runs[1].statuses[i] != runs[2].statuses[i]) {
+        ++mismatches;
+        std::printf("  verdicts differ on %s #%zu: %s / %s\n", size.name.c_str(), i, runs[1].statuses[i].c_str(),
+                    runs[2].statuses[i].c_str());
       }
     }
-    totalBundled += ours.seconds;
-    totalSat4j += theirs.seconds;
-    std::printf("%-15s %8zu %12.3f s %10.3f s %7.1fx\n", size.name.c_str(), size.puzzles.size(), ours.seconds,
-                theirs.seconds, theirs.seconds / ours.seconds);
+    const double count = static_cast<double>(std::max<std::size_t>(size.puzzles.size(), 1));
+    for (int k = 0; k < 3; ++k) total[k] += runs[k].seconds;
+    std::printf("%-15s %8zu %14.2f %14.2f %14.2f %9.1fx %9.1fx\n", size.name.c_str(), size.puzzles.size(),
+                1000 * runs[0].seconds / count, 1000 * runs[1].seconds / count, 1000 * runs[2].seconds / count,
+                runs[1].seconds / runs[0].seconds, runs[2].seconds / runs[1].seconds);
     std::fflush(stdout);
   }
-  std::printf("%-15s %8s %12.3f s %10.3f s %7.1fx\n", "all", "", totalBundled, totalSat4j, totalSat4j / totalBundled);
+  std::printf("%-15s %8s %12.3f s %12.3f s %12.3f s %9.1fx %9.1fx\n", "all", "", total[0], total[1], total[2],
+              total[1] / total[0], total[2] / total[1]);
   std::filesystem::current_path("/");
   std::filesystem::remove_all(scratch);
   return mismatches == 0 ? 0 : 1;

@@ -11,15 +11,6 @@
 
 namespace quillion::cli {
 
-std::uint64_t ItemSeed(std::uint64_t seed, std::uint64_t number) {
-  // SplitMix64 of a point on the seed's own sequence: neighbouring numbers
-  // and neighbouring seeds give unrelated streams.
-  std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (number + 1);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 namespace {
 
 // What the workers and the main thread share.

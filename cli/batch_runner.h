@@ -6,11 +6,11 @@
 //   wait for result k               take the next item, Run(item)
 //   take(k), progress               store its result, wake the main thread
 //
-// Every item draws from its own random stream (ItemSeed of the seed and the
-// item's number), so the lines do not depend on the number of workers.
+// Every item draws from its own random stream (StreamSeed of the seed and
+// the item's number, src/shell/workbench.h), so the lines do not depend on
+// the number of workers.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,9 +33,6 @@ class BatchWorker {
   virtual ~BatchWorker() = default;
   virtual BatchResult Run(int index) = 0;
 };
-
-// The seed of item number's random stream in a batch seeded with seed.
-std::uint64_t ItemSeed(std::uint64_t seed, std::uint64_t number);
 
 struct BatchPlan {
   int count = 0;  // items 0 .. count-1

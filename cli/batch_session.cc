@@ -71,7 +71,7 @@ class SessionWorker final : public BatchWorker {
 
   BatchResult Run(int index) override {
     const BatchItem& item = items_[static_cast<std::size_t>(index)];
-    wb_.Rng().seed(ItemSeed(seed_, item.number));
+    wb_.Rng().seed(StreamSeed(seed_, item.number));
     return RunItem(o_, panel_, wb_, item.text);
   }
 
@@ -151,9 +151,9 @@ int RunBatch(const CliOptions& o) {
       plan,
       [&](int index, BatchResult& result) {
         if (o.command == "random-grid" && !result.stopped && !result.refused) {
-          const std::uint64_t itemSeed = ItemSeed(seed, items[index].number);
+          const std::uint64_t itemSeed = StreamSeed(seed, items[index].number);
           for (int repeat = 1; !given.insert(result.line).second && repeat < kMaxRepeats && !result.stopped; ++repeat) {
-            wb.Rng().seed(ItemSeed(itemSeed, static_cast<std::uint64_t>(repeat)));
+            wb.Rng().seed(StreamSeed(itemSeed, static_cast<std::uint64_t>(repeat)));
             result = CreateGrid(o.command, panel, wb);
           }
         }

@@ -34,4 +34,13 @@ std::uint64_t ClockSeed() {
   return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t number) {
+  // SplitMix64 of a point on the seed's own sequence: neighbouring numbers
+  // and neighbouring seeds give unrelated streams.
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (number + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 }  // namespace quillion

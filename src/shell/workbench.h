@@ -127,4 +127,8 @@ class Workbench {
 // A seed taken from the clock, for a generator that the user does not seed.
 std::uint64_t ClockSeed();
 
+// The seed of the number-th random stream of a batch seeded with seed: every
+// puzzle of a batch draws from its own stream, whichever worker runs it.
+std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t number);
+
 }  // namespace quillion
