@@ -34,6 +34,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench_support.h"
 #include "cnf/cnf_encoder.h"
 #include "cnf/solver_answer.h"
 #include "deduce/driver.h"
@@ -51,6 +52,8 @@
 namespace {
 
 using namespace quillion;
+using bench::Corpora;
+using bench::OnPath;
 
 // Wall and CPU seconds of a stretch of work.
 struct Cost {
@@ -92,10 +95,6 @@ Cost RunShell(const std::string& command) {
   return {Now() - wall, ChildrenCpu() - cpu};
 }
 
-std::string Corpora() {
-  const char* env = std::getenv("QUILLION_CORPORA");
-  return env != nullptr && *env != '\0' ? env : QUILLION_CORPORA;
-}
 
 std::vector<std::string> PuzzleLines(const std::string& path, std::size_t count) {
   std::ifstream in(path);
@@ -107,9 +106,6 @@ std::vector<std::string> PuzzleLines(const std::string& path, std::size_t count)
   return lines;
 }
 
-bool OnPath(const std::string& program) {
-  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 // A headless session as a batch worker has it: the window's defaults, the
 // solver in this process.
@@ -123,31 +119,11 @@ struct Session {
   Workbench wb;
 };
 
-// A full 9x9 grid: the pattern grid under random rule-keeping changes.
-std::string RandomFullGrid(std::mt19937& rng) {
-  auto order = [&](int count) {
-    std::vector<int> v(count);
-    std::iota(v.begin(), v.end(), 0);
-    std::shuffle(v.begin(), v.end(), rng);
-    return v;
-  };
-  const std::vector<int> digits = order(9), bands = order(3), stacks = order(3);
-  std::vector<int> rows, cols;
-  for (int b : bands) {
-    for (int r : order(3)) rows.push_back(b * 3 + r);
-  }
-  for (int s : stacks) {
-    for (int c : order(3)) cols.push_back(s * 3 + c);
-  }
-  const bool transpose = rng() % 2 == 0;
-  std::string grid;
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const int rr = rows[transpose ? c : r], cc = cols[transpose ? r : c];
-      grid += static_cast<char>('1' + digits[(rr % 3 * 3 + rr / 3 + cc) % 9]);
-    }
-  }
-  return grid;
+// A full 9x9 grid in one-line form.
+std::string RandomGridLine(std::mt19937& rng) {
+  std::string line;
+  for (int v : bench::RandomFullGrid(rng)) line += static_cast<char>('0' + v);
+  return line;
 }
 
 void Row(const char* name, std::size_t count, const Cost& total) {
@@ -251,7 +227,7 @@ int main(int argc, char** argv) {
   // 2. Full random grids reduced.
   std::mt19937 rng(2024);
   std::vector<std::string> grids;
-  for (int i = 0; i < gridCount; ++i) grids.push_back(RandomFullGrid(rng));
+  for (int i = 0; i < gridCount; ++i) grids.push_back(RandomGridLine(rng));
   Cost reduced;
   int minimal = 0;
   for (std::size_t i = 0; i < grids.size(); ++i) {

@@ -8,9 +8,9 @@
 // Prints the median and mean time per puzzle of each, the ratios, and where
 // the time of the bundled configuration goes: the attempts and solver runs
 // per puzzle, the solver's own time, and the measured cost of one deduction
-// attempt, one formula file, one blocking clause and one solver round trip
-// (process start, wait, reading the answer) on states like those of a
-// reduction. Both solvers must
+// attempt and one formula file and one blocking clause on states like those
+// of a reduction, and of one solver round trip on a formula that asks
+// nothing (process start, wait, reading the answer). Both solvers must
 // reduce each grid to the same puzzle (same visiting order, same verdicts).
 // A peer that is missing (java or the SAT4J jar, qqwing) is skipped.
 #include <unistd.h>
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "cnf/blocking_clause.h"
 #include "cnf/cnf_encoder.h"
 #include "deduce/driver.h"
@@ -41,6 +42,8 @@
 namespace {
 
 using namespace quillion;
+using bench::OnPath;
+using bench::RandomFullGrid;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -54,35 +57,6 @@ double Median(std::vector<double> v) {
 
 double Mean(const std::vector<double>& v) {
   return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
-}
-
-// A full 9x9 grid: the pattern grid under random rule-keeping changes
-// (digits relabelled, rows within bands, bands, columns within stacks,
-// stacks, perhaps transposed).
-std::vector<int> RandomFullGrid(std::mt19937& rng) {
-  auto order = [&](int count) {
-    std::vector<int> v(count);
-    std::iota(v.begin(), v.end(), 0);
-    std::shuffle(v.begin(), v.end(), rng);
-    return v;
-  };
-  const std::vector<int> digits = order(9), bands = order(3), stacks = order(3);
-  std::vector<int> rows, cols;
-  for (int b : bands) {
-    for (int r : order(3)) rows.push_back(b * 3 + r);
-  }
-  for (int s : stacks) {
-    for (int c : order(3)) cols.push_back(s * 3 + c);
-  }
-  const bool transpose = rng() % 2 == 0;
-  std::vector<int> grid(81);
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const int rr = rows[transpose ? c : r], cc = cols[transpose ? r : c];
-      grid[r * 9 + c] = digits[(rr % 3 * 3 + rr / 3 + cc) % 9] + 1;
-    }
-  }
-  return grid;
 }
 
 struct Session {
@@ -140,9 +114,6 @@ double TimeOf(int count, const std::function<void()>& op) {
   return Median(times);
 }
 
-bool OnPath(const std::string& program) {
-  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 void PrintRow(const char* name, const std::vector<double>& ms) {
   std::printf("%-34s %6zu %12.1f %12.1f\n", name, ms.size(), Median(ms), Mean(ms));
@@ -249,8 +220,11 @@ int main(int argc, char** argv) {
     WriteFormulaFile(probe.wb);
     AddBlockingClause(solution, 9, probe.wb.formulaFile);
   }) - writeMs;
-  WriteFormulaFile(probe.wb);
-  const double roundTripMs = TimeOf(100, [&] { RunSolverOnFormula(probe.wb); });
+  Session oneCell(BundledSolverPath());
+  ChooseBoxSize(oneCell.wb, 1, 1);
+  oneCell.wb.puzzle.RebuildCandidates();
+  WriteFormulaFile(oneCell.wb);
+  const double roundTripMs = TimeOf(100, [&] { RunSolverOnFormula(oneCell.wb); });
 
   const double perPuzzle = Median(oursMs);
   const double attemptsPer = Mean(attempts), runsPer = Mean(runs);
@@ -262,8 +236,8 @@ int main(int argc, char** argv) {
   const double deduction = attemptsPer * deductionMs, files = runsPer / 2 * (writeMs + blockMs),
                trips = runsPer * roundTripMs, solving = Mean(solverMs);
   std::printf("estimate of the median %.1f ms: deduction %.1f, formula files and blocking clauses %.1f,"
-              " solver runs %.1f (the solver's own time in them %.1f), rest %.1f\n",
-              perPuzzle, deduction, files, trips, solving, perPuzzle - deduction - files - trips);
+              " starting the solver and reading its answers %.1f, the solver's own time %.1f, rest %.1f\n",
+              perPuzzle, deduction, files, trips, solving, perPuzzle - deduction - files - trips - solving);
 
   std::filesystem::current_path("/");
   std::filesystem::remove_all(scratch);

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "shell/controls.h"
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
@@ -40,6 +41,7 @@
 namespace {
 
 using namespace quillion;
+using bench::Corpora;
 
 struct SizeClass {
   std::string name;
@@ -47,11 +49,6 @@ struct SizeClass {
   std::vector<std::string> puzzles;
 };
 
-// The folder of the large collections, or "" when none is named.
-std::string Corpora() {
-  const char* env = std::getenv("QUILLION_CORPORA");
-  return env != nullptr && *env != '\0' ? env : QUILLION_CORPORA;
-}
 
 std::vector<std::string> LinesOfFile(const std::string& path, std::size_t count) {
   std::ifstream in(path);
