@@ -9,8 +9,10 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QSplitter>
 
 #include "commands/command_table.h"
+#include "grid_pane.h"
 #include "pane_writer.h"
 #include "paste_popup.h"
 #include "qt_text.h"
@@ -39,7 +41,14 @@ TForm1::TForm1(QWidget* parent)
       workbench_(*this, ClockSeed()),
       chooseFile_(OpenPuzzleFileDialog) {
   setWindowTitle(QStringLiteral("Quillion 0.98"));
+  gridPane_ = new GridPane(workbench_);
+  form_.panes->addWidget(gridPane_);
+  // Ctrl+Z and Ctrl+Y work wherever the focus is in the window.
+  addActions({gridPane_->UndoAction(), gridPane_->RedoAction()});
+  workbench_.history.Enable();
   resize(StartSize(*this));
+  // The text pane keeps the larger share.
+  form_.panes->setSizes({width() * 3 / 5, width() * 2 / 5});
   StartUp(workbench_);
   ConnectHandlers();
   // The text pane takes the first focus, so that opening the window does not
@@ -164,6 +173,10 @@ bool TForm1::IsEnabled(Control control) const { return form_[control]->isEnabled
 void TForm1::SetEnabled(Control control, bool enabled) { form_[control]->setEnabled(enabled); }
 
 void TForm1::AppendLine(std::string_view line) { paneWriter_->Append(line); }
+
+void TForm1::PuzzleChanged() {
+  if (gridPane_ != nullptr) gridPane_->PuzzleChanged();
+}
 
 void TForm1::ProcessEvents() {
   paneWriter_->Finish();
