@@ -206,12 +206,14 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
   const GridFrame frame(area, n);
   const CandidateMarks marks = CandidateMarksFor(n);
   const bool candidates = CandidatesInStep(p);
+  // A full grid has no candidates to show, in step or not.
+  const bool full = std::find(p.grid.begin(), p.grid.end(), 0) == p.grid.end();
   const bool heat = marks == CandidateMarks::HeatMap;
 
   const QFont captionFont = PixelFont(painter.font(), frame.caption.height() / 1.7, false);
   painter.setFont(captionFont);
   painter.setPen(kGivenText);
-  const QString caption = QFontMetricsF(captionFont).elidedText(GridCaption(p, look, candidates), Qt::ElideRight,
+  const QString caption = QFontMetricsF(captionFont).elidedText(GridCaption(p, look, candidates || full), Qt::ElideRight,
                                                                 frame.caption.width());
   painter.drawText(frame.caption, Qt::AlignLeft | Qt::AlignVCenter, caption);
   if (frame.cell <= 0) {

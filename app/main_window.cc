@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -88,12 +89,22 @@ void TForm1::ConnectHandlers() {
   connect(Spin(Control::SpinEditMaxNakedTuple), &QSpinBox::valueChanged, this,
           [this] { MaxNakedTupleChanged(workbench_); });
   popupMenu1_->Attach(form_.memo1);
+  form_.memo1->installEventFilter(this);
 }
 
 // Entering a box-size control runs its change handler. Focus that merely
 // comes back when the window is activated again or a pop-up menu closes is
 // no entry.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The text pane keeps no undo history of its own: Ctrl+Z and Ctrl+Y go to
+  // the puzzle's, which the pane would otherwise claim for itself.
+  if (watched == form_.memo1 && event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+        key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusIn) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const bool entered = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;

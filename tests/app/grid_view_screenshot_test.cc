@@ -65,12 +65,15 @@ void Prepare(TForm1& window, int side) {
   QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
-// The view as on the screen, saved as QUILLION_TEST_OUTPUT_DIR/name.
+// The view as on the screen, saved as QUILLION_TEST_OUTPUT_DIR/name down to
+// just below the grid.
 QImage Shot(TForm1& window, const char* name) {
   GridView* view = window.Grid()->View();
   QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
   image.setDevicePixelRatio(1);
-  image.save(QStringLiteral(QUILLION_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name));
+  const int bottom = static_cast<int>(view->Frame().grid.bottom()) + 4;
+  image.copy(0, 0, image.width(), std::min(bottom, image.height()))
+      .save(QStringLiteral(QUILLION_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name));
   return image;
 }
 

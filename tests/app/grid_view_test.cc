@@ -120,6 +120,11 @@ void GridViewTest::placeEmptyUndoRedoByKeys() {
   solve->setFocus();
   Redo(solve);
   QCOMPARE(OneLine(window), emptied);
+  window.Memo1()->setFocus();
+  Undo(window.Memo1());
+  QCOMPARE(OneLine(window), placed);
+  Redo(window.Memo1());
+  QCOMPARE(OneLine(window), emptied);
   QVERIFY(window.Grid()->UndoAction()->isEnabled());
   QVERIFY(window.Grid()->RedoAction()->isEnabled());
 }
