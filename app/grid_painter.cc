@@ -14,10 +14,10 @@ namespace quillion {
 namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kGivenFill = qRgb(58, 58, 58);        // heat map: a given
-constexpr QRgb kPlacedFill = qRgb(44, 95, 179);      // heat map: a placed digit
+constexpr QRgb kGivenFill = qRgb(58, 58, 58);         // heat map: a given
+constexpr QRgb kPlacedFill = qRgb(44, 95, 179);       // heat map: a placed digit
 constexpr QRgb kNoCandidateHeat = qRgb(190, 0, 190);  // heat map: an empty cell without candidates
-constexpr QRgb kNoCandidate = qRgb(255, 196, 196);   // an empty cell without candidates
+constexpr QRgb kNoCandidate = qRgb(255, 196, 196);    // an empty cell without candidates
 constexpr QRgb kWindowTint = qRgb(150, 120, 230);
 constexpr QRgb kDiagonalTint = qRgb(120, 120, 120);
 constexpr QRgb kCauseTint = qRgb(90, 200, 90);
@@ -213,8 +213,9 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
   const QFont captionFont = PixelFont(painter.font(), frame.caption.height() / 1.7, false);
   painter.setFont(captionFont);
   painter.setPen(kGivenText);
-  const QString caption = QFontMetricsF(captionFont).elidedText(GridCaption(p, look, candidates || full), Qt::ElideRight,
-                                                                frame.caption.width());
+  const QString caption =
+      QFontMetricsF(captionFont)
+          .elidedText(GridCaption(p, look, candidates || full), Qt::ElideRight, frame.caption.width());
   painter.drawText(frame.caption, Qt::AlignLeft | Qt::AlignVCenter, caption);
   if (frame.cell <= 0) {
     painter.restore();
@@ -289,6 +290,15 @@ void GridPainter::PaintDigits(QPainter& painter, const GridFrame& frame, const W
   }
 }
 
+bool GridPainter::StartMarks(QPainter& painter, double pixels, int max) {
+  if (pixels < 5) return false;
+  const QFont font = PixelFont(painter.font(), pixels, false);
+  marks_.Prepare(font, max);
+  painter.setFont(font);
+  painter.setPen(kMarkText);
+  return true;
+}
+
 void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& p) {
   const int n = p.gridSize;
   // The digits of a cell in a near-square block: 3 x 3 for 9, 4 x 4 for 16.
@@ -298,12 +308,7 @@ void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, co
   const double height = frame.cell / rows;
   // A digit is about 0.6 of the font size wide: two-digit marks get a smaller font to fit.
   const int digits = n < 10 ? 1 : 2;
-  const double pixels = std::min(height * 0.8, width * 0.85 / (0.6 * digits));
-  if (pixels < 5) return;
-  const QFont font = PixelFont(painter.font(), pixels, false);
-  marks_.Prepare(font, n);
-  painter.setFont(font);
-  painter.setPen(kMarkText);
+  if (!StartMarks(painter, std::min(height * 0.8, width * 0.85 / (0.6 * digits)), n)) return;
   for (int i = 0; i < p.cellCount; ++i) {
     if (p.grid[i] != 0) continue;
     const QPointF corner = frame.CellRect(i / n, i % n).topLeft();
@@ -316,12 +321,7 @@ void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, co
 
 void GridPainter::PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& p) {
   const int n = p.gridSize;
-  const double pixels = frame.cell * 0.42;
-  if (pixels < 5) return;
-  const QFont font = PixelFont(painter.font(), pixels, false);
-  marks_.Prepare(font, n);
-  painter.setFont(font);
-  painter.setPen(kMarkText);
+  if (!StartMarks(painter, frame.cell * 0.42, n)) return;
   for (int i = 0; i < p.cellCount; ++i) {
     if (p.grid[i] != 0) continue;
     marks_.DrawCentred(painter, frame.CellRect(i / n, i % n).center(), BigPopCount(p.cellCands[i]));

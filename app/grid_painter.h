@@ -25,9 +25,9 @@ namespace quillion {
 
 // What the picture shows beyond the puzzle itself.
 struct GridLook {
-  Variants regions;             // the rule regions to mark
-  bool positionGroups = false;  // tint the P position groups
-  int selected = -1;            // the selected cell, or -1
+  Variants regions;                 // the rule regions to mark
+  bool positionGroups = false;      // tint the P position groups
+  int selected = -1;                // the selected cell, or -1
   const StepCells* step = nullptr;  // the cells of the last logged step, or none
 };
 
@@ -76,6 +76,9 @@ class GridPainter {
   void PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills);
   void PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle);
   void PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle);
+  // Sets the small grey font of the candidate marks, laid out for 0..max;
+  // false when it would be too small to read.
+  bool StartMarks(QPainter& painter, double pixels, int max);
 
   Numbers givens_, placed_, marks_;
 };

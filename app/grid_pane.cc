@@ -50,8 +50,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   connect(positionGroups_, &QAction::toggled, view_, &GridView::ShowPositionGroups);
   connect(savePng_, &QAction::triggered, this, [this] { Save(false); });
   connect(saveSvg_, &QAction::triggered, this, [this] { Save(true); });
-  connect(copyLine_, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setText(OneLineText(wb_)); });
+  connect(copyLine_, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(OneLineText(wb_)); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

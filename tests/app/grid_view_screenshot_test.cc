@@ -33,11 +33,11 @@ class GridViewScreenshotTest : public QObject {
 
 namespace {
 
-const QString kClassic = QStringLiteral(
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+const QString kClassic =
+    QStringLiteral("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
 // Hard for the singles alone: they place some digits and stop.
-const QString kHard = QStringLiteral(
-    "5..7..6....38...........2..62.4............917............35.8.4.....1......9....");
+const QString kHard =
+    QStringLiteral("5..7..6....38...........2..62.4............917............35.8.4.....1......9....");
 
 int Luminance(QRgb pixel) { return (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000; }
 

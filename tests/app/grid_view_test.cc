@@ -3,6 +3,8 @@
 // the commands, no edits while a command runs, the view following commands
 // (at most a few pictures a second while one runs, none while hidden), and
 // the exports.
+#include "grid_view.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
@@ -18,7 +20,6 @@
 #include "commands/edit_commands.h"
 #include "grid_export.h"
 #include "grid_pane.h"
-#include "grid_view.h"
 #include "shell/window_commands.h"
 #include "textio/printer.h"
 #include "textio/puzzle_commands.h"

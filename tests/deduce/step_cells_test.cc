@@ -46,8 +46,8 @@ std::set<int> AsSet(const std::vector<int>& cells) { return {cells.begin(), cell
 
 // The technique's word at the start of a log line.
 std::string KindOf(const std::string& line) {
-  for (const char* kind : {"hidden single", "Naked single", "pointing", "claiming", "hidden tuple", "naked tuple",
-                           "basic fish"}) {
+  for (const char* kind :
+       {"hidden single", "Naked single", "pointing", "claiming", "hidden tuple", "naked tuple", "basic fish"}) {
     if (line.find(kind) != std::string::npos) return kind;
   }
   return line;
@@ -83,8 +83,8 @@ TEST(StepCells, EveryLoggedStepRecordsTheCellsItNames) {
     });
     RunDeductionStepwise(s.wb);
   }
-  for (const char* kind : {"hidden single", "Naked single", "pointing", "claiming", "hidden tuple", "naked tuple",
-                           "basic fish"}) {
+  for (const char* kind :
+       {"hidden single", "Naked single", "pointing", "claiming", "hidden tuple", "naked tuple", "basic fish"}) {
     EXPECT_GT(kinds[kind], 0) << kind << " never came up";
   }
 }
@@ -105,9 +105,8 @@ TEST(StepCells, CausesOfHandMadeFinds) {
   };
   const Case cases[] = {
       // Box 1 has its 5 only in row 2.
-      {"PointingRow", 0,
-       [](Session& s) { RemoveDigit(s, 5, "r1c1 r1c2 r1c3 r3c1 r3c2 r3c3 r2c5 r2c6 r2c8 r2c9"); }, "r2c4 r2c7",
-       "r2c1 r2c2 r2c3"},
+      {"PointingRow", 0, [](Session& s) { RemoveDigit(s, 5, "r1c1 r1c2 r1c3 r3c1 r3c2 r3c3 r2c5 r2c6 r2c8 r2c9"); },
+       "r2c4 r2c7", "r2c1 r2c2 r2c3"},
       // Rows 2 and 7 have their 4 only in columns 3 and 8.
       {"FishRows", 2,
        [](Session& s) {
