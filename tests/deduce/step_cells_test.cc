@@ -79,7 +79,9 @@ TEST(StepCells, EveryLoggedStepRecordsTheCellsItNames) {
         EXPECT_EQ(causes.count(cell), kind == "hidden tuple" ? 1u : 0u) << line;
       }
       // A hidden single: the rest of its unit.
-      if (kind == "hidden single") EXPECT_EQ(causes.size(), static_cast<size_t>(pz.gridSize - 1)) << line;
+      if (kind == "hidden single") {
+        EXPECT_EQ(causes.size(), static_cast<size_t>(pz.gridSize - 1)) << line;
+      }
     });
     RunDeductionStepwise(s.wb);
   }
