@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -243,7 +244,13 @@ FormWidgets BuildForm(QWidget* form) {
   columns->addWidget(Stack(SymmetriesGroup(w), ReducePuzzleGroup(w)));
   columns->addWidget(CreateGridGroup(w));
 
-  page->addWidget(w.memo1, 1);
+  w.panes = new QSplitter(Qt::Horizontal);
+  w.panes->setObjectName(QStringLiteral("Panes"));
+  w.panes->addWidget(w.memo1);
+  // Like the pane, the splitter takes the height that the controls leave.
+  w.panes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  w.panes->setMinimumHeight(w.memo1->minimumHeight());
+  page->addWidget(w.panes, 1);
   page->addWidget(controls);
   return w;
 }

@@ -8,9 +8,12 @@
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSplitter>
 
 #include "commands/command_table.h"
+#include "grid_pane.h"
 #include "pane_writer.h"
 #include "paste_popup.h"
 #include "qt_text.h"
@@ -39,7 +42,14 @@ TForm1::TForm1(QWidget* parent)
       workbench_(*this, ClockSeed()),
       chooseFile_(OpenPuzzleFileDialog) {
   setWindowTitle(QStringLiteral("Quillion 0.98"));
+  gridPane_ = new GridPane(workbench_);
+  form_.panes->addWidget(gridPane_);
+  // Ctrl+Z and Ctrl+Y work wherever the focus is in the window.
+  addActions({gridPane_->UndoAction(), gridPane_->RedoAction()});
+  workbench_.history.Enable();
   resize(StartSize(*this));
+  // The text pane keeps the larger share.
+  form_.panes->setSizes({width() * 3 / 5, width() * 2 / 5});
   StartUp(workbench_);
   ConnectHandlers();
   // The text pane takes the first focus, so that opening the window does not
@@ -79,12 +89,22 @@ void TForm1::ConnectHandlers() {
   connect(Spin(Control::SpinEditMaxNakedTuple), &QSpinBox::valueChanged, this,
           [this] { MaxNakedTupleChanged(workbench_); });
   popupMenu1_->Attach(form_.memo1);
+  form_.memo1->installEventFilter(this);
 }
 
 // Entering a box-size control runs its change handler. Focus that merely
 // comes back when the window is activated again or a pop-up menu closes is
 // no entry.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The text pane keeps no undo history of its own: Ctrl+Z and Ctrl+Y go to
+  // the puzzle's, which the pane would otherwise claim for itself.
+  if (watched == form_.memo1 && event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+        key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusIn) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const bool entered = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
@@ -164,6 +184,10 @@ bool TForm1::IsEnabled(Control control) const { return form_[control]->isEnabled
 void TForm1::SetEnabled(Control control, bool enabled) { form_[control]->setEnabled(enabled); }
 
 void TForm1::AppendLine(std::string_view line) { paneWriter_->Append(line); }
+
+void TForm1::PuzzleChanged() {
+  if (gridPane_ != nullptr) gridPane_->PuzzleChanged();
+}
 
 void TForm1::ProcessEvents() {
   paneWriter_->Finish();

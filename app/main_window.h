@@ -1,6 +1,6 @@
-// TForm1, the main window: the text pane and every control of the workbench,
-// the panel over those widgets, and the routing of each event to its core
-// command. The window holds no puzzle logic of its own.
+// TForm1, the main window: the text pane with the grid pane beside it, every
+// control of the workbench, the panel over those widgets, and the routing of
+// each event to its core command. The window holds no puzzle logic of its own.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,7 @@ class QPlainTextEdit;
 
 namespace quillion {
 
+class GridPane;
 class PaneWriter;
 class PastePopup;
 class SpinEdit;
@@ -44,6 +45,7 @@ class TForm1 : public QWidget, public Panel {
   void SetEnabled(Control control, bool enabled) override;
   void AppendLine(std::string_view line) override;
   void ProcessEvents() override;
+  void PuzzleChanged() override;
 
   // The handlers of the window's own events.
   void BLoadClick();
@@ -60,6 +62,7 @@ class TForm1 : public QWidget, public Panel {
   QWidget* ControlWidget(Control control) const { return form_[control]; }
   QPlainTextEdit* Memo1() const { return form_.memo1; }
   QMenu* PopupMenu1() const;
+  GridPane* Grid() const { return gridPane_; }
   Workbench& Bench() { return workbench_; }
 
  protected:
@@ -75,6 +78,7 @@ class TForm1 : public QWidget, public Panel {
   PastePopup* popupMenu1_;
   Workbench workbench_;
   FileChooser chooseFile_;
+  GridPane* gridPane_ = nullptr;
   bool firstLoad_ = true;
 };
 

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
   libcadical-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   cadical sat4j default-jre-headless qqwing

@@ -7,6 +7,7 @@
 #include "generate/reduce_sat.h"
 #include "generate/shuffle_grid.h"
 #include "generate/symmetry.h"
+#include "shell/puzzle_change.h"
 #include "solver/solve_command.h"
 #include "solver/stop_command.h"
 #include "textio/puzzle_commands.h"
@@ -14,6 +15,7 @@
 namespace quillion {
 
 bool ClickButton(Workbench& wb, Control button) {
+  const PuzzleChangeScope change(wb);
   switch (button) {
     case Control::BPrintPuzzle:
       ShowActivePuzzle(wb);

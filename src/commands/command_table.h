@@ -1,6 +1,9 @@
 // Routes a click on a control of the window to its command. The window and
 // the command-line companion both go through here, so a click means the same
 // thing everywhere. A button whose command is not built yet does nothing.
+// Every click ends by telling the panel that the puzzle may have changed, and
+// a command that replaced the puzzle leaves the former one in the undo
+// history.
 #pragma once
 
 #include "shell/panel.h"

@@ -36,22 +36,32 @@ void SearchFish(Workbench& wb, bool baseRows, int size) {
     auto found = [&](const std::vector<int>& baseLines, BigInteger covers) {
       const BigInteger bases = SetOfMembers(baseLines);
       std::string text;
+      StepCells step;
       bool eliminated = false;
       ForEachBit(covers, [&](int cover) {
         ForEachBit(BigAndNot(coverView[cover * n + d], bases), [&](int j) {
           const CellAt cell = baseRows ? CellAt{j, cover} : CellAt{cover, j};
           pz.EliminateCandidate(cell.row, cell.col, d);
           eliminated = true;
-          if (wb.verboseLog) text += CellName(cell) + " ";
+          if (wb.verboseLog) {
+            text += CellName(cell) + " ";
+            step.changed.push_back(cell.row * n + cell.col);
+          }
         });
       });
       if (!eliminated) return;
       wb.madeProgress = true;
       if (wb.verboseLog) {
-        wb.Log("basic fish of size " + std::to_string(size) +
-               (baseRows ? " with basesets at row positions " : " with basesets at column positions ") +
-               MemberList(baseLines) + " and fish digit " + std::to_string(d + 1) + ": " + text + "<> " +
-               std::to_string(d + 1) + "  ");
+        // The fish itself: the base lines' places of the digit, all in the cover lines.
+        for (int line : baseLines) {
+          ForEachBit(baseView[line * n + d],
+                     [&](int j) { step.causes.push_back(baseRows ? line * n + j : j * n + line); });
+        }
+        wb.LogStep("basic fish of size " + std::to_string(size) +
+                       (baseRows ? " with basesets at row positions " : " with basesets at column positions ") +
+                       MemberList(baseLines) + " and fish digit " + std::to_string(d + 1) + ": " + text + "<> " +
+                       std::to_string(d + 1) + "  ",
+                   std::move(step));
       }
     };
     auto stop = [&] { return (wb.stopAtFirst && wb.madeProgress) || wb.PollStopRequest(); };

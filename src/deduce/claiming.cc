@@ -42,15 +42,21 @@ void Claiming(Workbench& wb, bool alongRows) {
                                            : BigAndNot(pz.boxCands[box * n + d], pz.boxColMask[line % cols]);
       if (!BigNonEmpty(outside)) continue;
       std::string text;
+      StepCells step;
       ForEachBit(outside, [&](int j) {
         const CellAt cell = CellOfMember(pz, UnitKind::Box, box, j);
         pz.EliminateCandidate(cell.row, cell.col, d);
-        if (wb.verboseLog) text += CellName(cell) + " ";
+        if (wb.verboseLog) {
+          text += CellName(cell) + " ";
+          step.changed.push_back(cell.row * n + cell.col);
+        }
       });
       if (!wb.verboseLog) continue;
-      wb.Log((alongRows ? "row " : "column ") + std::to_string(line + 1) + " candidates for number " +
-             std::to_string(d + 1) + " all in box " + std::to_string(box + 1) + " (claiming): " + text + "<> " +
-             std::to_string(d + 1));
+      ForEachBit(places, [&](int j) { step.causes.push_back(alongRows ? line * n + j : j * n + line); });
+      wb.LogStep((alongRows ? "row " : "column ") + std::to_string(line + 1) + " candidates for number " +
+                     std::to_string(d + 1) + " all in box " + std::to_string(box + 1) + " (claiming): " + text + "<> " +
+                     std::to_string(d + 1),
+                 std::move(step));
     }
     if (wb.stopAtFirst && pz.candCount > snapshot) return;
   }

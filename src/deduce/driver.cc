@@ -85,6 +85,7 @@ bool RunDeductionStepwise(Workbench& wb, std::span<const Technique> techniques) 
   Workbench::BusyScope busy(wb);
   const Puzzle& pz = wb.puzzle;
   wb.verboseLog = wb.stopAtFirst = wb.IsChecked(Control::CheckVerbose);
+  wb.lastStep = {};
   const int maxSize = LargestSizeLimit(wb);
   for (;;) {
     if (wb.stopRequested) return false;

@@ -34,6 +34,18 @@ std::string FindText(UnitKind kind, int unit, CellAt cell, int d) {
   return line + CellName(cell) + " = " + std::to_string(d + 1);
 }
 
+// The single's cell got its digit because the rest of its unit cannot take it.
+StepCells FindCells(const Puzzle& pz, UnitKind kind, int unit, CellAt cell) {
+  const int n = pz.gridSize;
+  StepCells step;
+  step.changed.push_back(cell.row * n + cell.col);
+  for (int m = 0; m < n; ++m) {
+    const CellAt other = CellOfMember(pz, kind, unit, m);
+    if (other.row != cell.row || other.col != cell.col) step.causes.push_back(other.row * n + other.col);
+  }
+  return step;
+}
+
 // The box scan places every single of its pass; the row and column scans stop
 // after the first placement when stopAtFirst is set.
 void ScanHiddenSingles(Workbench& wb, UnitKind kind) {
@@ -46,7 +58,7 @@ void ScanHiddenSingles(Workbench& wb, UnitKind kind) {
     const int unit = i / n;
     const int d = i % n;
     const CellAt cell = CellOfMember(pz, kind, unit, BigLowestBit(places));
-    if (wb.verboseLog) wb.Log(FindText(kind, unit, cell, d));
+    if (wb.verboseLog) wb.LogStep(FindText(kind, unit, cell, d), FindCells(pz, kind, unit, cell));
     pz.PlaceDigit(cell.row, cell.col, d);
     if (wb.stopAtFirst && kind != UnitKind::Box) return;
   }

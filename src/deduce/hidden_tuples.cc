@@ -34,12 +34,15 @@ void SearchHiddenTuples(Workbench& wb, UnitKind kind, int size) {
     auto found = [&](const std::vector<int>& digits, BigInteger cells) {
       const BigInteger tupleDigits = SetOfMembers(digits);
       std::string text;
+      StepCells step;
       bool eliminated = false;
       ForEachBit(cells, [&](int member) {
         const CellAt cell = CellOfMember(pz, kind, unit, member);
+        if (wb.verboseLog) step.causes.push_back(cell.row * n + cell.col);
         const BigInteger others = BigAndNot(pz.cellCands[cell.row * n + cell.col], tupleDigits);
         if (!BigNonEmpty(others)) return;
         eliminated = true;
+        if (wb.verboseLog) step.changed.push_back(cell.row * n + cell.col);
         std::string removed;
         ForEachBit(others, [&](int e) {
           pz.EliminateCandidate(cell.row, cell.col, e);
@@ -52,8 +55,9 @@ void SearchHiddenTuples(Workbench& wb, UnitKind kind, int size) {
       if (!eliminated) return;
       wb.madeProgress = true;
       if (wb.verboseLog) {
-        wb.Log("hidden tuple of size " + std::to_string(size) + " with numbers " + MemberList(digits) +
-               InUnitWords(kind) + std::to_string(unit + 1) + ": " + text);
+        wb.LogStep("hidden tuple of size " + std::to_string(size) + " with numbers " + MemberList(digits) +
+                       InUnitWords(kind) + std::to_string(unit + 1) + ": " + text,
+                   std::move(step));
       }
     };
     auto stop = [&] { return (wb.stopAtFirst && wb.madeProgress) || wb.PollStopRequest(); };

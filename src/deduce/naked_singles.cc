@@ -23,7 +23,7 @@ void NakedSingles(Workbench& wb, int /*size*/) {
     if (BigPopCount(digits) != 1) continue;
     const CellAt cell{i / n, i % n};
     const int d = BigLowestBit(digits);
-    if (wb.verboseLog) wb.Log("Naked single: " + CellName(cell) + " = " + std::to_string(d + 1));
+    if (wb.verboseLog) wb.LogStep("Naked single: " + CellName(cell) + " = " + std::to_string(d + 1), {{i}, {}});
     pz.PlaceDigit(cell.row, cell.col, d);
     if (wb.stopAtFirst) return;
   }

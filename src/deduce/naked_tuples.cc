@@ -49,6 +49,7 @@ void SearchNakedTuples(Workbench& wb, UnitKind kind, int size) {
     auto found = [&](const std::vector<int>& members, BigInteger digits) {
       const BigInteger tupleCells = SetOfMembers(members);
       std::string text;
+      StepCells step;
       bool eliminated = false;
       ForEachBit(digits, [&](int e) {
         const BigInteger others = BigAndNot(places[unit * n + e], tupleCells);
@@ -57,15 +58,23 @@ void SearchNakedTuples(Workbench& wb, UnitKind kind, int size) {
         ForEachBit(others, [&](int member) {
           const CellAt cell = CellOfMember(pz, kind, unit, member);
           pz.EliminateCandidate(cell.row, cell.col, e);
-          if (wb.verboseLog) text += CellName(cell) + " ";
+          if (wb.verboseLog) {
+            text += CellName(cell) + " ";
+            step.changed.push_back(cell.row * n + cell.col);
+          }
         });
         if (wb.verboseLog) text += "<> " + std::to_string(e + 1) + "  ";
       });
       if (!eliminated) return;
       wb.madeProgress = true;
       if (wb.verboseLog) {
-        wb.Log("naked tuple of size " + std::to_string(size) + AtPlacesWords(kind) + MemberList(members) +
-               InUnitWords(kind) + std::to_string(unit + 1) + ": " + text);
+        for (int member : members) {
+          const CellAt cell = CellOfMember(pz, kind, unit, member);
+          step.causes.push_back(cell.row * n + cell.col);
+        }
+        wb.LogStep("naked tuple of size " + std::to_string(size) + AtPlacesWords(kind) + MemberList(members) +
+                       InUnitWords(kind) + std::to_string(unit + 1) + ": " + text,
+                   std::move(step));
       }
     };
     auto stop = [&] { return (wb.stopAtFirst && wb.madeProgress) || wb.PollStopRequest(); };

@@ -41,6 +41,7 @@ void Pointing(Workbench& wb, bool alongRows) {
                                            : BigAndNot(pz.colCands[col * n + d], pz.bandRowMask[box / rows]);
       if (!BigNonEmpty(outside)) continue;
       std::string text;
+      StepCells step;
       ForEachBit(outside, [&](int j) {
         if (alongRows) {
           pz.EliminateCandidate(row, j, d);
@@ -50,17 +51,23 @@ void Pointing(Workbench& wb, bool alongRows) {
         if (wb.verboseLog) {
           text += alongRows ? 'c' : 'r';
           text += std::to_string(j + 1);
+          step.changed.push_back(alongRows ? row * n + j : j * n + col);
         }
       });
       if (!wb.verboseLog) continue;
-      const std::string head =
-          "box " + std::to_string(box + 1) + " candidates for number " + std::to_string(d + 1);
+      ForEachBit(places, [&](int pos) {
+        const CellAt cell = CellOfMember(pz, UnitKind::Box, box, pos);
+        step.causes.push_back(cell.row * n + cell.col);
+      });
+      const std::string head = "box " + std::to_string(box + 1) + " candidates for number " + std::to_string(d + 1);
       if (alongRows) {
         const std::string r = std::to_string(row + 1);
-        wb.Log(head + " all in row " + r + " (pointing): r" + r + " " + text + " <> " + std::to_string(d + 1));
+        wb.LogStep(head + " all in row " + r + " (pointing): r" + r + " " + text + " <> " + std::to_string(d + 1),
+                   std::move(step));
       } else {
         const std::string c = std::to_string(col + 1);
-        wb.Log(head + " all in column " + c + " (pointing): " + text + " c" + c + " <> " + std::to_string(d + 1));
+        wb.LogStep(head + " all in column " + c + " (pointing): " + text + " c" + c + " <> " + std::to_string(d + 1),
+                   std::move(step));
       }
     }
     if (wb.stopAtFirst && pz.candCount > snapshot) return;

@@ -63,6 +63,7 @@ void BDefaultClick(Workbench& wb) {
     PrintCurrentPuzzle(wb);
     p.RebuildCandidates();
   }
+  wb.RecordGivens();
   EnablePuzzleCommands(wb);
 }
 
@@ -80,6 +81,7 @@ bool BLowClueGridClick(Workbench& wb) {
   ThinToFewClues(p);
   PrintCurrentPuzzle(wb);
   p.RebuildCandidates();
+  wb.RecordGivens();
   wb.Log(StatusLine(p));
   wb.Log("");
   EnablePuzzleCommands(wb);

@@ -191,6 +191,7 @@ RandomGridOutcome BCreateClick(Workbench& wb) {
     panel.SetCaption(Control::BCreate, kRandomGridCaption);
     outcome = RandomGridOutcome::Created;
   }
+  wb.RecordGivens();  // also the grid where an abort left the search
   wb.Log(std::to_string(attempt.swaps) + " swaps, " + ElapsedSince(start) + " s total time.");
   for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT}) {
     panel.SetEnabled(button, true);

@@ -88,6 +88,7 @@ bool ReduceRun::RefuseBrokenGivens() {
 
 void ReduceRun::PrintResult(std::string_view firstLine) {
   wb_.Log(firstLine);
+  wb_.RecordGivens();  // the reduced puzzle
   wb_.puzzle.RebuildCandidates();
   PrintCurrentPuzzle(wb_);
   wb_.Log("");

@@ -66,7 +66,8 @@ class ReduceRun {
   // a puzzle is no starting point.
   bool RefuseBrokenGivens();
   // The start of the summary: the first line, then the puzzle printed with
-  // its candidates rebuilt, an empty line and the status line.
+  // its candidates rebuilt, an empty line and the status line. The reduced
+  // grid becomes the givens.
   void PrintResult(std::string_view firstLine);
 
  private:

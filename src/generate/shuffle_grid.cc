@@ -151,6 +151,7 @@ void BPermuteClick(Workbench& wb) {
   }
   if (!v.nc) RelabelDigits(wb);
   PrintCurrentPuzzle(wb);
+  wb.RecordGivens();
 }
 
 }  // namespace quillion

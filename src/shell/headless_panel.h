@@ -31,6 +31,9 @@ class HeadlessPanel : public Panel {
   void SetEnabled(Control control, bool enabled) override;
   void AppendLine(std::string_view line) override;
   void ProcessEvents() override;
+  // Nothing to show; only counted, for the tests.
+  void PuzzleChanged() override { ++puzzleChanges_; }
+  int PuzzleChanges() const { return puzzleChanges_; }
 
   // The lines written so far; TakeLines hands them over and starts afresh.
   const std::vector<std::string>& Lines() const { return lines_; }
@@ -61,6 +64,7 @@ class HeadlessPanel : public Panel {
   std::multimap<int, std::function<void()>> scripted_;
   std::function<void()> everyEvent_;
   int eventPasses_ = 0;
+  int puzzleChanges_ = 0;
 };
 
 }  // namespace quillion

@@ -2,7 +2,8 @@
 // Commands read switches and spin edits at the moment they run, set captions,
 // enabled and check states, append lines to the text pane and let pending
 // window events run at fixed points (where a nested click such as Abort or
-// Stop Reduce is handled).
+// Stop Reduce is handled), and tell the window that the puzzle may have
+// changed.
 //
 // The Qt window implements it over real widgets; HeadlessPanel keeps the same
 // state in memory for the command-line companion and the tests.
@@ -89,6 +90,11 @@ class Panel {
 
   // Lets pending window events run; handlers of nested clicks run inside.
   virtual void ProcessEvents() = 0;
+
+  // The puzzle may have changed: commands say so at their end and at every
+  // point where they let events run, so that a picture of the grid can follow
+  // them. It must cost next to nothing, since it comes that often.
+  virtual void PuzzleChanged() = 0;
 };
 
 }  // namespace quillion

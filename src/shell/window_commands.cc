@@ -65,6 +65,7 @@ void BoxSizeChanged(Workbench& wb, Control spinEdit) {
   } else {
     wb.panel.SetCaption(Control::CheckSATSolver, kSatSolverCaption);
   }
+  wb.panel.PuzzleChanged();
 }
 
 void ChooseBoxSize(Workbench& wb, int rows, int cols) {

@@ -7,6 +7,7 @@ namespace quillion {
 Workbench::Workbench(Panel& p, std::uint64_t seed) : panel(p), rng_(seed) {}
 
 void Workbench::ProcessEvents() {
+  panel.PuzzleChanged();
   panel.ProcessEvents();
   lastEvents_ = std::chrono::steady_clock::now();
   SyncVariants();
@@ -18,6 +19,11 @@ bool Workbench::PollStopRequest() {
     ProcessEvents();
   }
   return stopRequested;
+}
+
+void Workbench::RecordGivens() {
+  givens = puzzle.grid;
+  lastStep = {};
 }
 
 void Workbench::SyncVariants() {

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cnf/cnf_encoder.h"
@@ -17,6 +18,8 @@
 #include "console/console_runner.h"
 #include "model/puzzle.h"
 #include "shell/panel.h"
+#include "shell/puzzle_history.h"
+#include "shell/step_cells.h"
 #include "solver/embedded_solver.h"
 #include "solver/uniqueness_oracle.h"
 
@@ -62,6 +65,29 @@ class Workbench {
   // The puzzle string of the last load or paste.
   std::string lastPuzzleString;
 
+  // The givens of the puzzle, cell by cell (0 = none): the grid as the last
+  // load, paste, created grid, reduction, shuffle or edit left it. A digit of
+  // the grid that is not its cell's given was placed by the techniques or
+  // the solver.
+  std::vector<std::uint16_t> givens;
+  // Takes the grid as it stands for the givens of a new puzzle; the logged
+  // step of the former puzzle is forgotten.
+  void RecordGivens();
+  bool IsGiven(int cell) const {
+    return static_cast<std::size_t>(cell) < givens.size() && givens[cell] != 0 && givens[cell] == puzzle.grid[cell];
+  }
+
+  // With verboseLog set, the techniques keep here the cells of the step that
+  // they logged last (LogStep); without it they leave it alone.
+  StepCells lastStep;
+  void LogStep(std::string_view line, StepCells cells) {
+    lastStep = std::move(cells);
+    Log(line);
+  }
+
+  // The puzzles before the edits and the commands that replaced them.
+  PuzzleHistory history;
+
   // The solver command line (the formula file name is appended); empty means
   // QUILLION_SOLVER, or else the bundled solver next to the running program.
   std::string solverCommand;
@@ -85,8 +111,9 @@ class Workbench {
   // Writes one line (an empty text is an empty line) to the text pane.
   void Log(std::string_view line) { panel.AppendLine(line); }
 
-  // Lets the window process pending events, then reads the variant switches
-  // again, since a handler may have changed them.
+  // Tells the window that the puzzle may have changed and lets it process
+  // pending events, then reads the variant switches again, since a handler
+  // may have changed them.
   void ProcessEvents();
   // Reads the four variant switches into the puzzle model.
   void SyncVariants();

@@ -1,5 +1,6 @@
 #include "textio/puzzle_commands.h"
 
+#include "shell/puzzle_change.h"
 #include "textio/printer.h"
 #include "textio/reader.h"
 #include "textio/text_input.h"
@@ -26,7 +27,10 @@ void WriteRejection(Workbench& wb) {
 bool ReadAndApply(Workbench& wb, const std::vector<std::string>& lines) {
   wb.SyncVariants();
   wb.lastPuzzleString = ReadPuzzleText(lines, wb.puzzle);
-  if (ApplyPuzzleText(wb.puzzle, wb.lastPuzzleString)) return true;
+  const bool applied = ApplyPuzzleText(wb.puzzle, wb.lastPuzzleString);
+  // A rejected text leaves the cells before the failure placed: givens too.
+  wb.RecordGivens();
+  if (applied) return true;
   WriteRejection(wb);
   return false;
 }
@@ -43,6 +47,7 @@ void PrintAccepted(Workbench& wb) {
 
 bool LoadPuzzleFile(Workbench& wb, const std::string& path) {
   if (wb.IsBusy()) return false;
+  const PuzzleChangeScope change(wb);
   const TextInput input = ReadTextFile(path);
   if (!input.read) {
     wb.Log("Cannot read " + path + ": " + input.error);
@@ -57,6 +62,7 @@ bool LoadPuzzleFile(Workbench& wb, const std::string& path) {
 
 bool PastePuzzle(Workbench& wb, std::string_view text) {
   if (wb.IsBusy()) return false;
+  const PuzzleChangeScope change(wb);
   if (!ReadAndApply(wb, SplitLines(text))) return false;
   wb.Log("");
   PrintAccepted(wb);

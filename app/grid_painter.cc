@@ -1,0 +1,331 @@
+#include "grid_painter.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineF>
+#include <QList>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace quillion {
+
+namespace {
+
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kGivenFill = qRgb(58, 58, 58);         // heat map: a given
+constexpr QRgb kPlacedFill = qRgb(44, 95, 179);       // heat map: a placed digit
+constexpr QRgb kNoCandidateHeat = qRgb(190, 0, 190);  // heat map: an empty cell without candidates
+constexpr QRgb kNoCandidate = qRgb(255, 196, 196);    // an empty cell without candidates
+constexpr QRgb kWindowTint = qRgb(150, 120, 230);
+constexpr QRgb kDiagonalTint = qRgb(120, 120, 120);
+constexpr QRgb kCauseTint = qRgb(90, 200, 90);
+constexpr QRgb kChangedTint = qRgb(255, 140, 60);
+constexpr QRgb kSelectedTint = qRgb(255, 215, 40);
+const QColor kGivenText(17, 17, 17);
+const QColor kPlacedText(31, 95, 191);
+const QColor kMarkText(96, 96, 96);
+const QColor kCellLine(190, 190, 190);
+const QColor kSelectedFrame(31, 95, 191);
+
+// b laid over a with the given opacity in percent.
+QRgb Mix(QRgb a, QRgb b, int percent) {
+  auto mix = [percent](int x, int y) { return x + (y - x) * percent / 100; };
+  return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+}
+
+// From pale yellow for one candidate to deep red for all N.
+QRgb Heat(int count, int n) {
+  const int percent = n > 1 ? (count - 1) * 100 / (n - 1) : 100;
+  return Mix(qRgb(255, 247, 214), qRgb(215, 48, 31), percent);
+}
+
+void Tint(QImage& fills, const std::vector<int>& cells, QRgb tint, int percent) {
+  const int n = fills.width();
+  for (int i : cells) {
+    if (i < 0 || i >= n * n) continue;
+    QRgb* pixel = reinterpret_cast<QRgb*>(fills.scanLine(i / n)) + i % n;
+    *pixel = Mix(*pixel, tint, percent);
+  }
+}
+
+// One colour per cell: its fill, with the regions and highlights laid over it.
+QImage CellFills(const Workbench& wb, const GridLook& look, bool candidates, bool heat) {
+  const Puzzle& p = wb.puzzle;
+  const int n = p.gridSize;
+  QImage fills(n, n, QImage::Format_RGB32);
+  for (int r = 0; r < n; ++r) {
+    QRgb* line = reinterpret_cast<QRgb*>(fills.scanLine(r));
+    for (int c = 0; c < n; ++c) {
+      const int i = r * n + c;
+      QRgb fill = kWhite;
+      if (heat) {
+        if (p.grid[i] != 0) {
+          fill = wb.IsGiven(i) ? kGivenFill : kPlacedFill;
+        } else if (candidates) {
+          const int count = BigPopCount(p.cellCands[i]);
+          fill = count == 0 ? kNoCandidateHeat : Heat(count, n);
+        }
+      } else if (p.grid[i] == 0 && candidates && !BigNonEmpty(p.cellCands[i])) {
+        fill = kNoCandidate;
+      }
+      if (look.positionGroups) fill = Mix(fill, QColor::fromHsv(p.PosInBox(r, c) * 360 / n, 255, 255).rgb(), 22);
+      if (look.regions.w && p.WindowOf(r, c) >= 0) fill = Mix(fill, kWindowTint, 30);
+      if (look.regions.x && (r == c || r == n - 1 - c)) fill = Mix(fill, kDiagonalTint, 28);
+      line[c] = fill;
+    }
+  }
+  if (look.step != nullptr) {
+    Tint(fills, look.step->causes, kCauseTint, 45);
+    Tint(fills, look.step->changed, kChangedTint, 55);
+  }
+  if (look.selected >= 0) Tint(fills, {look.selected}, kSelectedTint, 60);
+  return fills;
+}
+
+QFont PixelFont(QFont font, double pixels, bool bold) {
+  font.setPixelSize(std::max(1, static_cast<int>(pixels)));
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+CandidateMarks CandidateMarksFor(int gridSize) {
+  if (gridSize <= 16) return CandidateMarks::Pencilmarks;
+  if (gridSize <= 49) return CandidateMarks::Counts;
+  return CandidateMarks::HeatMap;
+}
+
+bool CandidatesInStep(const Puzzle& p) {
+  const int n = p.gridSize;
+  const auto cells = static_cast<std::size_t>(p.cellCount);
+  if (n <= 0 || p.grid.size() != cells || p.cellCands.size() != cells) return false;
+  std::vector<BigInteger> rows(n), cols(n), boxes(n);
+  int filled = 0;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const int i = r * n + c;
+      const int v = p.grid[i];
+      if (v == 0) continue;
+      if (v > n || BigNonEmpty(p.cellCands[i])) return false;
+      ++filled;
+      BigSet(rows[r], v - 1);
+      BigSet(cols[c], v - 1);
+      BigSet(boxes[p.BoxOf(r, c)], v - 1);
+    }
+  }
+  if (filled != p.placedCount) return false;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const int i = r * n + c;
+      if (p.grid[i] != 0) continue;
+      const BigInteger held = BigOr(BigOr(rows[r], cols[c]), boxes[p.BoxOf(r, c)]);
+      if (BigNonEmpty(BigAnd(p.cellCands[i], held))) return false;
+    }
+  }
+  return true;
+}
+
+GridFrame::GridFrame(const QRectF& area, int n) : gridSize(n) {
+  const double side = std::min(area.width(), area.height());
+  const double fontPixels = std::clamp(side / 32, 11.0, 32.0);
+  const double margin = std::max(2.0, fontPixels / 3);
+  caption = QRectF(area.left() + margin, area.top(), area.width() - 2 * margin, std::round(fontPixels * 1.7));
+  const QRectF room(area.left() + margin, caption.bottom(), area.width() - 2 * margin,
+                    area.height() - caption.height() - margin);
+  const double gridSide = std::max(0.0, std::min(room.width(), room.height()));
+  cell = n > 0 ? gridSide / n : 0;
+  // Whole pixels per cell keep the lines sharp wherever the cells are big enough to show them.
+  if (cell >= 4) cell = std::floor(cell);
+  const double used = cell * n;
+  grid = QRectF(std::round(room.left() + (room.width() - used) / 2), room.top(), used, used);
+}
+
+int GridFrame::CellAt(QPointF point) const {
+  if (cell <= 0 || !grid.contains(point)) return -1;
+  const int col = std::min(gridSize - 1, static_cast<int>((point.x() - grid.left()) / cell));
+  const int row = std::min(gridSize - 1, static_cast<int>((point.y() - grid.top()) / cell));
+  return row * gridSize + col;
+}
+
+QRectF GridFrame::CellRect(int row, int col) const {
+  return QRectF(grid.left() + col * cell, grid.top() + row * cell, cell, cell);
+}
+
+QString GridCaption(const Puzzle& p, const GridLook& look, bool candidatesShown) {
+  QString caption = QStringLiteral("%1 x %1, boxes %2 x %3").arg(p.gridSize).arg(p.boxRows).arg(p.boxCols);
+  QStringList rules;
+  if (look.regions.x) rules << QStringLiteral("X");
+  if (look.regions.p) rules << QStringLiteral("P");
+  if (look.regions.w) rules << QStringLiteral("W");
+  if (look.regions.nc) rules << QStringLiteral("NC+");
+  if (!rules.isEmpty()) caption += QStringLiteral(" | ") + rules.join(QStringLiteral(", "));
+  if (!candidatesShown) return caption + QStringLiteral(" | candidates out of date");
+  switch (CandidateMarksFor(p.gridSize)) {
+    case CandidateMarks::Pencilmarks:
+      return caption + QStringLiteral(" | pencilmarks");
+    case CandidateMarks::Counts:
+      return caption + QStringLiteral(" | candidates per cell");
+    case CandidateMarks::HeatMap:
+      break;
+  }
+  return caption + QStringLiteral(" | candidates as heat");
+}
+
+void GridPainter::Numbers::Prepare(const QFont& wanted, int max) {
+  if (wanted == font && static_cast<int>(texts.size()) == max + 1) return;
+  font = wanted;
+  texts.clear();
+  texts.reserve(max + 1);
+  for (int k = 0; k <= max; ++k) {
+    QStaticText text(QString::number(k));
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), font);
+    texts.push_back(std::move(text));
+  }
+}
+
+void GridPainter::Numbers::DrawCentred(QPainter& painter, QPointF centre, int number) const {
+  const QStaticText& text = texts[number];
+  const QSizeF size = text.size();
+  painter.drawStaticText(centre - QPointF(size.width() / 2, size.height() / 2), text);
+}
+
+void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& wb, const GridLook& look) {
+  const Puzzle& p = wb.puzzle;
+  const int n = p.gridSize;
+  painter.save();
+  painter.fillRect(area, Qt::white);
+  if (n <= 0 || p.grid.size() != static_cast<std::size_t>(p.cellCount)) {
+    painter.restore();
+    return;
+  }
+  const GridFrame frame(area, n);
+  const CandidateMarks marks = CandidateMarksFor(n);
+  const bool candidates = CandidatesInStep(p);
+  // A full grid has no candidates to show, in step or not.
+  const bool full = std::find(p.grid.begin(), p.grid.end(), 0) == p.grid.end();
+  const bool heat = marks == CandidateMarks::HeatMap;
+
+  const QFont captionFont = PixelFont(painter.font(), frame.caption.height() / 1.7, false);
+  painter.setFont(captionFont);
+  painter.setPen(kGivenText);
+  const QString caption =
+      QFontMetricsF(captionFont)
+          .elidedText(GridCaption(p, look, candidates || full), Qt::ElideRight, frame.caption.width());
+  painter.drawText(frame.caption, Qt::AlignLeft | Qt::AlignVCenter, caption);
+  if (frame.cell <= 0) {
+    painter.restore();
+    return;
+  }
+
+  const QImage fills = CellFills(wb, look, candidates, heat);
+  if (heat) {
+    painter.drawImage(frame.grid, fills);
+  } else {
+    for (int r = 0; r < n; ++r) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(fills.constScanLine(r));
+      for (int c = 0; c < n; ++c) {
+        if (line[c] != kWhite) painter.fillRect(frame.CellRect(r, c), QColor(line[c]));
+      }
+    }
+  }
+
+  // Thin lines between the cells where there is room for them, then the box outlines.
+  const QRectF& g = frame.grid;
+  if (frame.cell >= 4) {
+    QList<QLineF> lines;
+    for (int k = 1; k < n; ++k) {
+      const double at = k * frame.cell;
+      if (k % p.boxCols != 0) lines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
+      if (k % p.boxRows != 0) lines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
+    }
+    painter.setPen(QPen(kCellLine, 0));
+    painter.drawLines(lines);
+  }
+  QList<QLineF> outlines;
+  for (int k = 0; k <= n; ++k) {
+    const double at = k * frame.cell;
+    if (k % p.boxCols == 0) outlines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
+    if (k % p.boxRows == 0) outlines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
+  }
+  painter.setPen(QPen(Qt::black, std::clamp(frame.cell / 14 + 1, 1.0, 3.0), Qt::SolidLine, Qt::SquareCap));
+  painter.drawLines(outlines);
+
+  if (look.selected >= 0 && look.selected < p.cellCount) {
+    const double width = std::max(2.0, frame.cell / 12);
+    const QRectF cell = frame.CellRect(look.selected / n, look.selected % n);
+    painter.setPen(QPen(kSelectedFrame, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+  }
+
+  // Digits only where a cell is big enough to read one.
+  if (frame.cell >= (heat ? 14 : 6)) PaintDigits(painter, frame, wb, heat);
+  if (candidates && marks == CandidateMarks::Pencilmarks) PaintPencilmarks(painter, frame, p);
+  if (candidates && marks == CandidateMarks::Counts) PaintCounts(painter, frame, p);
+  painter.restore();
+}
+
+void GridPainter::PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills) {
+  const Puzzle& p = wb.puzzle;
+  const int n = p.gridSize;
+  const double share = n < 10 ? 0.62 : n < 100 ? 0.5 : 0.36;
+  const QFont bold = PixelFont(painter.font(), frame.cell * share, true);
+  const QFont normal = PixelFont(painter.font(), frame.cell * share, false);
+  givens_.Prepare(bold, n);
+  placed_.Prepare(normal, n);
+  for (const bool given : {true, false}) {
+    painter.setFont(given ? bold : normal);
+    painter.setPen(onDarkFills ? QColor(Qt::white) : given ? kGivenText : kPlacedText);
+    const Numbers& numbers = given ? givens_ : placed_;
+    for (int i = 0; i < p.cellCount; ++i) {
+      const int v = p.grid[i];
+      if (v == 0 || v > n || wb.IsGiven(i) != given) continue;
+      numbers.DrawCentred(painter, frame.CellRect(i / n, i % n).center(), v);
+    }
+  }
+}
+
+bool GridPainter::StartMarks(QPainter& painter, double pixels, int max) {
+  if (pixels < 5) return false;
+  const QFont font = PixelFont(painter.font(), pixels, false);
+  marks_.Prepare(font, max);
+  painter.setFont(font);
+  painter.setPen(kMarkText);
+  return true;
+}
+
+void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& p) {
+  const int n = p.gridSize;
+  // The digits of a cell in a near-square block: 3 x 3 for 9, 4 x 4 for 16.
+  const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  const int rows = (n + cols - 1) / cols;
+  const double width = frame.cell / cols;
+  const double height = frame.cell / rows;
+  // A digit is about 0.6 of the font size wide: two-digit marks get a smaller font to fit.
+  const int digits = n < 10 ? 1 : 2;
+  if (!StartMarks(painter, std::min(height * 0.8, width * 0.85 / (0.6 * digits)), n)) return;
+  for (int i = 0; i < p.cellCount; ++i) {
+    if (p.grid[i] != 0) continue;
+    const QPointF corner = frame.CellRect(i / n, i % n).topLeft();
+    ForEachBit(p.cellCands[i], [&](int d) {
+      const QPointF centre(corner.x() + (d % cols + 0.5) * width, corner.y() + (d / cols + 0.5) * height);
+      marks_.DrawCentred(painter, centre, d + 1);
+    });
+  }
+}
+
+void GridPainter::PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& p) {
+  const int n = p.gridSize;
+  if (!StartMarks(painter, frame.cell * 0.42, n)) return;
+  for (int i = 0; i < p.cellCount; ++i) {
+    if (p.grid[i] != 0) continue;
+    marks_.DrawCentred(painter, frame.CellRect(i / n, i % n).center(), BigPopCount(p.cellCands[i]));
+  }
+}
+
+}  // namespace quillion

@@ -1,0 +1,86 @@
+// Draws the puzzle as a grid with a caption line above it, for the grid view
+// and its PNG and SVG exports alike. Box outlines; the regions of the rules
+// in force tinted (X diagonals, W windows, P position groups on request);
+// givens in bold black, digits placed by the techniques or the solver in
+// blue; the candidates of the empty cells as pencilmarks up to N = 16, as a
+// count per cell up to N = 49, and above that as a heat map with one colour
+// per cell, so that a 441 x 441 grid costs no more than a few milliseconds.
+// The cells of the last logged step and the selected cell are highlighted.
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QStaticText>
+#include <QString>
+#include <vector>
+
+#include "model/puzzle.h"
+#include "shell/step_cells.h"
+#include "shell/workbench.h"
+
+class QPainter;
+
+namespace quillion {
+
+// What the picture shows beyond the puzzle itself.
+struct GridLook {
+  Variants regions;                 // the rule regions to mark
+  bool positionGroups = false;      // tint the P position groups
+  int selected = -1;                // the selected cell, or -1
+  const StepCells* step = nullptr;  // the cells of the last logged step, or none
+};
+
+enum class CandidateMarks { Pencilmarks, Counts, HeatMap };
+CandidateMarks CandidateMarksFor(int gridSize);
+
+// Whether the candidate views describe the grid as it stands: a command that
+// moves digits without the candidates (Shuffle Grid, a solver answer, the
+// reductions between their steps) leaves them behind until the next rebuild,
+// and then the picture shows none. A cheap test: the placed count agrees, no
+// filled cell has a candidate, and no empty cell has one that its row,
+// column or box already holds.
+bool CandidatesInStep(const Puzzle& puzzle);
+
+// Where the grid lies in a picture of area.
+struct GridFrame {
+  QRectF caption;
+  QRectF grid;
+  double cell = 0;
+  int gridSize = 0;
+
+  GridFrame(const QRectF& area, int gridSize);
+  // The cell (r*N + c) at point, or -1 outside the grid.
+  int CellAt(QPointF point) const;
+  QRectF CellRect(int row, int col) const;
+};
+
+// The caption: size, box size, the variants in force and how the
+// candidates are shown.
+QString GridCaption(const Puzzle& puzzle, const GridLook& look, bool candidatesShown);
+
+class GridPainter {
+ public:
+  // Paints the caption and the grid into area (white background).
+  void Paint(QPainter& painter, const QRectF& area, const Workbench& wb, const GridLook& look);
+
+ private:
+  // The numbers 0..max in one font, laid out once and drawn many times.
+  struct Numbers {
+    QFont font;
+    std::vector<QStaticText> texts;
+    void Prepare(const QFont& wanted, int max);
+    void DrawCentred(QPainter& painter, QPointF centre, int number) const;
+  };
+
+  void PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills);
+  void PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle);
+  void PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle);
+  // Sets the small grey font of the candidate marks, laid out for 0..max;
+  // false when it would be too small to read.
+  bool StartMarks(QPainter& painter, double pixels, int max);
+
+  Numbers givens_, placed_, marks_;
+};
+
+}  // namespace quillion

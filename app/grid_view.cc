@@ -1,0 +1,125 @@
+#include "grid_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "commands/edit_commands.h"
+
+namespace quillion {
+
+GridView::GridView(Workbench& wb, QWidget* parent) : QWidget(parent), wb_(wb) {
+  setObjectName(QStringLiteral("GridView"));
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+}
+
+void GridView::PuzzleChanged() {
+  if (!isVisible() || width() <= 0 || height() <= 0) return;
+  if (wb_.IsBusy()) {
+    const qint64 interval = std::max<qint64>(kRunningRepaintMs, 10 * paintMs_);
+    if (lastPaint_.isValid() && lastPaint_.elapsed() < interval) return;
+  }
+  update();
+}
+
+void GridView::SelectCell(int cell) {
+  selected_ = cell >= 0 && cell < wb_.puzzle.cellCount ? cell : -1;
+  StopTyping();
+  update();
+}
+
+void GridView::ShowPositionGroups(bool show) {
+  positionGroups_ = show;
+  update();
+}
+
+GridLook GridView::Look() const {
+  const Puzzle& p = wb_.puzzle;
+  GridLook look;
+  look.regions.x = wb_.IsChecked(Control::CheckSudokuX);
+  look.regions.p = wb_.IsChecked(Control::CheckSudokuP);
+  look.regions.w = wb_.IsChecked(Control::CheckSudokuW) && p.boxRows == p.boxCols && p.boxRows >= 2;
+  look.regions.nc = wb_.IsChecked(Control::CheckNC);
+  look.positionGroups = positionGroups_;
+  look.selected = selected_ < p.cellCount ? selected_ : -1;
+  if (wb_.IsChecked(Control::CheckVerbose) && !wb_.lastStep.Empty()) look.step = &wb_.lastStep;
+  return look;
+}
+
+GridFrame GridView::Frame() const { return GridFrame(QRectF(rect()), wb_.puzzle.gridSize); }
+
+QSize GridView::sizeHint() const { return QSize(360, 360); }
+
+QSize GridView::minimumSizeHint() const { return QSize(80, 80); }
+
+void GridView::paintEvent(QPaintEvent*) {
+  QElapsedTimer cost;
+  cost.start();
+  QPainter painter(this);
+  painter_.Paint(painter, QRectF(rect()), wb_, Look());
+  paintMs_ = cost.elapsed();
+  lastPaint_.start();
+  ++paints_;
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  const int cell = Frame().CellAt(event->position());
+  if (cell >= 0) SelectCell(cell);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0;
+  if (plain && key >= Qt::Key_0 && key <= Qt::Key_9) {
+    TypeDigit(key - Qt::Key_0);
+  } else if (plain && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+    StopTyping();
+    if (selected_ >= 0) EditCell(wb_, selected_, 0);
+  } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+    Move(key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0, key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0);
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+  StopTyping();
+  QWidget::focusOutEvent(event);
+}
+
+// The digits typed quickly one after another into one cell form one number,
+// as long as it stays within the grid's digits; the edit of the first digit
+// is then amended, so that one undo takes back the whole number.
+void GridView::TypeDigit(int digit) {
+  if (selected_ < 0 || selected_ >= wb_.puzzle.cellCount) return;
+  const int n = wb_.puzzle.gridSize;
+  if (typedNumber_ >= 0 && typing_.elapsed() <= kTypingMs && typedNumber_ * 10 + digit <= n) {
+    typedNumber_ = typedNumber_ * 10 + digit;
+    typedEdit_ = EditCell(wb_, selected_, typedNumber_, typedEdit_ ? EditStep::Amend : EditStep::New) || typedEdit_;
+  } else if (digit <= n) {
+    typedNumber_ = digit;
+    typedEdit_ = EditCell(wb_, selected_, digit);
+  } else {
+    StopTyping();
+    return;
+  }
+  typing_.start();
+}
+
+void GridView::Move(int rows, int cols) {
+  const int n = wb_.puzzle.gridSize;
+  if (n <= 0) return;
+  if (selected_ < 0 || selected_ >= wb_.puzzle.cellCount) {
+    SelectCell(0);
+    return;
+  }
+  const int row = std::clamp(selected_ / n + rows, 0, n - 1);
+  const int col = std::clamp(selected_ % n + cols, 0, n - 1);
+  SelectCell(row * n + col);
+}
+
+}  // namespace quillion

@@ -1,0 +1,74 @@
+// The grid view: the current puzzle drawn by GridPainter, and its editing.
+// A click selects a cell; a digit key places a given (the digits of a number
+// typed within kTypingMs form one number, 12 or 305), Delete, Backspace or 0
+// empties the cell, the arrow keys move. Edits go through the core's edit
+// commands, which refuse them while a long command runs.
+//
+// The view follows the puzzle through the panel's notification: at once when
+// a command ends, at most a few times a second while one runs (and never for
+// more than a tenth of its time), and not at all while the view is hidden.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include "grid_painter.h"
+#include "shell/workbench.h"
+
+namespace quillion {
+
+class GridView : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTypingMs = 800;
+  // The least time between two pictures in the middle of a long command.
+  static constexpr int kRunningRepaintMs = 250;
+
+  explicit GridView(Workbench& wb, QWidget* parent = nullptr);
+
+  // The puzzle may have changed (the panel's notification).
+  void PuzzleChanged();
+
+  int SelectedCell() const { return selected_; }
+  void SelectCell(int cell);
+  bool ShowsPositionGroups() const { return positionGroups_; }
+  void ShowPositionGroups(bool show);
+
+  // What the picture shows beyond the puzzle: the rules switched on, the
+  // selection, and the last logged step while Verbose is checked.
+  GridLook Look() const;
+  // Where the grid lies in the view.
+  GridFrame Frame() const;
+  // How many times the view has been painted (for tests of its updates).
+  int Paints() const { return paints_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void TypeDigit(int digit);
+  void Move(int rows, int cols);
+  void StopTyping() { typedNumber_ = -1; }
+
+  Workbench& wb_;
+  GridPainter painter_;
+  int selected_ = -1;
+  bool positionGroups_ = false;
+  // The number being typed into the selected cell, -1 when none; whether an
+  // edit of it has been made (the next digit then amends that edit).
+  int typedNumber_ = -1;
+  bool typedEdit_ = false;
+  QElapsedTimer typing_;
+  QElapsedTimer lastPaint_;
+  qint64 paintMs_ = 0;
+  int paints_ = 0;
+};
+
+}  // namespace quillion
