@@ -126,20 +126,24 @@ void PuzzleIoTest::pasteKeyPastesPuzzle() {
   }
 }
 
+// A rejected paste leaves the puzzle and every button as it was.
 void PuzzleIoTest::pasteEmptyClipboardIsRejected() {
   TForm1 window;
   QVERIFY(ShowActive(window));
   window.Memo1()->setFocus();
+  QGuiApplication::clipboard()->setText(kPuzzle);
+  QTest::keyClick(window.Memo1(), Qt::Key_V, Qt::ControlModifier);
+  window.SetEnabled(Control::BAddSolution, true);
+  QCoreApplication::processEvents();
+  window.Memo1()->clear();
   QGuiApplication::clipboard()->clear();
-  for (Control button : kPuzzleButtons) window.SetEnabled(button, true);
 
   QTest::keyClick(window.Memo1(), Qt::Key_V, Qt::ControlModifier);
 
   QCOMPARE(PaneText(window), Joined(kRejection));
-  QVERIFY(!window.IsEnabled(Control::BSATSolver));
-  QVERIFY(!window.IsEnabled(Control::BReduceBasic));
-  QVERIFY(!window.IsEnabled(Control::BReduceSAT));
-  QVERIFY(window.IsEnabled(Control::BAddSolution));  // keeps its state
+  for (Control button : kPuzzleButtons) QVERIFY(window.IsEnabled(button));
+  QTest::mouseClick(WidgetOf(window, Control::BPrintPuzzle), Qt::LeftButton);
+  QVERIFY(PaneText(window).contains(kPrinted.join(QLatin1Char('\n'))));
 }
 
 void PuzzleIoTest::pasteItemOfPopupMenu() {
