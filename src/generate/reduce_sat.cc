@@ -17,7 +17,15 @@ namespace {
 constexpr char kNoSolutionFoundMessage[] =
     "ERROR: SAT-solver found no solution of a puzzle that has one. Result is invalid!";
 
+// A failure that no solver run caused: no cause line.
 void Fail(Workbench& wb, std::string message) {
+  wb.solverFailed = true;
+  wb.solverMessage = std::move(message);
+  wb.solverCause.clear();
+}
+
+// A failure of the answer of the last run: its cause line stays.
+void FailAnswer(Workbench& wb, std::string message) {
   wb.solverFailed = true;
   wb.solverMessage = std::move(message);
 }
@@ -57,10 +65,14 @@ SolverAttempt AskSolver(Workbench& wb) {
   if (!wb.solverFailed && !wb.solverAborted) {
     if (wb.solutionLines.empty()) {
       // Every reduction of a puzzle with a solution keeps that solution.
-      Fail(wb, kNoSolutionFoundMessage);
+      FailAnswer(wb, kNoSolutionFoundMessage);
     } else if (const BlockingClauseResult blocked = AddBlockingClause(wb.solutionLines, wb.puzzle.gridSize, wb.formulaFile);
                blocked.status != BlockingStatus::Added) {
-      Fail(wb, blocked.status == BlockingStatus::FileError ? blocked.error : kNoCompleteAnswerMessage);
+      if (blocked.status == BlockingStatus::FileError) {
+        Fail(wb, blocked.error);
+      } else {
+        FailAnswer(wb, kNoCompleteAnswerMessage);
+      }
     } else {
       wb.Log(kCheckUniqueness);
       wb.ProcessEvents();
@@ -88,7 +100,7 @@ ReduceOutcome CheckStart(Workbench& wb) {
     FirstRun(wb);
     if (wb.solverFailed) {
       wb.Log("");
-      wb.Log(wb.solverMessage);
+      LogSolverFailure(wb);
       wb.Log("");
       outcome = ReduceOutcome::SolverFailed;
     } else if (wb.solverAborted) {
@@ -154,7 +166,7 @@ ReduceResult BReduceSATClick(Workbench& wb) {
         const SolverAttempt attempt = AskSolver(wb);
         if (attempt.failed) {
           wb.Log("");
-          wb.Log(wb.solverMessage);
+          LogSolverFailure(wb);
           wb.stopRequested = true;
           failed = true;
         } else if (!attempt.aborted) {

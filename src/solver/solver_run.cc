@@ -74,6 +74,7 @@ AnswerKind RunSolverOnFormula(Workbench& wb) {
   if (failure.empty() && answer == AnswerKind::Incomplete && !stopped) failure = kNoCompleteAnswerMessage;
 
   wb.solverFailed = !failure.empty();
+  wb.solverCause = verdict.cause;
   if (wb.solverFailed) wb.solverMessage = failure;
   if (answer != AnswerKind::Unsatisfiable && (wb.solverFailed || answer != AnswerKind::Model)) {
     // No solution: the puzzle stays as it was, and nothing is left to exclude.
@@ -82,6 +83,11 @@ AnswerKind RunSolverOnFormula(Workbench& wb) {
     answer = AnswerKind::Incomplete;
   }
   return answer;
+}
+
+void LogSolverFailure(Workbench& wb) {
+  wb.Log(wb.solverMessage);
+  if (!wb.solverCause.empty()) wb.Log(wb.solverCause);
 }
 
 SolverInvocation InvokeSolver(Workbench& wb, std::int64_t limit, bool writeCnf) {
@@ -101,6 +107,7 @@ SolverInvocation InvokeSolver(Workbench& wb, std::int64_t limit, bool writeCnf) 
       wb.solutionLines.clear();
       wb.solverFailed = true;
       wb.solverMessage = cnf.error;
+      wb.solverCause.clear();
       return result;
     }
   }

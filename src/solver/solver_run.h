@@ -54,6 +54,9 @@ std::size_t SolverOutputLimit(std::int64_t varCount);
 // fails the check, no complete answer without a stop) never returns Model.
 AnswerKind RunSolverOnFormula(Workbench& wb);
 
+// Writes solverMessage and, when there is one, solverCause under it.
+void LogSolverFailure(Workbench& wb);
+
 struct SolverInvocation {
   std::int64_t clauseCount = 0;  // of the formula built (writeCnf only)
   bool solverRan = false;        // false: over the limit, the formula could not be written, or stopped while waiting

@@ -181,16 +181,18 @@ struct FailureCase {
   const char* name;
   std::string script;  // the solver; empty: a program that does not exist
   std::string message;
+  std::string ending;  // of the cause line under the message
 };
 
 // A run that fails accepts nothing, reports why and ends the run.
 TEST_F(ReduceSatCommandTest, FailedRunsEndTheRunWithoutARemoval) {
   const FailureCase cases[] = {
-      {"missing", "", "ERROR: SAT-solver failed. Result is invald!"},
+      {"missing", "", "ERROR: SAT-solver failed. Result is invald!", "could not be started: No such file or directory."},
       {"stderr", "echo 'no licence' >&2\nexec '" + testing::QuillionSatPath() + "' \"$@\"",
-       "no licence. Result is invalid!"},
+       "no licence. Result is invalid!", "wrote to standard error and exited with status 10."},
       // A solver that finds no solution of a puzzle that has one.
-      {"lying", "echo 's UNSATISFIABLE'", "ERROR: SAT-solver found no solution of a puzzle that has one. Result is invalid!"},
+      {"lying", "echo 's UNSATISFIABLE'", "ERROR: SAT-solver found no solution of a puzzle that has one. Result is invalid!",
+       "exited with status 0."},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,7 +210,8 @@ TEST_F(ReduceSatCommandTest, FailedRunsEndTheRunWithoutARemoval) {
     const auto message = std::find(lines.begin(), lines.end(), c.message);
     ASSERT_NE(message, lines.end());
     EXPECT_EQ(*(message - 1), "");
-    EXPECT_EQ(*(message + 1), " ");
+    EXPECT_EQ(*(message + 1), "Cause: the solver command " + b.wb().solverCommand + " cnf.txt " + c.ending);
+    EXPECT_EQ(*(message + 2), " ");
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; }), 0);
   }
 }
