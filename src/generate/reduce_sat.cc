@@ -32,9 +32,16 @@ void FailAnswer(Workbench& wb, std::string message) {
 
 // The first solver run of an attempt, on the formula of the live state. A
 // formula over the clause limit runs nothing: that counts as a failed run.
+// After a stop request (it came while the deduction ran, and may have cut
+// the deduction short) no solver starts: the attempt is aborted.
 std::int64_t FirstRun(Workbench& wb) {
-  wb.solverAborted = false;
   wb.solverFailed = false;
+  if (wb.stopRequested) {
+    wb.solverAborted = true;
+    wb.solutionLines.clear();
+    return 0;
+  }
+  wb.solverAborted = false;
   const SolverInvocation run = InvokeSolver(wb, kReduceClauseLimit, true);
   if (!run.solverRan && !wb.solverFailed && !wb.solverAborted) {
     Fail(wb, "ERROR: the formula would have " + std::to_string(run.clauseCount) + " clauses, more than the limit of " +

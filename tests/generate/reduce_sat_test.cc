@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <regex>
 
 #include "commands/command_table.h"
@@ -175,6 +176,24 @@ TEST_F(ReduceSatCommandTest, StopReduceDuringASolverRun) {
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), head);
   EXPECT_EQ(Tail(lines, Finish(b, false).size()), Finish(b, false));
   EXPECT_FALSE(b.wb().stopRequested);
+}
+
+// Stop Reduce while the deduction of an attempt runs: no solver starts.
+TEST_F(ReduceSatCommandTest, StopReduceDuringADeductionStartsNoSolver) {
+  ReduceBench b({3, 3});
+  b.TechniquesOff();
+  b.wb().solverCommand = testing::WriteScript(dir_, "slow", "touch ran\nsleep 20\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
+  b.SetGrid(kFull);
+  b.panel().At(2, [&] { ClickButton(b.wb(), Control::BStop); });  // the first step, then its deduction
+  const auto start = std::chrono::steady_clock::now();
+  const ReduceResult result = BReduceSATClick(b.wb());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(result.outcome, ReduceOutcome::Stopped);
+  EXPECT_FALSE(std::filesystem::exists("ran"));
+  EXPECT_EQ(b.Grid(), kFull);
+  const auto lines = Normalised(b.panel().Lines());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), (std::vector<std::string>{"SAT Solver aborted!", ""}));
+  EXPECT_EQ(Tail(lines, Finish(b, false).size()), Finish(b, false));
 }
 
 struct FailureCase {
