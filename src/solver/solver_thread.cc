@@ -28,9 +28,9 @@ std::string CommandText(const std::vector<std::string>& argv) {
 
 std::string SignalText(int signal) { return "signal " + std::to_string(signal) + " (" + strsignal(signal) + ")"; }
 
-// "Cause: the solver command 'x' <how it ended>."
+// "Cause: the solver command "x y" <how it ended>."
 std::string CauseLine(const ConsoleResult& run, const std::vector<std::string>& argv) {
-  std::string line = "Cause: the solver command " + CommandText(argv);
+  std::string line = "Cause: the solver command \"" + CommandText(argv) + "\"";
   if (!run.started) return line + " could not be started: " + run.startError + ".";
   if (run.outputCut) {
     line += " wrote more than " + std::to_string((run.out.size() + (1 << 20) - 1) >> 20) +
@@ -79,7 +79,8 @@ void SolverThread::Execute(std::vector<std::string> argv, std::size_t outputLimi
   } catch (const std::exception& e) {  // out of memory while collecting the output
     verdict.failed = true;
     verdict.message = kSolverFailedMessage;
-    verdict.cause = "Cause: the output of the solver command " + CommandText(argv) + " could not be kept: " + e.what() + ".";
+    verdict.cause =
+        "Cause: the output of the solver command \"" + CommandText(argv) + "\" could not be kept: " + e.what() + ".";
   }
   verdict_ = std::move(verdict);
   {

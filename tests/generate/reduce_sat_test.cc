@@ -229,7 +229,7 @@ TEST_F(ReduceSatCommandTest, FailedRunsEndTheRunWithoutARemoval) {
     const auto message = std::find(lines.begin(), lines.end(), c.message);
     ASSERT_NE(message, lines.end());
     EXPECT_EQ(*(message - 1), "");
-    EXPECT_EQ(*(message + 1), "Cause: the solver command " + b.wb().solverCommand + " cnf.txt " + c.ending);
+    EXPECT_EQ(*(message + 1), "Cause: the solver command \"" + b.wb().solverCommand + " cnf.txt\" " + c.ending);
     EXPECT_EQ(*(message + 2), " ");
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; }), 0);
   }

@@ -59,7 +59,7 @@ TEST_P(SolverFaultCases, ReportsTheFailure) {
   const SolveOutcome outcome = BSATSolverClick(b.wb, SolveMode::Solve);
   EXPECT_TRUE(b.wb.solverFailed);
   EXPECT_EQ(b.wb.solverMessage, c.message);
-  const std::string cause = "Cause: the solver command " + b.wb.solverCommand + " cnf.txt " + c.ending;
+  const std::string cause = "Cause: the solver command \"" + b.wb.solverCommand + " cnf.txt\" " + c.ending;
   EXPECT_EQ(GridOf(b.wb.puzzle), ParseCells(kUniquePuzzle));
   std::vector<std::string> lines = NormalisedLines(b.panel.Lines());
   std::erase(lines, "<solver time>");  // the real solver's timing line, when it ran
@@ -179,7 +179,7 @@ TEST_F(SolverFaultTest, RepeatedSolutionIsNoDifferentSolution) {
   EXPECT_EQ(lines, LinesOf({{"Invoking SAT-solver to find a different solution...", "", ""},
                             Printed(b.wb.puzzle),
                             {"", "ERROR: SAT-solver's answer is a solution that was excluded. Result is invalid!",
-                             "Cause: the solver command " + b.wb.solverCommand + " cnf.txt exited with status 10.", ""},
+                             "Cause: the solver command \"" + b.wb.solverCommand + " cnf.txt\" exited with status 10.", ""},
                             kFinish}));
 }
 
