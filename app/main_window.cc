@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "qt_text.h"
 #include "shell/controls.h"
 #include "shell/window_commands.h"
+#include "solver/stop_command.h"
 #include "spin_edit.h"
 #include "textio/puzzle_commands.h"
 
@@ -113,6 +115,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (workbench_.IsBusy()) BStopClick(workbench_);
+  QWidget::closeEvent(event);
 }
 
 void TForm1::BLoadClick() {

@@ -67,6 +67,9 @@ class TForm1 : public QWidget, public Panel {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing the window while a command runs stops that command as Stop
+  // Reduce would, so that the program ends at once.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ConnectHandlers();

@@ -1,8 +1,9 @@
 // Fuzz target for the puzzle text reader, through the Paste command: any
 // bytes as the clipboard's text (see fuzz_bench.h for the header). Beyond
-// crashes it checks what the reader promises: every cell holds 0..N after an
-// accepted or a rejected text, and an accepted puzzle, printed as the pane
-// shows it or in its one-line form, reads back as the same grid.
+// crashes it checks what the reader promises: a rejected text changes
+// nothing, every cell holds 0..N after an accepted one, and an accepted
+// puzzle, printed as the pane shows it or in its one-line form, reads back as
+// the same grid.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,10 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzBench bench(data);
   const std::string_view text(reinterpret_cast<const char*>(data) + quillion::fuzz::kHeaderSize,
                               size - quillion::fuzz::kHeaderSize);
+  const std::vector<std::uint16_t> before = bench.wb.puzzle.grid;
   const bool accepted = quillion::PastePuzzle(bench.wb, text);
   const quillion::Puzzle& puzzle = bench.wb.puzzle;
   Expect(quillion::fuzz::GridInRange(puzzle), "every cell holds 0..N");
-  if (!accepted) return 0;
+  if (!accepted) {
+    Expect(puzzle.grid == before, "a rejected text leaves the grid as it was");
+    return 0;
+  }
 
   const bool outlines = bench.panel.IsChecked(quillion::Control::CheckOutlineBoxes);
   std::string printed;

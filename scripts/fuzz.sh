@@ -5,6 +5,7 @@
 # found is kept in fuzz/regressions/<target>/, which the normal test suite
 # replays (ctest -R fuzz_replay); commit it with the fix. Inputs that only
 # add coverage stay in build-fuzz/. Exits 1 when anything was found.
+# QUILLION_WERROR=ON in the environment makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --fuzz
@@ -14,7 +15,8 @@ dir=build-fuzz
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DQUILLION_BUILD_FUZZ=ON -DQUILLION_BUILD_TESTS=OFF -DQUILLION_BUILD_APP=OFF -DQUILLION_BUILD_BENCH=OFF >/dev/null
+  -DQUILLION_BUILD_FUZZ=ON -DQUILLION_BUILD_TESTS=OFF -DQUILLION_BUILD_APP=OFF -DQUILLION_BUILD_BENCH=OFF \
+  ${QUILLION_WERROR:+-DQUILLION_WERROR=$QUILLION_WERROR} >/dev/null
 targets=(puzzle_text solver_answer)
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # (g++) in its own folder, build-sanitize/, and runs it. Any report of either
-# sanitizer fails the test that caused it. Extra arguments go to ctest
-# (for example -R cli to run only some tests).
+# sanitizer fails the test that caused it. With --core as the first argument
+# the window and its tests are left out (CI: the core and command-line tests,
+# in half the time). Further arguments go to ctest (for example -R Cli to run
+# only some tests). QUILLION_WERROR=ON in the environment makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+window=ON
+if [ "${1:-}" = "--core" ]; then
+  window=OFF
+  shift
+fi
 dir=build-sanitize
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
 # The bundled solver is linked statically for speed; the sanitizers' run-time
 # libraries need a dynamic link. The benchmarks are no tests.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DQUILLION_STATIC_SAT=OFF -DQUILLION_BUILD_BENCH=OFF >/dev/null
+  -DQUILLION_STATIC_SAT=OFF -DQUILLION_BUILD_BENCH=OFF -DQUILLION_BUILD_APP="$window" \
+  ${QUILLION_WERROR:+-DQUILLION_WERROR=$QUILLION_WERROR} >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"

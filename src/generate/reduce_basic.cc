@@ -48,8 +48,11 @@ ReduceResult BReduceBasicClick(Workbench& wb) {
       SaveSnapshot(p, removed);
       const int givens = p.placedCount;
       if (RunDeduction(wb) != 0) {
-        wb.Log("Random cell " + std::to_string(k) + " is unremovable. (" + ElapsedSince(start) + " s)");
         RestoreSnapshot(p, accepted);
+        // A stop may have cut the deduction short: then it decided nothing,
+        // and the orbit stays untried.
+        if (wb.stopRequested) continue;
+        wb.Log("Random cell " + std::to_string(k) + " is unremovable. (" + ElapsedSince(start) + " s)");
       } else {
         // Undo what the deduction placed; the removal becomes the accepted puzzle.
         RestoreSnapshot(p, removed);

@@ -18,16 +18,31 @@ namespace {
 constexpr char kNoSolutionFoundMessage[] =
     "ERROR: SAT-solver found no solution of a puzzle that has one. Result is invalid!";
 
+// A failure that no solver run caused: no cause line.
 void Fail(Workbench& wb, std::string message) {
+  wb.solverFailed = true;
+  wb.solverMessage = std::move(message);
+  wb.solverCause.clear();
+}
+
+// A failure of the answer of the last run: its cause line stays.
+void FailAnswer(Workbench& wb, std::string message) {
   wb.solverFailed = true;
   wb.solverMessage = std::move(message);
 }
 
 // The first solver run of an attempt, on the formula of the live state. A
 // formula over the clause limit runs nothing: that counts as a failed run.
+// After a stop request (it came while the deduction ran, and may have cut
+// the deduction short) no solver starts: the attempt is aborted.
 std::int64_t FirstRun(Workbench& wb) {
-  wb.solverAborted = false;
   wb.solverFailed = false;
+  if (wb.stopRequested) {
+    wb.solverAborted = true;
+    wb.solutionLines.clear();
+    return 0;
+  }
+  wb.solverAborted = false;
   const SolverInvocation run = InvokeSolver(wb, kReduceClauseLimit, true);
   if (!run.solverRan && !wb.solverFailed && !wb.solverAborted) {
     Fail(wb, "ERROR: the formula would have " + std::to_string(run.clauseCount) + " clauses, more than the limit of " +
@@ -58,10 +73,14 @@ SolverAttempt AskSolver(Workbench& wb) {
   if (!wb.solverFailed && !wb.solverAborted) {
     if (wb.solutionLines.empty()) {
       // Every reduction of a puzzle with a solution keeps that solution.
-      Fail(wb, kNoSolutionFoundMessage);
+      FailAnswer(wb, kNoSolutionFoundMessage);
     } else if (const BlockingClauseResult blocked = BlockSolution(wb);
                blocked.status != BlockingStatus::Added) {
-      Fail(wb, blocked.status == BlockingStatus::FileError ? blocked.error : kNoCompleteAnswerMessage);
+      if (blocked.status == BlockingStatus::FileError) {
+        Fail(wb, blocked.error);
+      } else {
+        FailAnswer(wb, kNoCompleteAnswerMessage);
+      }
     } else {
       wb.Log(kCheckUniqueness);
       wb.ProcessEvents();
@@ -111,7 +130,7 @@ ReduceOutcome CheckStart(Workbench& wb, std::vector<std::uint16_t>& solution) {
     FirstRun(wb);
     if (wb.solverFailed) {
       wb.Log("");
-      wb.Log(wb.solverMessage);
+      LogSolverFailure(wb);
       wb.Log("");
       outcome = ReduceOutcome::SolverFailed;
     } else if (wb.solverAborted) {
@@ -198,7 +217,7 @@ ReduceResult BReduceSATClick(Workbench& wb) {
         const SolverAttempt attempt = wb.embeddedSolver ? AskOracle(wb) : AskSolver(wb);
         if (attempt.failed) {
           wb.Log("");
-          wb.Log(wb.solverMessage);
+          LogSolverFailure(wb);
           wb.stopRequested = true;
           failed = true;
         } else if (!attempt.aborted) {

@@ -43,7 +43,12 @@ void StartUp(Workbench& wb) {
 }
 
 void BoxSizeChanged(Workbench& wb, Control spinEdit) {
-  if (wb.IsBusy()) return;
+  if (wb.IsBusy()) {
+    // The running command works on the puzzle of this size: the control
+    // goes back to it.
+    wb.panel.SetSpinValue(spinEdit, spinEdit == Control::SpinEditRow ? wb.puzzle.boxRows : wb.puzzle.boxCols);
+    return;
+  }
   const int side = BoxSideOf(wb, spinEdit);
   int rows = wb.puzzle.boxRows;
   int cols = wb.puzzle.boxCols;

@@ -102,9 +102,12 @@ class Workbench {
   UniquenessOracle reductionOracle;
 
   // The verdict on the last solver run: failed, and why (the text keeps its
-  // previous value when a run did not fail).
+  // previous value when a run did not fail). solverCause is the line written
+  // under solverMessage: how the solver process of the last run ended; empty
+  // when the failure came before any solver ran.
   bool solverFailed = false;
   std::string solverMessage;
+  std::string solverCause;
   // The solver process while a run is in progress; Stop and Abort terminate it.
   RunningProgram solverProgram;
 

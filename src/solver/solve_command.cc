@@ -85,7 +85,7 @@ SolveOutcome ReportSolverRun(Workbench& wb, SolveMode mode, AnswerKind answer) {
   }
   if (wb.solverFailed) {
     wb.Log("");
-    wb.Log(wb.solverMessage);
+    LogSolverFailure(wb);
   }
   wb.Log("");
   return outcome;
@@ -176,6 +176,7 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
       if (!cnf.written) {
         wb.solverFailed = true;
         wb.solverMessage = cnf.error;
+        wb.solverCause.clear();
         wb.Log(cnf.error);
         wb.Log("");
         Finish(wb, start);
@@ -205,6 +206,7 @@ SolveOutcome BAddSolutionClick(Workbench& wb) {
   if (blocked.status == BlockingStatus::FileError) {
     wb.solverFailed = true;
     wb.solverMessage = blocked.error;
+    wb.solverCause.clear();
   }
   if (blocked.status != BlockingStatus::Added) {
     wb.Log(blocked.status == BlockingStatus::NoCompleteSolution ? kNoCompleteSolutionToExclude : blocked.error);

@@ -3,8 +3,11 @@
 
 namespace quillion {
 
-// Failures of a run.
-inline constexpr char kSolverNotStartedMessage[] = "ERROR: SAT-solver failed. Result is invald!";
+// Failures of a run. A run whose process failed (it could not start, was
+// killed by a signal, wrote too much) says kSolverFailedMessage; one that
+// wrote to standard error says the first line of it with kResultInvalidSuffix.
+// The line under the message tells the cause (SolverVerdict::cause).
+inline constexpr char kSolverFailedMessage[] = "ERROR: SAT-solver failed. Result is invald!";
 inline constexpr char kResultInvalidSuffix[] = ". Result is invalid!";
 inline constexpr char kNoCompleteAnswerMessage[] = "ERROR: SAT-solver gave no complete answer. Result is invalid!";
 inline constexpr char kAnswerBreaksRulesMessage[] = "ERROR: SAT-solver's answer breaks the rules. Result is invalid!";

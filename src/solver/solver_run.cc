@@ -133,6 +133,7 @@ AnswerKind RunSolverOnFormula(Workbench& wb) {
   if (failure.empty() && answer == AnswerKind::Incomplete && !stopped) failure = kNoCompleteAnswerMessage;
 
   wb.solverFailed = !failure.empty();
+  wb.solverCause = verdict.cause;
   if (wb.solverFailed) wb.solverMessage = failure;
   if (answer != AnswerKind::Unsatisfiable && (wb.solverFailed || answer != AnswerKind::Model)) {
     // No solution: the puzzle stays as it was, and nothing is left to exclude.
@@ -154,6 +155,11 @@ BlockingClauseResult BlockSolution(Workbench& wb) {
   return {};
 }
 
+void LogSolverFailure(Workbench& wb) {
+  wb.Log(wb.solverMessage);
+  if (!wb.solverCause.empty()) wb.Log(wb.solverCause);
+}
+
 SolverInvocation InvokeSolver(Workbench& wb, std::int64_t limit, bool writeCnf) {
   SolverInvocation result;
   if (writeCnf) {
@@ -171,6 +177,7 @@ SolverInvocation InvokeSolver(Workbench& wb, std::int64_t limit, bool writeCnf) 
       wb.solutionLines.clear();
       wb.solverFailed = true;
       wb.solverMessage = cnf.error;
+      wb.solverCause.clear();
       return result;
     }
   }

@@ -63,6 +63,9 @@ AnswerKind RunSolverOnFormula(Workbench& wb);
 // process.
 BlockingClauseResult BlockSolution(Workbench& wb);
 
+// Writes solverMessage and, when there is one, solverCause under it.
+void LogSolverFailure(Workbench& wb);
+
 struct SolverInvocation {
   std::int64_t clauseCount = 0;  // of the formula built (writeCnf only)
   bool solverRan = false;        // false: over the limit, the formula could not be written, or stopped while waiting

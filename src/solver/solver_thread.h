@@ -27,11 +27,16 @@ struct SolverVerdict {
   // Killed by a signal that no stop request sent: the run fails unless its
   // answer is a complete model that passes the check.
   std::string signalMessage;
+  // The line under a failure message: the command, and how it ended (could
+  // not start, killed by a signal, exit status, what it wrote where). Set for
+  // every run, failed or not.
+  std::string cause;
 };
 
-// Judges a finished run: a program that did not start, wrote to standard error
-// or wrote more than it may to standard output has failed, whatever it answered.
-SolverVerdict JudgeRun(ConsoleResult run);
+// Judges a finished run of argv: a program that did not start, wrote to
+// standard error or wrote more than it may to standard output has failed,
+// whatever it answered.
+SolverVerdict JudgeRun(ConsoleResult run, const std::vector<std::string>& argv);
 
 class SolverThread {
  public:

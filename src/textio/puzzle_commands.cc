@@ -1,5 +1,7 @@
 #include "textio/puzzle_commands.h"
 
+#include <algorithm>
+
 #include "shell/puzzle_change.h"
 #include "textio/printer.h"
 #include "textio/reader.h"
@@ -9,37 +11,61 @@ namespace quillion {
 
 namespace {
 
-void EnablePuzzleCommands(Workbench& wb, bool enabled) {
-  wb.panel.SetEnabled(Control::BSATSolver, enabled);
-  wb.panel.SetEnabled(Control::BReduceBasic, enabled);
-  wb.panel.SetEnabled(Control::BReduceSAT, enabled);
+void EnablePuzzleCommands(Workbench& wb) {
+  wb.panel.SetEnabled(Control::BSATSolver, true);
+  wb.panel.SetEnabled(Control::BReduceBasic, true);
+  wb.panel.SetEnabled(Control::BReduceSAT, true);
 }
 
-void WriteRejection(Workbench& wb) {
+// Control characters other than tabs and line breaks mark binary data, whose
+// stray digits and dots would otherwise be read as givens.
+bool HoldsControlCharacters(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return (byte < 0x20 && (byte < '\t' || byte > '\r')) || byte == 0x7f;
+  });
+}
+
+constexpr char kBinaryNotice[] = "The text holds control characters: it is binary data, not a puzzle text.";
+
+struct ReadOutcome {
+  bool accepted = false;
+  std::string notice;  // a line on what was ignored, or why the text is no puzzle text
+};
+
+// Reads the text into the puzzle. A rejected text leaves the puzzle, its
+// candidates and the last puzzle string as they were.
+ReadOutcome ReadText(Workbench& wb, std::string_view text) {
+  if (HoldsControlCharacters(text)) return {false, kBinaryNotice};
+  wb.SyncVariants();
+  ReadSummary summary;
+  std::string puzzleString = ReadPuzzleText(SplitLines(text), wb.puzzle, &summary);
+  const bool accepted = ApplyPuzzleText(wb.puzzle, puzzleString);
+  if (accepted) {
+    wb.lastPuzzleString = std::move(puzzleString);
+    wb.RecordGivens();
+  }
+  return {accepted, IgnoredCellsNotice(wb.puzzle, summary)};
+}
+
+// The rejection lines; the buttons keep their states, as the puzzle does.
+void WriteRejection(Workbench& wb, const std::string& notice) {
   wb.Log("+-------------------------------------------------------+");
   wb.Log("| Cannot paste puzzle! Wrong format for this boxsize. |");
   wb.Log("+-------------------------------------------------------+");
   wb.Log("");
-  EnablePuzzleCommands(wb, false);
+  if (!notice.empty()) {
+    wb.Log(notice);
+    wb.Log("");
+  }
 }
 
-// Reads the lines into the puzzle; on failure writes the rejection lines.
-bool ReadAndApply(Workbench& wb, const std::vector<std::string>& lines) {
-  wb.SyncVariants();
-  wb.lastPuzzleString = ReadPuzzleText(lines, wb.puzzle);
-  const bool applied = ApplyPuzzleText(wb.puzzle, wb.lastPuzzleString);
-  // A rejected text leaves the cells before the failure placed: givens too.
-  wb.RecordGivens();
-  if (applied) return true;
-  WriteRejection(wb);
-  return false;
-}
-
-void PrintAccepted(Workbench& wb) {
+void PrintAccepted(Workbench& wb, const std::string& notice) {
   PrintCurrentPuzzle(wb);
   wb.Log(StatusLine(wb.puzzle));
+  if (!notice.empty()) wb.Log(notice);
   wb.Log("");
-  EnablePuzzleCommands(wb, true);
+  EnablePuzzleCommands(wb);
   wb.panel.SetEnabled(Control::BAddSolution, false);
 }
 
@@ -53,19 +79,27 @@ bool LoadPuzzleFile(Workbench& wb, const std::string& path) {
     wb.Log("Cannot read " + path + ": " + input.error);
     return false;
   }
-  if (!ReadAndApply(wb, SplitLines(input.text))) return false;
+  const ReadOutcome outcome = ReadText(wb, input.text);
   wb.Log(path + ":");
+  if (!outcome.accepted) {
+    WriteRejection(wb, outcome.notice);
+    return false;
+  }
   wb.Log("");
-  PrintAccepted(wb);
+  PrintAccepted(wb, outcome.notice);
   return true;
 }
 
 bool PastePuzzle(Workbench& wb, std::string_view text) {
   if (wb.IsBusy()) return false;
   const PuzzleChangeScope change(wb);
-  if (!ReadAndApply(wb, SplitLines(text))) return false;
+  const ReadOutcome outcome = ReadText(wb, text);
+  if (!outcome.accepted) {
+    WriteRejection(wb, outcome.notice);
+    return false;
+  }
   wb.Log("");
-  PrintAccepted(wb);
+  PrintAccepted(wb, outcome.notice);
   return true;
 }
 

@@ -11,12 +11,14 @@
 namespace quillion {
 
 // Reads the puzzle from a text file; path is shown as the dialog returned it.
-// An unreadable file writes one line and changes nothing. Returns whether a
+// An unreadable file writes one line and changes nothing. A rejected text
+// (also binary data) writes the file's name and the rejection lines and leaves
+// the puzzle, its candidates and the buttons as they were. Returns whether a
 // puzzle was read.
 bool LoadPuzzleFile(Workbench& wb, const std::string& path);
 
-// Reads the puzzle from text (the clipboard's, or standard input's). Returns
-// whether a puzzle was read.
+// Reads the puzzle from text (the clipboard's, or standard input's), with the
+// same rejection as Load. Returns whether a puzzle was read.
 bool PastePuzzle(Workbench& wb, std::string_view text);
 
 // Prints the current puzzle and the status line.

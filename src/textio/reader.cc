@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <utility>
 
 namespace quillion {
 
@@ -71,8 +73,16 @@ std::string EachCharacterFollowedByBlank(std::string_view text) {
   return spaced;
 }
 
-// The cell tokens of one line, each followed by a blank, up to a stop word.
-std::string LineTokens(std::string_view line, int n) {
+// Whether the piece is a decimal number above n (a cell of a larger grid).
+bool IsAboveGridSize(std::string_view piece, int n) {
+  if (!IsDecimal(piece)) return false;
+  piece.remove_prefix(std::min(piece.find_first_not_of('0'), piece.size()));
+  return piece.size() > 4 || SmallDecimal(piece) > n;
+}
+
+// The cell tokens of one line, each followed by a blank, up to a stop word;
+// counts the numbers above n that it skips.
+std::string LineTokens(std::string_view line, int n, std::int64_t& aboveGridSize) {
   std::string tokens;
   bool stopped = false;
   ForEachPiece(line, [&](std::string_view piece) {
@@ -81,12 +91,97 @@ std::string LineTokens(std::string_view line, int n) {
       stopped = true;
       return;
     }
-    if (!IsAcceptedToken(piece, n)) return;
+    if (!IsAcceptedToken(piece, n)) {
+      if (IsAboveGridSize(piece, n)) ++aboveGridSize;
+      return;
+    }
     if (piece.find('_') != std::string_view::npos || piece == "00") piece = "0";
     tokens += piece;
     tokens += ' ';
   });
   return tokens;
+}
+
+// Calls f(token) for every cell token of a puzzle string, in order; a dot is
+// always a token of its own.
+template <typename F>
+void ForEachCellToken(std::string_view puzzleString, F&& f) {
+  auto take = [&](std::string_view token) {
+    if (!token.empty()) f(token);
+  };
+  ForEachPiece(puzzleString, [&](std::string_view piece) {
+    std::size_t start = 0;
+    for (std::size_t dot = piece.find('.'); dot != std::string_view::npos; dot = piece.find('.', start)) {
+      take(piece.substr(start, dot - start));
+      take(".");
+      start = dot + 1;
+    }
+    take(piece.substr(start));
+  });
+}
+
+// The digit of a cell token: 0 for an empty cell, -1 for no digit of 0..n.
+int CellValue(std::string_view token, int n) {
+  if (token == ".") return 0;
+  const int value = SmallDecimal(token);
+  return value <= n ? value : -1;
+}
+
+// Counts the cell tokens of the puzzle string that stand for a cell (in the
+// one-line form every character is a token), and tells whether the tokens
+// after the first cellCount repeat those before them exactly.
+void SummariseTokens(std::string_view puzzleString, int n, int cellCount, ReadSummary& summary) {
+  std::vector<int> values;
+  ForEachCellToken(puzzleString, [&](std::string_view token) {
+    const int value = CellValue(token, n);
+    if (value < 0) return;
+    if (summary.cellTokens++ < 2 * static_cast<std::int64_t>(cellCount)) values.push_back(value);
+  });
+  summary.surplusRepeatsGrid =
+      summary.cellTokens == 2 * static_cast<std::int64_t>(cellCount) &&
+      std::equal(values.begin(), values.begin() + cellCount, values.begin() + cellCount);
+}
+
+// The box size R x C (R <= C, both within the box-size controls' range, as
+// square as can be) of a grid of side n, or 0 x 0 when there is none.
+std::pair<int, int> BoxSizeOfSide(std::int64_t n) {
+  constexpr int kMaxSide = 21;
+  if (n < 1 || n > kMaxSide * kMaxSide) return {0, 0};
+  const int side = static_cast<int>(n);
+  for (int rows = static_cast<int>(std::sqrt(static_cast<double>(side))); rows >= 1; --rows) {
+    if (side % rows == 0 && side / rows <= kMaxSide) return {rows, side / rows};
+  }
+  return {0, 0};
+}
+
+// The puzzle string of the lines; counts the numbers above the grid size
+// that it skips.
+std::string ReadPuzzleTokens(const std::vector<std::string>& lines, const Puzzle& puzzle, std::int64_t& aboveGridSize) {
+  const int n = puzzle.gridSize;
+  // Grids of fewer than ten digits may be written one character per cell:
+  // short lines are read character by character, and a single line of
+  // exactly one character per cell is taken as it stands.
+  bool characterPerCell = false;
+  if (n < 10) {
+    const std::size_t shortLine = static_cast<std::size_t>(n + puzzle.boxRows + 3);
+    characterPerCell = std::all_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.size() <= shortLine; });
+    if (!characterPerCell && lines.size() == 1 && lines[0].size() == static_cast<std::size_t>(puzzle.cellCount)) {
+      aboveGridSize = std::count_if(lines[0].begin(), lines[0].end(), [&](char ch) { return ch >= '0' + n + 1 && ch <= '9'; });
+      return EachCharacterFollowedByBlank(lines[0]);
+    }
+  }
+  std::string puzzleString;
+  for (const std::string& line : lines) {
+    std::string tokens = LineTokens(characterPerCell ? EachCharacterFollowedByBlank(line) : line, n, aboveGridSize);
+    if (tokens.empty()) continue;
+    puzzleString += tokens;
+    puzzleString += ' ';
+  }
+  return puzzleString;
+}
+
+std::string Counted(std::int64_t count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -110,61 +205,59 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string ReadPuzzleText(const std::vector<std::string>& lines, const Puzzle& puzzle) {
-  const int n = puzzle.gridSize;
-  // Grids of fewer than ten digits may be written one character per cell:
-  // short lines are read character by character, and a single line of
-  // exactly one character per cell is taken as it stands.
-  bool characterPerCell = false;
-  if (n < 10) {
-    const std::size_t shortLine = static_cast<std::size_t>(n + puzzle.boxRows + 3);
-    characterPerCell = std::all_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.size() <= shortLine; });
-    if (!characterPerCell && lines.size() == 1 && lines[0].size() == static_cast<std::size_t>(puzzle.cellCount)) {
-      return EachCharacterFollowedByBlank(lines[0]);
-    }
-  }
-  std::string puzzleString;
-  for (const std::string& line : lines) {
-    std::string tokens = characterPerCell ? LineTokens(EachCharacterFollowedByBlank(line), n) : LineTokens(line, n);
-    if (tokens.empty()) continue;
-    puzzleString += tokens;
-    puzzleString += ' ';
+std::string ReadPuzzleText(const std::vector<std::string>& lines, const Puzzle& puzzle, ReadSummary* summary) {
+  std::int64_t aboveGridSize = 0;
+  std::string puzzleString = ReadPuzzleTokens(lines, puzzle, aboveGridSize);
+  if (summary != nullptr) {
+    *summary = ReadSummary{};
+    summary->aboveGridSize = aboveGridSize;
+    SummariseTokens(puzzleString, puzzle.gridSize, puzzle.cellCount, *summary);
   }
   return puzzleString;
 }
 
 bool ApplyPuzzleText(Puzzle& puzzle, std::string_view puzzleString) {
-  std::fill(puzzle.grid.begin(), puzzle.grid.end(), 0);
   const int n = puzzle.gridSize;
+  std::vector<std::uint16_t> grid(puzzle.grid.size(), 0);
   int cell = 0;
   bool failed = false;
-  auto take = [&](std::string_view token) {
-    if (failed || token.empty() || cell >= puzzle.cellCount) return;
-    if (token != "." && token != "0") {
-      // Only the digits 1..N are placed; any other token rejects the text.
-      const int value = SmallDecimal(token);
-      if (value < 1 || value > n) {
-        failed = true;
-        return;
-      }
-      puzzle.grid[cell] = static_cast<std::uint16_t>(value);
+  ForEachCellToken(puzzleString, [&](std::string_view token) {
+    if (failed || cell >= puzzle.cellCount) return;
+    // Only the digits 1..N are placed; any other token rejects the text.
+    const int value = CellValue(token, n);
+    if (value < 0) {
+      failed = true;
+      return;
     }
-    ++cell;
-  };
-  ForEachPiece(puzzleString, [&](std::string_view piece) {
-    // A dot is always a token of its own.
-    std::size_t start = 0;
-    for (std::size_t dot = piece.find('.'); dot != std::string_view::npos; dot = piece.find('.', start)) {
-      take(piece.substr(start, dot - start));
-      take(".");
-      start = dot + 1;
-    }
-    take(piece.substr(start));
+    grid[cell++] = static_cast<std::uint16_t>(value);
   });
-  // Placing the digits read so far, in one go, leaves the state that placing
-  // them one by one would leave, also when the text fails part-way.
+  if (failed || cell < puzzle.cellCount) return false;
+  // Placing the digits in one go leaves the state that placing them one by
+  // one would leave.
+  puzzle.grid = std::move(grid);
   puzzle.RebuildCandidates();
-  return !failed && cell == puzzle.cellCount;
+  return true;
+}
+
+std::string IgnoredCellsNotice(const Puzzle& puzzle, const ReadSummary& summary) {
+  const std::int64_t surplus =
+      summary.surplusRepeatsGrid ? 0 : std::max<std::int64_t>(summary.cellTokens - puzzle.cellCount, 0);
+  if (summary.aboveGridSize == 0 && surplus == 0) return "";
+  std::string line = "Ignored ";
+  if (summary.aboveGridSize > 0) line += Counted(summary.aboveGridSize, "number") + " above " + std::to_string(puzzle.gridSize);
+  if (summary.aboveGridSize > 0 && surplus > 0) line += " and ";
+  if (surplus > 0) line += Counted(surplus, "cell token") + " after the first " + std::to_string(puzzle.cellCount);
+  line += ".";
+  // The cells that the text holds, if it was meant for another grid.
+  const std::int64_t cells = summary.cellTokens + summary.aboveGridSize;
+  const auto side = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(cells))));
+  if (side * side == cells && side != puzzle.gridSize) {
+    if (const auto [rows, cols] = BoxSizeOfSide(side); rows > 0) {
+      line += " With its " + std::to_string(cells) + " cells the text would fit box size " + std::to_string(rows) + "x" +
+              std::to_string(cols) + ".";
+    }
+  }
+  return line;
 }
 
 }  // namespace quillion

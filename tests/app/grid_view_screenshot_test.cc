@@ -77,11 +77,6 @@ QImage Shot(TForm1& window, const char* name) {
   return image;
 }
 
-void Paste(TForm1& window, const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
-  window.Paste1Click();
-}
-
 // Every given shows black ink; every empty cell shows ink exactly in the
 // places of its candidates (digit d+1 in column d mod k, row d div k of a
 // k-wide block) and no black ink.

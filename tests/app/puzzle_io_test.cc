@@ -30,6 +30,7 @@ class PuzzleIoTest : public QObject {
   void popupMenuOnPaneAndSpinEdits();
   void loadChosenFile();
   void loadUnreadableFile();
+  void loadRejectedFileKeepsThePuzzle();
   void loadCancelledWritesNothing();
   void loadDialogStartsInCurrentDirectoryOnce();
   void loadWhileLongCommandRunsAsksNothing();
@@ -126,20 +127,24 @@ void PuzzleIoTest::pasteKeyPastesPuzzle() {
   }
 }
 
+// A rejected paste leaves the puzzle and every button as it was.
 void PuzzleIoTest::pasteEmptyClipboardIsRejected() {
   TForm1 window;
   QVERIFY(ShowActive(window));
   window.Memo1()->setFocus();
+  QGuiApplication::clipboard()->setText(kPuzzle);
+  QTest::keyClick(window.Memo1(), Qt::Key_V, Qt::ControlModifier);
+  window.SetEnabled(Control::BAddSolution, true);
+  QCoreApplication::processEvents();
+  window.Memo1()->clear();
   QGuiApplication::clipboard()->clear();
-  for (Control button : kPuzzleButtons) window.SetEnabled(button, true);
 
   QTest::keyClick(window.Memo1(), Qt::Key_V, Qt::ControlModifier);
 
   QCOMPARE(PaneText(window), Joined(kRejection));
-  QVERIFY(!window.IsEnabled(Control::BSATSolver));
-  QVERIFY(!window.IsEnabled(Control::BReduceBasic));
-  QVERIFY(!window.IsEnabled(Control::BReduceSAT));
-  QVERIFY(window.IsEnabled(Control::BAddSolution));  // keeps its state
+  for (Control button : kPuzzleButtons) QVERIFY(window.IsEnabled(button));
+  QTest::mouseClick(WidgetOf(window, Control::BPrintPuzzle), Qt::LeftButton);
+  QVERIFY(PaneText(window).contains(kPrinted.join(QLatin1Char('\n'))));
 }
 
 void PuzzleIoTest::pasteItemOfPopupMenu() {
@@ -215,6 +220,37 @@ void PuzzleIoTest::loadUnreadableFile() {
   QCOMPARE(written.count(QLatin1Char('\n')), 1);
   QCOMPARE(window.Bench().puzzle.placedCount, 30);
   ExpectPuzzleButtonsAfterRead(window, true);
+}
+
+// A file that is no puzzle text (here binary data full of digits and dots)
+// is named with the rejection lines and the reason; the puzzle and the
+// buttons stay as they were.
+void PuzzleIoTest::loadRejectedFileKeepsThePuzzle() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("picture.txt"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  for (int i = 0; i < 1000; ++i) file.write(QByteArray("1.9\0\x89\n", 6));
+  file.close();
+  TForm1 window;
+  QGuiApplication::clipboard()->setText(kPuzzle);
+  window.Paste1Click();
+  window.SetEnabled(Control::BAddSolution, true);
+  const QString before = PaneText(window);
+  window.SetFileChooser([&](QWidget*, const QString&) { return path; });
+
+  window.BLoadClick();
+
+  const QStringList written = PaneText(window).mid(before.size() + 1).split(QLatin1Char('\n'));
+  const QStringList expected = QStringList{path + QStringLiteral(":")} + kRejection +
+                               QStringList{QStringLiteral("The text holds control characters: it is binary data, not a "
+                                                          "puzzle text."),
+                                           QString()};
+  QCOMPARE(written, expected);
+  for (Control button : kPuzzleButtons) QVERIFY(window.IsEnabled(button));
+  const qsizetype shown = PaneText(window).size();
+  QTest::mouseClick(WidgetOf(window, Control::BPrintPuzzle), Qt::LeftButton);
+  QCOMPARE(PaneText(window).mid(shown + 1).split(QLatin1Char('\n')).mid(0, kPrinted.size()), kPrinted);
 }
 
 void PuzzleIoTest::loadCancelledWritesNothing() {

@@ -1,8 +1,13 @@
 // Helpers shared by the window tests: reach a control's widget, read the
-// text pane, and show the window so that it takes focus and keys.
+// text pane, show the window so that it takes focus and keys, and click,
+// paste and type as a person would.
 #pragma once
 
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -28,6 +33,31 @@ inline QString Joined(const QStringList& lines) { return lines.join(QLatin1Char(
   window.show();
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
+}
+
+inline QStringList PaneLines(const TForm1& window) { return PaneText(window).split(QLatin1Char('\n')); }
+
+// A mouse click near the left edge of the control, where a check box or radio
+// button has its indicator (the middle of a wide one may lie beside its text).
+inline void Click(TForm1& window, Control control) {
+  auto* button = WidgetOf<QAbstractButton>(window, control);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// Puts the text on the clipboard and presses Ctrl+V in the text pane.
+inline void Paste(TForm1& window, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  window.Memo1()->setFocus();
+  QTest::keyClick(window.Memo1(), Qt::Key_V, Qt::ControlModifier);
+}
+
+// Types a value into a spin edit as a person would: select all, type, Tab.
+inline void TypeInto(TForm1& window, Control spinEdit, int value) {
+  auto* spin = WidgetOf<QSpinBox>(window, spinEdit);
+  spin->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, QString::number(value));
+  QTest::keyClick(spin, Qt::Key_Tab);
 }
 
 // The four commands that need a loaded puzzle.

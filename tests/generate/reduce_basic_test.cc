@@ -123,6 +123,26 @@ TEST_F(ReduceBasicCommandTest, StopReduceEndsTheRunAfterTheStepInHand) {
   EXPECT_EQ(testing::Solutions({3, 3}, b.Grid(), 2), std::vector<Grid>{kFull});
 }
 
+// A stop that comes while the last orbit's deduction runs may cut it short:
+// that orbit is left untried, so the puzzle is not called minimal.
+TEST_F(ReduceBasicCommandTest, StopDuringTheLastDeductionDecidesNothing) {
+  b.TechniquesOff();  // every attempt fails; without the stop the run ends minimal
+  int eventsAtLastStep = 0;
+  b.panel().OnEveryEvent([&] {
+    const auto& lines = b.panel().Lines();
+    // The last step's own events, then the first inside its deduction.
+    if (lines.size() == 80 && ++eventsAtLastStep == 2) ClickButton(b.wb(), Control::BStop);
+  });
+  const ReduceResult result = BReduceBasicClick(b.wb());
+  EXPECT_EQ(result.outcome, ReduceOutcome::Stopped);
+  EXPECT_FALSE(result.minimal);
+  const auto lines = Normalised(b.panel().Lines());
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; }), 80);
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "Puzzle is minimal in relation to the chosen basic methods."),
+            lines.end());
+  EXPECT_EQ(b.Grid(), kFull);
+}
+
 TEST_F(ReduceBasicCommandTest, RuleBreakingGivensAreNoStart) {
   Grid broken = kFull;
   std::swap(broken[0], broken[1]);  // two cells of a row: columns and boxes now break

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <regex>
 
 #include "commands/command_table.h"
@@ -177,20 +178,40 @@ TEST_F(ReduceSatCommandTest, StopReduceDuringASolverRun) {
   EXPECT_FALSE(b.wb().stopRequested);
 }
 
+// Stop Reduce while the deduction of an attempt runs: no solver starts.
+TEST_F(ReduceSatCommandTest, StopReduceDuringADeductionStartsNoSolver) {
+  ReduceBench b({3, 3});
+  b.TechniquesOff();
+  b.wb().solverCommand = testing::WriteScript(dir_, "slow", "touch ran\nsleep 20\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
+  b.SetGrid(kFull);
+  b.panel().At(2, [&] { ClickButton(b.wb(), Control::BStop); });  // the first step, then its deduction
+  const auto start = std::chrono::steady_clock::now();
+  const ReduceResult result = BReduceSATClick(b.wb());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(result.outcome, ReduceOutcome::Stopped);
+  EXPECT_FALSE(std::filesystem::exists("ran"));
+  EXPECT_EQ(b.Grid(), kFull);
+  const auto lines = Normalised(b.panel().Lines());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), (std::vector<std::string>{"SAT Solver aborted!", ""}));
+  EXPECT_EQ(Tail(lines, Finish(b, false).size()), Finish(b, false));
+}
+
 struct FailureCase {
   const char* name;
   std::string script;  // the solver; empty: a program that does not exist
   std::string message;
+  std::string ending;  // of the cause line under the message
 };
 
 // A run that fails accepts nothing, reports why and ends the run.
 TEST_F(ReduceSatCommandTest, FailedRunsEndTheRunWithoutARemoval) {
   const FailureCase cases[] = {
-      {"missing", "", "ERROR: SAT-solver failed. Result is invald!"},
+      {"missing", "", "ERROR: SAT-solver failed. Result is invald!", "could not be started: No such file or directory."},
       {"stderr", "echo 'no licence' >&2\nexec '" + testing::QuillionSatPath() + "' \"$@\"",
-       "no licence. Result is invalid!"},
+       "no licence. Result is invalid!", "wrote to standard error and exited with status 10."},
       // A solver that finds no solution of a puzzle that has one.
-      {"lying", "echo 's UNSATISFIABLE'", "ERROR: SAT-solver found no solution of a puzzle that has one. Result is invalid!"},
+      {"lying", "echo 's UNSATISFIABLE'", "ERROR: SAT-solver found no solution of a puzzle that has one. Result is invalid!",
+       "exited with status 0."},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,7 +229,8 @@ TEST_F(ReduceSatCommandTest, FailedRunsEndTheRunWithoutARemoval) {
     const auto message = std::find(lines.begin(), lines.end(), c.message);
     ASSERT_NE(message, lines.end());
     EXPECT_EQ(*(message - 1), "");
-    EXPECT_EQ(*(message + 1), " ");
+    EXPECT_EQ(*(message + 1), "Cause: the solver command \"" + b.wb().solverCommand + " cnf.txt\" " + c.ending);
+    EXPECT_EQ(*(message + 2), " ");
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; }), 0);
   }
 }

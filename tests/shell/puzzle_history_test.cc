@@ -56,7 +56,9 @@ TEST_F(PuzzleHistoryTest, EditsAreUndoneAndRedoneOneByOne) {
   EXPECT_TRUE(wb.IsGiven(2));
   ExpectSettledAsAfterPaste();
   ASSERT_TRUE(EditCell(wb, 0, 0));
-  EXPECT_EQ(Line(), "." + placed.substr(1));
+  std::string emptied = placed;
+  emptied[0] = '.';
+  EXPECT_EQ(Line(), emptied);
   ExpectSettledAsAfterPaste();
   EXPECT_FALSE(EditCell(wb, 0, 0)) << "an edit that changes nothing is none";
 

@@ -119,10 +119,16 @@ TEST_F(WindowCommandsTest, ShrinkingAfterALoadKeepsOnlyValidDigits) {
   EXPECT_EQ(lines[lines.size() - 2], "4 givens, 32 candidates(pencilmarks).");
 }
 
+// While a command runs, a box size typed in is set back: the controls keep
+// showing the size of the puzzle, and nothing else changes.
 TEST_F(WindowCommandsTest, NoBoxSizeChangeWhileBusy) {
+  PastePuzzle(wb, std::string(81, '.'));
   Workbench::BusyScope busy(wb);
-  SetBoxSize(2, 2);
+  SetBoxSize(2, 4);
   EXPECT_EQ(wb.puzzle.gridSize, 9);
+  EXPECT_EQ(panel.SpinValue(Control::SpinEditRow), 3);
+  EXPECT_EQ(panel.SpinValue(Control::SpinEditCol), 3);
+  EXPECT_TRUE(panel.IsEnabled(Control::BSATSolver));
 }
 
 }  // namespace

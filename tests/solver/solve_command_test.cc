@@ -239,7 +239,11 @@ TEST_P(SolveWithoutSolverTest, ReportsTheGrid) {
 
 // The pattern grid: valid, but its anti-diagonal repeats digits.
 // The unique solution with a 1 in cell (0,0): row 0 then holds two 1s.
-const std::string kBrokenRow = std::string(kUniqueSolution).replace(0, 1, "1");
+const std::string kBrokenRow = [] {
+  std::string grid = kUniqueSolution;
+  grid[0] = '1';
+  return grid;
+}();
 const std::string kPatternGrid = "123456789456789123789123456234567891567891234891234567345678912678912345912345678";
 
 INSTANTIATE_TEST_SUITE_P(

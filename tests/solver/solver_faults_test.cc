@@ -44,6 +44,7 @@ struct FaultCase {
   const char* name;
   std::string script;
   std::string message;
+  std::string ending;  // of the cause line: how the solver command ended
 };
 
 class SolverFaultCases : public SolverFaultTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -58,41 +59,44 @@ TEST_P(SolverFaultCases, ReportsTheFailure) {
   const SolveOutcome outcome = BSATSolverClick(b.wb, SolveMode::Solve);
   EXPECT_TRUE(b.wb.solverFailed);
   EXPECT_EQ(b.wb.solverMessage, c.message);
+  const std::string cause = "Cause: the solver command \"" + b.wb.solverCommand + " cnf.txt\" " + c.ending;
   EXPECT_EQ(GridOf(b.wb.puzzle), ParseCells(kUniquePuzzle));
   std::vector<std::string> lines = NormalisedLines(b.panel.Lines());
   std::erase(lines, "<solver time>");  // the real solver's timing line, when it ran
-  EXPECT_EQ(lines, LinesOf({kAnnounce, {""}, Printed(b.wb.puzzle), {"", c.message, ""}, kFinish}));
+  EXPECT_EQ(lines, LinesOf({kAnnounce, {""}, Printed(b.wb.puzzle), {"", c.message, cause, ""}, kFinish}));
   EXPECT_EQ(outcome, SolveOutcome::SolverFailed);
   EXPECT_FALSE(b.panel.IsEnabled(Control::BAddSolution));
   EXPECT_EQ(BAddSolutionClick(b.wb), SolveOutcome::NothingToExclude);
 }
 
+const std::string kFailed = "ERROR: SAT-solver failed. Result is invald!";
+const std::string kNoCompleteAnswer = "ERROR: SAT-solver gave no complete answer. Result is invalid!";
 const std::string kEveryVariableTrue = "echo 's SATISFIABLE'; echo \"v $(seq -s ' ' 1 729) 0\"";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolverFaultCases,
     ::testing::Values(
-        FaultCase{"Missing", "", "ERROR: SAT-solver failed. Result is invald!"},
-        FaultCase{"GarbageOnStandardOutput", "echo 'hello'; echo 'v x y z'; echo 's SATISFIABLE'",
-                  "ERROR: SAT-solver gave no complete answer. Result is invalid!"},
+        FaultCase{"Missing", "", kFailed, "could not be started: No such file or directory."},
+        FaultCase{"GarbageOnStandardOutput", "echo 'hello'; echo 'v x y z'; echo 's SATISFIABLE'", kNoCompleteAnswer,
+                  "exited with status 0."},
         // The real answer comes, but the complaint fails the run.
         FaultCase{"MegabyteOnStandardErrorFirst",
                   "echo 'first complaint' >&2; head -c 1048576 /dev/zero | tr '\\0' x >&2; exec \"$SAT\" \"$@\"",
-                  "first complaint. Result is invalid!"},
-        FaultCase{"CrashOnASignal", "echo 'v -1 -2'; kill -SEGV $$",
-                  "ERROR: SAT-solver was killed by signal 11 (Segmentation fault). Result is invalid!"},
-        FaultCase{"ModelCutShort", "\"$SAT\" \"$@\" | head -c 300",
-                  "ERROR: SAT-solver gave no complete answer. Result is invalid!"},
-        FaultCase{"SatisfiableWithoutModel", "echo 's SATISFIABLE'",
-                  "ERROR: SAT-solver gave no complete answer. Result is invalid!"},
+                  "first complaint. Result is invalid!", "wrote to standard error and exited with status 10."},
+        FaultCase{"CrashOnASignal", "echo 'v -1 -2'; kill -SEGV $$", kFailed,
+                  "was killed by signal 11 (Segmentation fault)."},
+        FaultCase{"ModelCutShort", "\"$SAT\" \"$@\" | head -c 300", kNoCompleteAnswer, "exited with status 0."},
+        FaultCase{"SatisfiableWithoutModel", "echo 's SATISFIABLE'; exit 10", kNoCompleteAnswer,
+                  "exited with status 10."},
         // The 5 given in r1c2 (variable 14) false in the model: that cell has no digit.
-        FaultCase{"GivenDigitFalse", "\"$SAT\" \"$@\" | sed 's/ 14 / -14 /'",
-                  "ERROR: SAT-solver gave no complete answer. Result is invalid!"},
+        FaultCase{"GivenDigitFalse", "\"$SAT\" \"$@\" | sed 's/ 14 / -14 /'", kNoCompleteAnswer,
+                  "exited with status 0."},
         // Each cell takes the last digit it admits: rows full of one digit.
-        FaultCase{"EveryVariableTrue", kEveryVariableTrue, "ERROR: SAT-solver's answer breaks the rules. Result is invalid!"},
+        FaultCase{"EveryVariableTrue", kEveryVariableTrue, "ERROR: SAT-solver's answer breaks the rules. Result is invalid!",
+                  "exited with status 0."},
         // The limit for 729 variables is a little over 16 MB.
-        FaultCase{"EndlessOutput", "yes 'c chatter'",
-                  "ERROR: SAT-solver wrote more than 17 MB to standard output. Result is invalid!"}),
+        FaultCase{"EndlessOutput", "yes 'c chatter'", kFailed,
+                  "wrote more than 17 MB to standard output and was killed by signal 9 (Killed)."}),
     [](const ::testing::TestParamInfo<FaultCase>& c) { return std::string(c.param.name); });
 
 class AcceptedAnswerCases : public SolverFaultTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -110,9 +114,9 @@ TEST_P(AcceptedAnswerCases, SolvesThePuzzle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AcceptedAnswerCases,
-                         ::testing::Values(FaultCase{"ExitCode", "\"$SAT\" \"$@\"; exit 7", ""},
-                                           FaultCase{"KilledAfterTheAnswer", "\"$SAT\" \"$@\"; kill -KILL $$", ""},
-                                           FaultCase{"NoStatusLine", "\"$SAT\" \"$@\" | grep -v '^s '", ""}),
+                         ::testing::Values(FaultCase{"ExitCode", "\"$SAT\" \"$@\"; exit 7", "", ""},
+                                           FaultCase{"KilledAfterTheAnswer", "\"$SAT\" \"$@\"; kill -KILL $$", "", ""},
+                                           FaultCase{"NoStatusLine", "\"$SAT\" \"$@\" | grep -v '^s '", "", ""}),
                          [](const ::testing::TestParamInfo<FaultCase>& c) { return std::string(c.param.name); });
 
 struct BatchFaultCase {
@@ -174,7 +178,8 @@ TEST_F(SolverFaultTest, RepeatedSolutionIsNoDifferentSolution) {
   std::erase(lines, "<solver time>");
   EXPECT_EQ(lines, LinesOf({{"Invoking SAT-solver to find a different solution...", "", ""},
                             Printed(b.wb.puzzle),
-                            {"", "ERROR: SAT-solver's answer is a solution that was excluded. Result is invalid!", ""},
+                            {"", "ERROR: SAT-solver's answer is a solution that was excluded. Result is invalid!",
+                             "Cause: the solver command \"" + b.wb.solverCommand + " cnf.txt\" exited with status 10.", ""},
                             kFinish}));
 }
 

@@ -60,18 +60,57 @@ TEST_F(PuzzleCommandsTest, PasteWritesThePuzzleAndEnablesItsCommands) {
   EXPECT_FALSE(panel.IsEnabled(Control::BAddSolution));
 }
 
-TEST_F(PuzzleCommandsTest, EmptyClipboardIsRejectedAndLeavesAnEmptyPuzzle) {
-  PastePuzzle(wb, "12..\n....\n....\n....\n");
-  panel.SetEnabled(Control::BAddSolution, true);
-  panel.TakeLines();
-  PastePuzzle(wb, "");
-  EXPECT_EQ(panel.Lines(), kRejection);
-  EXPECT_FALSE(panel.IsEnabled(Control::BSATSolver));
-  EXPECT_FALSE(panel.IsEnabled(Control::BReduceBasic));
-  EXPECT_FALSE(panel.IsEnabled(Control::BReduceSAT));
-  EXPECT_TRUE(panel.IsEnabled(Control::BAddSolution));  // keeps its state
-  EXPECT_EQ(wb.puzzle.placedCount, 0);
-  EXPECT_EQ(wb.puzzle.CandidatesLeft(), wb.puzzle.varCount);
+// A rejected text, pasted or loaded, leaves the puzzle with its candidates
+// and the buttons as they were; Load names the file first. Binary data never
+// gives givens, however many digits and dots it holds.
+TEST_F(PuzzleCommandsTest, RejectedTextsKeepThePuzzleAndTheButtons) {
+  std::string binary(4096, '\0');
+  for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = "1.\n\x01"[i % 4];
+  const std::string tooFew = "this is no puzzle";
+  const std::string withBigNumbers = "1 2 . .\n. 5 6 .\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> after;  // the lines after the rejection lines
+  };
+  const Case cases[] = {
+      {"empty", "", {}},
+      {"too few cells", tooFew, {}},
+      {"numbers above the grid size", withBigNumbers, {"Ignored 2 numbers above 4.", ""}},
+      {"binary", binary, {"The text holds control characters: it is binary data, not a puzzle text.", ""}},
+  };
+  for (const Case& c : cases) {
+    for (bool load : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (load ? " loaded" : " pasted"));
+      PastePuzzle(wb, "12..............");
+      wb.puzzle.EliminateCandidate(3, 3, 0);  // the candidates as a solve left them, say
+      const Puzzle before = wb.puzzle;
+      panel.SetEnabled(Control::BAddSolution, true);
+      panel.SetEnabled(Control::BReduceSAT, false);
+      panel.TakeLines();
+      const auto path = TempFile("rejected.txt", c.text);
+      std::vector<std::string> expected;
+      if (load) {
+        EXPECT_FALSE(LoadPuzzleFile(wb, path.string()));
+        expected.push_back(path.string() + ":");
+      } else {
+        EXPECT_FALSE(PastePuzzle(wb, c.text));
+      }
+      std::filesystem::remove(path);
+      expected.insert(expected.end(), kRejection.begin(), kRejection.end());
+      expected.insert(expected.end(), c.after.begin(), c.after.end());
+      EXPECT_EQ(panel.Lines(), expected);
+      EXPECT_EQ(wb.puzzle.grid, before.grid);
+      EXPECT_EQ(wb.puzzle.cellCands, before.cellCands);
+      EXPECT_EQ(wb.puzzle.candCount, before.candCount);
+      EXPECT_EQ(wb.puzzle.placedCount, before.placedCount);
+      EXPECT_EQ(wb.lastPuzzleString, "1 2 . . . . . . . . . . . . . . ");
+      EXPECT_TRUE(panel.IsEnabled(Control::BSATSolver));
+      EXPECT_TRUE(panel.IsEnabled(Control::BReduceBasic));
+      EXPECT_FALSE(panel.IsEnabled(Control::BReduceSAT));
+      EXPECT_TRUE(panel.IsEnabled(Control::BAddSolution));
+    }
+  }
 }
 
 TEST_F(PuzzleCommandsTest, LoadWritesTheFileNameFirst) {
@@ -84,12 +123,14 @@ TEST_F(PuzzleCommandsTest, LoadWritesTheFileNameFirst) {
   std::filesystem::remove(path);
 }
 
-TEST_F(PuzzleCommandsTest, LoadOfARejectedText) {
-  const auto path = TempFile("bad.txt", "this is no puzzle");
-  LoadPuzzleFile(wb, path.string());
-  EXPECT_EQ(panel.Lines(), kRejection);
-  EXPECT_FALSE(PuzzleButtonsEnabled());
-  std::filesystem::remove(path);
+// What the reader ignored comes after the status line.
+TEST_F(PuzzleCommandsTest, IgnoredCellsAreNamedAfterTheStatusLine) {
+  EXPECT_TRUE(PastePuzzle(wb, "1 2 . . . . . . . . . . . . . . 3 4 . 7 8 9"));
+  std::vector<std::string> expected = {""};
+  expected.insert(expected.end(), kAcceptedBlock.begin(), kAcceptedBlock.end() - 1);
+  expected.push_back("Ignored 3 numbers above 4 and 3 cell tokens after the first 16.");
+  expected.push_back("");
+  EXPECT_EQ(panel.Lines(), expected);
 }
 
 TEST_F(PuzzleCommandsTest, UnreadableFilesWriteOneLineAndChangeNothing) {

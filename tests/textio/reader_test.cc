@@ -142,6 +142,67 @@ TEST(ReaderTest, RejectedTexts) {
   for (const Case& c : cases) EXPECT_EQ(Read(c.rows, c.cols, c.text), "rejected") << c.name;
 }
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += piece;
+  return s;
+}
+
+// The line on what the reader ignored of a text read for the box size.
+std::string Notice(int rows, int cols, const std::string& text) {
+  Puzzle p;
+  p.Resize(rows, cols);
+  ReadSummary summary;
+  ReadPuzzleText(SplitLines(text), p, &summary);
+  return IgnoredCellsNotice(p, summary);
+}
+
+// A text meant for another box size keeps the reader's rules, but the line
+// says what was left out and which box size would take all of its cells.
+TEST(ReaderTest, NoticeOfIgnoredCells) {
+  // 16 x 16 cells, one number or dot each, read for 3 x 3 boxes.
+  std::string sixteen;
+  int aboveNine = 0;
+  for (int r = 0; r < 16; ++r) {
+    for (int c = 0; c < 16; ++c) {
+      const int value = (r * 4 + r / 4 + c) % 16 + 1;
+      const bool empty = (r + c) % 3 == 0;
+      aboveNine += !empty && value > 9;
+      sixteen += ' ';
+      sixteen += empty ? std::string(".") : std::to_string(value);
+    }
+    sixteen += "\n";
+  }
+  int aboveFour = 0;
+  for (char ch : Classic()) aboveFour += ch > '4' && ch <= '9';
+  const std::string nineRows = Joined(std::vector<std::string>(std::begin(kRows), std::end(kRows)));
+  std::string otherRows = nineRows;
+  std::swap(otherRows[0], otherRows[1]);
+
+  struct Case {
+    const char* name;
+    int rows, cols;
+    std::string text;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"16x16 read for 3x3", 3, 3, sixteen,
+       "Ignored " + std::to_string(aboveNine) + " numbers above 9 and " + std::to_string(256 - aboveNine - 81) +
+           " cell tokens after the first 81. With its 256 cells the text would fit box size 4x4."},
+      {"9x9 read for 2x2", 2, 2, nineRows,
+       "Ignored " + std::to_string(aboveFour) + " numbers above 4 and " + std::to_string(81 - aboveFour - 16) +
+           " cell tokens after the first 16. With its 81 cells the text would fit box size 3x3."},
+      {"two puzzles", 3, 3, nineRows + otherRows, "Ignored 81 cell tokens after the first 81."},
+      {"one digit above in the one-line form", 2, 2, std::string(1, '7').append(15, '.'), "Ignored 1 number above 4."},
+      {"36 cells would fit 2x3", 2, 2, Repeated(" .", 19) + " 1 9 9 9 9" + Repeated(" .", 12),
+       "Ignored 4 numbers above 4 and 16 cell tokens after the first 16. With its 36 cells the text would fit box size "
+       "2x3."},
+      {"the grid itself", 3, 3, nineRows, ""},
+      {"too few cells", 3, 3, "53..7....\n", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Notice(c.rows, c.cols, c.text), c.notice) << c.name;
+}
+
 TEST(ReaderTest, HugeTextsAreReadInOnePass) {
   // A 10-million-character line with a puzzle in it, and 50 MB of lines.
   EXPECT_EQ(Read(3, 3, std::string(10'000'000, 'x') + "\n" + Classic()), "rejected");
@@ -177,8 +238,11 @@ TEST_P(RoundTripTest, PrintedGridReadsBackAsTheSamePuzzle) {
     Puzzle back;
     back.Resize(rows, cols);
     const std::vector<std::string> printed = FormatPuzzle(original, outlines).lines;
-    ASSERT_TRUE(ApplyPuzzleText(back, ReadPuzzleText(printed, back))) << "outlines " << outlines;
+    ReadSummary summary;
+    ASSERT_TRUE(ApplyPuzzleText(back, ReadPuzzleText(printed, back, &summary))) << "outlines " << outlines;
     EXPECT_EQ(back.grid, original.grid) << "outlines " << outlines;
+    // The one-line copy under a small grid repeats it: nothing was ignored.
+    EXPECT_EQ(IgnoredCellsNotice(back, summary), "") << "outlines " << outlines;
   }
   Puzzle fromOneLine;
   fromOneLine.Resize(rows, cols);
