@@ -15,7 +15,9 @@ if [ "${1:-}" = "--core" ]; then
   shift
 fi
 dir=build-sanitize
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+# GCC's maybe-uninitialized warning misfires on the instrumented code (inside
+# std::regex and std::function), so it is off here; the normal build keeps it.
+flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -Wno-maybe-uninitialized"
 # The bundled solver is linked statically for speed; the sanitizers' run-time
 # libraries need a dynamic link. The benchmarks are no tests.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
