@@ -32,8 +32,8 @@ QValidator::State SpinEdit::validate(QString& input, int& pos) const {
   const QValidator::State state = QSpinBox::validate(input, pos);
   if (state != QValidator::Invalid || !clampTyped_) return state;
   const QString typed = input.trimmed();
-  const bool digitsOnly =
-      !typed.isEmpty() && typed.size() <= 9 && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
+  const bool digitsOnly = !typed.isEmpty() && typed.size() <= 9 &&
+                          std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
   if (!digitsOnly || typed.toInt() <= maximum()) return state;
   input = textFromValue(maximum());
   pos = static_cast<int>(input.size());

@@ -95,7 +95,6 @@ Cost RunShell(const std::string& command) {
   return {Now() - wall, ChildrenCpu() - cpu};
 }
 
-
 std::vector<std::string> PuzzleLines(const std::string& path, std::size_t count) {
   std::ifstream in(path);
   std::vector<std::string> lines;
@@ -105,7 +104,6 @@ std::vector<std::string> PuzzleLines(const std::string& path, std::size_t count)
   }
   return lines;
 }
-
 
 // A headless session as a batch worker has it: the window's defaults, the
 // solver in this process.
@@ -217,12 +215,13 @@ int main(int argc, char** argv) {
     std::printf("  qqwing missing (Debian package qqwing): skipped\n");
   }
   const double n = static_cast<double>(hard.size());
-  std::printf("  where the time goes (cpu ms per puzzle): reading and candidates %.3f, deduction %.3f, formula into the"
-              " solver %.3f, first solve %.3f, reading and checking the model and the blocking clause %.3f, proof of"
-              " uniqueness %.3f; the commands' own lines and the rest %.3f\n",
-              1000 * paste.cpu / n, 1000 * deduce.cpu / n, 1000 * encode.cpu / n, 1000 * first.cpu / n,
-              1000 * check.cpu / n, 1000 * second.cpu / n,
-              1000 * (solved.cpu - paste.cpu - deduce.cpu - encode.cpu - first.cpu - check.cpu - second.cpu) / n);
+  std::printf(
+      "  where the time goes (cpu ms per puzzle): reading and candidates %.3f, deduction %.3f, formula into the"
+      " solver %.3f, first solve %.3f, reading and checking the model and the blocking clause %.3f, proof of"
+      " uniqueness %.3f; the commands' own lines and the rest %.3f\n",
+      1000 * paste.cpu / n, 1000 * deduce.cpu / n, 1000 * encode.cpu / n, 1000 * first.cpu / n, 1000 * check.cpu / n,
+      1000 * second.cpu / n,
+      1000 * (solved.cpu - paste.cpu - deduce.cpu - encode.cpu - first.cpu - check.cpu - second.cpu) / n);
 
   // 2. Full random grids reduced.
   std::mt19937 rng(2024);
@@ -235,7 +234,8 @@ int main(int argc, char** argv) {
     BatchLineResult line;
     reduced += Measure([&] {
       line = ReduceBatchPuzzle(s.wb, grids[i], Control::BReduceSAT);
-      for (const std::string& text : s.panel.TakeLines()) minimal += text == "Puzzle is minimal- no other givens can be removed.";
+      for (const std::string& text : s.panel.TakeLines())
+        minimal += text == "Puzzle is minimal- no other givens can be removed.";
     });
     if (line.failed || !line.error.empty()) ++failures;
   }

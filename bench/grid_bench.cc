@@ -19,11 +19,11 @@
 // plain O(N) tallies, on random rows of an N x N grid.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 
 #include "generate/default_grid.h"
@@ -112,7 +112,8 @@ void BM_DefaultGrid(benchmark::State& state) {
     s.wb.SyncVariants();
     if (GridErrors(s.wb.puzzle) != 0) state.SkipWithError("no valid grid");
     for (const std::string& line : s.panel.Lines()) {
-      if (line.starts_with("Total wall clock time")) state.counters["solver_s"] = std::stod(line.substr(line.find(':') + 1));
+      if (line.starts_with("Total wall clock time"))
+        state.counters["solver_s"] = std::stod(line.substr(line.find(':') + 1));
     }
     state.ResumeTiming();
   }
@@ -157,9 +158,21 @@ void BM_PlainTrial(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_RandomGrid)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Iterations(1)->Repetitions(25)->ReportAggregatesOnly(true)
+BENCHMARK(BM_RandomGrid)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Iterations(1)
+    ->Repetitions(25)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RandomGrid)->Arg(7)->Arg(8)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true)
+BENCHMARK(BM_RandomGrid)
+    ->Arg(7)
+    ->Arg(8)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopWait)->Arg(10)->Arg(15)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultGrid)->ArgsProduct({{0, 1, 2}, {3, 4, 5, 6}})->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -170,7 +183,8 @@ BENCHMARK(BM_PlainTrial)->Arg(3)->Arg(6)->Arg(10)->Arg(21);
 
 // The solver runs write "cnf.txt" into a scratch directory.
 int main(int argc, char** argv) {
-  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / ("grid_bench." + std::to_string(::getpid()));
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("grid_bench." + std::to_string(::getpid()));
   std::filesystem::create_directories(scratch);
   std::filesystem::current_path(scratch);
   benchmark::Initialize(&argc, argv);

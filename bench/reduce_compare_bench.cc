@@ -114,7 +114,6 @@ double TimeOf(int count, const std::function<void()>& op) {
   return Median(times);
 }
 
-
 void PrintRow(const char* name, const std::vector<double>& ms) {
   std::printf("%-34s %6zu %12.1f %12.1f\n", name, ms.size(), Median(ms), Mean(ms));
 }
@@ -175,7 +174,8 @@ int main(int argc, char** argv) {
     const double batchMs = TimeOf(1, [&] {
       std::system(("qqwing --generate " + std::to_string(grids * 10) + " --one-line >/dev/null").c_str());
     });
-    std::printf("%-34s %6d %12.2f (one process, per puzzle)\n", "qqwing --generate N", grids * 10, batchMs / (grids * 10));
+    std::printf("%-34s %6d %12.2f (one process, per puzzle)\n", "qqwing --generate N", grids * 10,
+                batchMs / (grids * 10));
   } else {
     std::printf("%-34s skipped: qqwing missing (Debian package qqwing)\n", "qqwing");
   }
@@ -216,10 +216,12 @@ int main(int argc, char** argv) {
   const double writeMs = TimeOf(200, [&] { WriteFormulaFile(probe.wb); });
   std::vector<std::string> solution;
   for (int r = 0; r < 9; ++r) solution.push_back(" 1 2 3 4 5 6 7 8 9");
-  const double blockMs = TimeOf(100, [&] {
-    WriteFormulaFile(probe.wb);
-    AddBlockingClause(solution, 9, probe.wb.formulaFile);
-  }) - writeMs;
+  const double blockMs = TimeOf(100,
+                                [&] {
+                                  WriteFormulaFile(probe.wb);
+                                  AddBlockingClause(solution, 9, probe.wb.formulaFile);
+                                }) -
+                         writeMs;
   Session oneCell(BundledSolverPath());
   ChooseBoxSize(oneCell.wb, 1, 1);
   oneCell.wb.puzzle.RebuildCandidates();
@@ -230,14 +232,16 @@ int main(int argc, char** argv) {
   const double attemptsPer = Mean(attempts), runsPer = Mean(runs);
   std::printf("\nquillion-sat, per puzzle (means): %.1f givens, %.1f attempts, %.1f solver runs, %.1f ms solver time\n",
               Mean(givens), attemptsPer, runsPer, Mean(solverMs));
-  std::printf("measured (medians): deduction attempt %.3f ms, formula file %.3f ms, blocking clause %.3f ms,"
-              " solver round trip %.3f ms\n",
-              deductionMs, writeMs, blockMs, roundTripMs);
+  std::printf(
+      "measured (medians): deduction attempt %.3f ms, formula file %.3f ms, blocking clause %.3f ms,"
+      " solver round trip %.3f ms\n",
+      deductionMs, writeMs, blockMs, roundTripMs);
   const double deduction = attemptsPer * deductionMs, files = runsPer / 2 * (writeMs + blockMs),
                trips = runsPer * roundTripMs, solving = Mean(solverMs);
-  std::printf("estimate of the median %.1f ms: deduction %.1f, formula files and blocking clauses %.1f,"
-              " starting the solver and reading its answers %.1f, the solver's own time %.1f, rest %.1f\n",
-              perPuzzle, deduction, files, trips, solving, perPuzzle - deduction - files - trips - solving);
+  std::printf(
+      "estimate of the median %.1f ms: deduction %.1f, formula files and blocking clauses %.1f,"
+      " starting the solver and reading its answers %.1f, the solver's own time %.1f, rest %.1f\n",
+      perPuzzle, deduction, files, trips, solving, perPuzzle - deduction - files - trips - solving);
 
   std::filesystem::current_path("/");
   std::filesystem::remove_all(scratch);

@@ -49,7 +49,6 @@ struct SizeClass {
   std::vector<std::string> puzzles;
 };
 
-
 std::vector<std::string> LinesOfFile(const std::string& path, std::size_t count) {
   std::ifstream in(path);
   std::vector<std::string> lines;
@@ -167,8 +166,8 @@ int main(int argc, char** argv) {
   if (::mkdtemp(scratch.data()) == nullptr) return 1;
   std::filesystem::current_path(scratch);
 
-  std::printf("%-15s %8s %14s %14s %14s %10s %10s\n", "ms per puzzle", "puzzles", "in process", "quillion-sat",
-              "SAT4J", "sat/in", "SAT4J/sat");
+  std::printf("%-15s %8s %14s %14s %14s %10s %10s\n", "ms per puzzle", "puzzles", "in process", "quillion-sat", "SAT4J",
+              "sat/in", "SAT4J/sat");
   double total[3] = {0, 0, 0};
   int mismatches = 0;
   for (const SizeClass& size : sizes) {
@@ -177,8 +176,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < size.puzzles.size(); ++i) {
       if (runs[0].lines[i] != runs[1].lines[i]) {
         ++mismatches;
-        std::printf("  lines differ on %s #%zu: %s / %s\n", size.name.c_str(), i, runs[0].lines[i].substr(0, 20).c_str(),
-                    runs[1].lines[i].substr(0, 20).c_str());
+        std::printf("  lines differ on %s #%zu: %s / %s\n", size.name.c_str(), i,
+                    runs[0].lines[i].substr(0, 20).c_str(), runs[1].lines[i].substr(0, 20).c_str());
       }
       if (runs[1].statuses[i] != runs[2].statuses[i]) {
         ++mismatches;

@@ -92,7 +92,8 @@ int RunBatchItems(const BatchPlan& plan, const std::function<void(int, BatchResu
   const int jobs = std::max(1, std::min(plan.jobs, plan.count));
   Shared shared(plan.count);
   std::vector<std::thread> workers;
-  for (int w = 0; w < jobs && plan.count > 0; ++w) workers.emplace_back(WorkerLoop, std::cref(plan), w, std::ref(shared));
+  for (int w = 0; w < jobs && plan.count > 0; ++w)
+    workers.emplace_back(WorkerLoop, std::cref(plan), w, std::ref(shared));
   int taken = 0;
   while (taken < plan.count) {
     bool waiting = false;

@@ -46,8 +46,8 @@ BatchResult RunItem(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, co
     result.failed = !solved.error.empty();
     result.stopped = solved.stopped;
   } else {
-    const BatchLineResult done = o.command == "check" ? CheckBatchPuzzle(wb, text)
-                                                      : ReduceBatchPuzzle(wb, text, ButtonOf(o.command));
+    const BatchLineResult done =
+        o.command == "check" ? CheckBatchPuzzle(wb, text) : ReduceBatchPuzzle(wb, text, ButtonOf(o.command));
     result.line = done.line;
     result.error = done.error;
     result.failed = done.failed;

@@ -14,8 +14,8 @@ namespace {
 
 const std::vector<std::string> kMethodNames = {"hidden-singles", "naked-singles", "box-line",
                                                "hidden-tuples",  "naked-tuples",  "fish"};
-const std::vector<std::string> kSymmetryNames = {"none",  "vertical",    "horizontal",     "diagonal", "2fold",
-                                                 "2fold-lines", "2fold-diagonal", "4fold", "4fold-all"};
+const std::vector<std::string> kSymmetryNames = {"none",        "vertical",       "horizontal", "diagonal", "2fold",
+                                                 "2fold-lines", "2fold-diagonal", "4fold",      "4fold-all"};
 
 // "3x3" -> rows 3, columns 3.
 bool ParseBoxSize(const std::string& text, int& rows, int& cols) {
@@ -51,9 +51,8 @@ ParseResult Error(const std::string& message) { return {std::nullopt, 2, "quilli
 }  // namespace
 
 const std::vector<std::string>& KnownCommands() {
-  static const std::vector<std::string> commands = {"print",        "solve",       "check",       "reduce-basic",
-                                                    "reduce-sat",   "default-grid", "few-clues", "random-grid",
-                                                    "shuffle"};
+  static const std::vector<std::string> commands = {
+      "print", "solve", "check", "reduce-basic", "reduce-sat", "default-grid", "few-clues", "random-grid", "shuffle"};
   return commands;
 }
 
@@ -65,8 +64,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
 
   CLI::App app{"quillion-cli: the Quillion workbench without a window"};
   app.set_help_flag("-h,--help", "Print this help and exit");
-  app.add_option("command", o.command, "print, solve, check, reduce-basic, reduce-sat, default-grid, few-clues, "
-                                       "random-grid, shuffle")
+  app.add_option("command", o.command,
+                 "print, solve, check, reduce-basic, reduce-sat, default-grid, few-clues, "
+                 "random-grid, shuffle")
       ->required();
   app.add_option("file", o.file, "Puzzle text file; standard input when absent or -");
   app.add_option("--box", box, "Box size RxC, each from 1 to 21 (default 3x3)");
@@ -75,8 +75,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   app.add_flag("--w", o.w, "SudokuW (square boxes only)");
   app.add_flag("--nc", o.nc, "NC+");
   app.add_flag("--no-outline", o.noOutline, "Outline Boxes off");
-  app.add_option("--methods", methods, "Comma list of hidden-singles, naked-singles, box-line, hidden-tuples, "
-                                       "naked-tuples, fish, or none (default: all but fish)");
+  app.add_option("--methods", methods,
+                 "Comma list of hidden-singles, naked-singles, box-line, hidden-tuples, "
+                 "naked-tuples, fish, or none (default: all but fish)");
   // As in the window, a size limit above half the grid size is kept and used;
   // the spin edits' designed maximum bounds it.
   const CLI::Range sizeLimits(0, SpecOf(Control::SpinEditMaxHiddenTuple).maximum);
@@ -85,8 +86,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   app.add_option("--max-fish", o.maxFish, "Largest fish size (default 3)")->check(sizeLimits);
   app.add_flag("--verbose", o.verbose, "Verbose: log every step of the techniques");
   app.add_flag("--no-sat", o.noSat, "SAT Solver off");
-  app.add_option("--symmetry", symmetry, "0..8 or none, vertical, horizontal, diagonal, 2fold, 2fold-lines, "
-                                         "2fold-diagonal, 4fold, 4fold-all");
+  app.add_option("--symmetry", symmetry,
+                 "0..8 or none, vertical, horizontal, diagonal, 2fold, 2fold-lines, "
+                 "2fold-diagonal, 4fold, 4fold-all");
   app.add_flag("--single-step", o.singleStep, "Single step");
   app.add_option("--different", o.different, "With solve: press Find different solution K times")
       ->check(CLI::NonNegativeNumber);

@@ -232,8 +232,7 @@ class Reader {
     if (f.declaredVars > kMaxVariables || f.declaredClauses > kMaxClauses) {
       return Fail(err, "the problem line declares " + std::to_string(f.declaredVars) + " variables and " +
                            std::to_string(f.declaredClauses) + " clauses; no formula of the workbench has more than " +
-                           std::to_string(kMaxVariables) + " variables or " + std::to_string(kMaxClauses) +
-                           " clauses");
+                           std::to_string(kMaxVariables) + " variables or " + std::to_string(kMaxClauses) + " clauses");
     }
     f.dense.assign(static_cast<std::size_t>(f.declaredVars) + 1, 0);
     f.positive.assign(static_cast<std::size_t>(f.declaredVars) + 1, false);

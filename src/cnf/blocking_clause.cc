@@ -100,7 +100,8 @@ BlockingClauseResult AddBlockingClause(const std::vector<std::string>& solutionL
   if (lineEnd == std::string::npos) lineEnd = text.size();
   std::size_t bodyEnd = lineEnd;
   if (bodyEnd > lineStart && text[bodyEnd - 1] == '\r') --bodyEnd;
-  const std::optional<std::string> raised = RaisedProblemLine(std::string_view(text).substr(lineStart, bodyEnd - lineStart));
+  const std::optional<std::string> raised =
+      RaisedProblemLine(std::string_view(text).substr(lineStart, bodyEnd - lineStart));
   if (!raised) return FileError(path, "it holds no problem line");
   text.replace(lineStart, bodyEnd - lineStart, *raised);
 

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdint>
 
-
 namespace quillion {
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace quillion {

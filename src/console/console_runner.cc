@@ -1,9 +1,9 @@
 #include "console/console_runner.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -157,8 +157,8 @@ pid_t Spawn(const std::vector<std::string>& argv, int outFd, int errFd, int& err
   sigset_t all, previous;
   sigfillset(&all);
   ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-  const pid_t pid = ::clone(ExecChild, reinterpret_cast<char*>(stack.get()) + kStackSize,
-                            CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+  const pid_t pid =
+      ::clone(ExecChild, reinterpret_cast<char*>(stack.get()) + kStackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
   const int cloneError = errno;
   ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   if (pid < 0) {
@@ -185,7 +185,8 @@ bool Drain(Fd& fd, std::string& into, std::size_t limit) {
     into.append(chunk, std::min(room, static_cast<std::size_t>(n)));
     return static_cast<std::size_t>(n) > room;
   }
-  if (n == 0 || (errno != EINTR && errno != EAGAIN)) fd.Close();  // end of the stream; a failed read counts as the end too
+  if (n == 0 || (errno != EINTR && errno != EAGAIN))
+    fd.Close();  // end of the stream; a failed read counts as the end too
   return false;
 }
 

@@ -67,13 +67,13 @@ struct OutputLimits {
 
 struct ConsoleResult {
   bool started = false;
-  std::string startError;  // why it did not start (for example "No such file or directory")
-  std::string out;         // everything written to standard output
-  std::string err;         // everything written to standard error
-  int exitCode = -1;       // when it exited normally
-  int signal = 0;          // the signal that ended it, 0 when it exited
-  bool terminated = false; // a terminate request came during the run
-  bool outputCut = false;  // standard output went past its limit: out holds the first bytes only
+  std::string startError;   // why it did not start (for example "No such file or directory")
+  std::string out;          // everything written to standard output
+  std::string err;          // everything written to standard error
+  int exitCode = -1;        // when it exited normally
+  int signal = 0;           // the signal that ended it, 0 when it exited
+  bool terminated = false;  // a terminate request came during the run
+  bool outputCut = false;   // standard output went past its limit: out holds the first bytes only
 };
 
 // Runs argv[0] (searched on PATH when it has no "/") with the arguments

@@ -36,9 +36,9 @@ class SwapCounts {
   int ColCount(int c, int digit) const { return colCounts_[c * stride_ + digit]; }
   int BoxCount(int b, int digit) const { return boxCounts_[b * stride_ + digit]; }
 
-  int stride_;                   // N + 1: index 0 counts empty cells
-  std::vector<int> colCounts_;   // [c * stride + digit]
-  std::vector<int> boxCounts_;   // [b * stride + digit]
+  int stride_;                  // N + 1: index 0 counts empty cells
+  std::vector<int> colCounts_;  // [c * stride + digit]
+  std::vector<int> boxCounts_;  // [b * stride + digit]
 };
 
 // The error count of rows, columns and boxes alone, as GridErrors gives it

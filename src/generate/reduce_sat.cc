@@ -74,8 +74,7 @@ SolverAttempt AskSolver(Workbench& wb) {
     if (wb.solutionLines.empty()) {
       // Every reduction of a puzzle with a solution keeps that solution.
       FailAnswer(wb, kNoSolutionFoundMessage);
-    } else if (const BlockingClauseResult blocked = BlockSolution(wb);
-               blocked.status != BlockingStatus::Added) {
+    } else if (const BlockingClauseResult blocked = BlockSolution(wb); blocked.status != BlockingStatus::Added) {
       if (blocked.status == BlockingStatus::FileError) {
         Fail(wb, blocked.error);
       } else {

@@ -144,6 +144,7 @@ Orbit OrbitOf(int n, int code, int cell) {
   std::array<std::array<int, 2>, 7> images{};
   int count = 0;
   auto add = [&](int row, int col) { images[count++] = {row, col}; };
+  // clang-format off
   switch (code) {
     case 1: add(r, m - c); break;
     case 2: add(m - r, c); break;
@@ -158,6 +159,7 @@ Orbit OrbitOf(int n, int code, int cell) {
       break;
     default: break;
   }
+  // clang-format on
   Orbit orbit;
   orbit.cells[orbit.count++] = cell;
   for (int k = 0; k < count; ++k) {

@@ -37,10 +37,10 @@ struct Geometry {
   int varCount = 0;     // N * N * N, at most 441^3, which fits 32 bits
   int windowCount = 0;  // (R - 1) * (C - 1)
 
-  BigInteger fullMask;                   // {0 .. N-1}
-  std::vector<BigInteger> boxRowMask;    // R entries: positions of box-row i; columns of stack i
-  std::vector<BigInteger> bandRowMask;   // C entries: rows of band i
-  std::vector<BigInteger> boxColMask;    // C entries: positions of box-column i
+  BigInteger fullMask;                  // {0 .. N-1}
+  std::vector<BigInteger> boxRowMask;   // R entries: positions of box-row i; columns of stack i
+  std::vector<BigInteger> bandRowMask;  // C entries: rows of band i
+  std::vector<BigInteger> boxColMask;   // C entries: positions of box-column i
 
   // Sets the sizes and recomputes the masks; R and C must lie in 1..21.
   void SetBoxSize(int rows, int cols);

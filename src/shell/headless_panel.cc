@@ -44,7 +44,9 @@ void HeadlessPanel::SetSpinMaximum(Control control, int maximum) { StateOf(contr
 
 std::string HeadlessPanel::Caption(Control control) const { return StateOf(control).caption; }
 
-void HeadlessPanel::SetCaption(Control control, std::string_view caption) { StateOf(control).caption = std::string(caption); }
+void HeadlessPanel::SetCaption(Control control, std::string_view caption) {
+  StateOf(control).caption = std::string(caption);
+}
 
 bool HeadlessPanel::IsEnabled(Control control) const { return StateOf(control).enabled; }
 

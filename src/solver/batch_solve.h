@@ -17,9 +17,9 @@ struct BatchSolveResult {
   // unsolved: the techniques left cells (SAT off), or the run failed or was stopped;
   // rejected: the text is no puzzle of this box size.
   std::string status;
-  std::string grid;     // one-line form (OneLineForm); empty when rejected
-  std::string error;    // why a run failed (solver message), for standard error
-  bool stopped = false; // Stop or Abort ended the run: the batch should end
+  std::string grid;      // one-line form (OneLineForm); empty when rejected
+  std::string error;     // why a run failed (solver message), for standard error
+  bool stopped = false;  // Stop or Abort ended the run: the batch should end
 };
 
 // Reads puzzleText as Paste does (box size and switches as they are), runs the

@@ -61,9 +61,7 @@ SolveOutcome ReportSolverRun(Workbench& wb, SolveMode mode, AnswerKind answer) {
   SolveOutcome outcome;
   if (answer == AnswerKind::Unsatisfiable) {
     wb.Log("");
-    wb.Log(mode == SolveMode::Default  ? kNoValidGrid
-           : mode == SolveMode::Solve ? kPuzzleUnsolvable
-                                      : kNoOtherSolution);
+    wb.Log(mode == SolveMode::Default ? kNoValidGrid : mode == SolveMode::Solve ? kPuzzleUnsolvable : kNoOtherSolution);
     outcome = SolveOutcome::SolverNoModel;
   } else {
     wb.Log("");

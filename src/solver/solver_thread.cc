@@ -33,8 +33,7 @@ std::string CauseLine(const ConsoleResult& run, const std::vector<std::string>& 
   std::string line = "Cause: the solver command \"" + CommandText(argv) + "\"";
   if (!run.started) return line + " could not be started: " + run.startError + ".";
   if (run.outputCut) {
-    line += " wrote more than " + std::to_string((run.out.size() + (1 << 20) - 1) >> 20) +
-            " MB to standard output and";
+    line += " wrote more than " + std::to_string((run.out.size() + (1 << 20) - 1) >> 20) + " MB to standard output and";
   } else if (!run.err.empty()) {
     line += " wrote to standard error and";
   }

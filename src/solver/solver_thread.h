@@ -21,8 +21,8 @@ namespace quillion {
 // The worker's verdict on a finished run.
 struct SolverVerdict {
   bool failed = false;
-  std::string message;  // when failed
-  std::string output;   // the solver's standard output ("" when it was cut)
+  std::string message;      // when failed
+  std::string output;       // the solver's standard output ("" when it was cut)
   bool terminated = false;  // Stop or Abort reached the process
   // Killed by a signal that no stop request sent: the run fails unless its
   // answer is a complete model that passes the check.

@@ -11,13 +11,13 @@ namespace quillion {
 
 namespace {
 
-constexpr char kAnswerDropsGivensMessage[] =
-    "ERROR: SAT-solver's answer does not keep the givens. Result is invalid!";
+constexpr char kAnswerDropsGivensMessage[] = "ERROR: SAT-solver's answer does not keep the givens. Result is invalid!";
 
 }  // namespace
 
 bool UniquenessOracle::KeepsRulesOf(const Puzzle& p) const {
-  return keepsRules_ && ruleClauses_ <= maxKeptRuleClauses_ && boxRows_ == p.boxRows && boxCols_ == p.boxCols && variants_ == p.variants;
+  return keepsRules_ && ruleClauses_ <= maxKeptRuleClauses_ && boxRows_ == p.boxRows && boxCols_ == p.boxCols &&
+         variants_ == p.variants;
 }
 
 void UniquenessOracle::Start(const Puzzle& puzzle, const std::vector<std::uint16_t>& solution) {

@@ -137,9 +137,8 @@ void SummariseTokens(std::string_view puzzleString, int n, int cellCount, ReadSu
     if (value < 0) return;
     if (summary.cellTokens++ < 2 * static_cast<std::int64_t>(cellCount)) values.push_back(value);
   });
-  summary.surplusRepeatsGrid =
-      summary.cellTokens == 2 * static_cast<std::int64_t>(cellCount) &&
-      std::equal(values.begin(), values.begin() + cellCount, values.begin() + cellCount);
+  summary.surplusRepeatsGrid = summary.cellTokens == 2 * static_cast<std::int64_t>(cellCount) &&
+                               std::equal(values.begin(), values.begin() + cellCount, values.begin() + cellCount);
 }
 
 // The box size R x C (R <= C, both within the box-size controls' range, as
@@ -164,9 +163,11 @@ std::string ReadPuzzleTokens(const std::vector<std::string>& lines, const Puzzle
   bool characterPerCell = false;
   if (n < 10) {
     const std::size_t shortLine = static_cast<std::size_t>(n + puzzle.boxRows + 3);
-    characterPerCell = std::all_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.size() <= shortLine; });
+    characterPerCell =
+        std::all_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.size() <= shortLine; });
     if (!characterPerCell && lines.size() == 1 && lines[0].size() == static_cast<std::size_t>(puzzle.cellCount)) {
-      aboveGridSize = std::count_if(lines[0].begin(), lines[0].end(), [&](char ch) { return ch >= '0' + n + 1 && ch <= '9'; });
+      aboveGridSize =
+          std::count_if(lines[0].begin(), lines[0].end(), [&](char ch) { return ch >= '0' + n + 1 && ch <= '9'; });
       return EachCharacterFollowedByBlank(lines[0]);
     }
   }
@@ -244,7 +245,8 @@ std::string IgnoredCellsNotice(const Puzzle& puzzle, const ReadSummary& summary)
       summary.surplusRepeatsGrid ? 0 : std::max<std::int64_t>(summary.cellTokens - puzzle.cellCount, 0);
   if (summary.aboveGridSize == 0 && surplus == 0) return "";
   std::string line = "Ignored ";
-  if (summary.aboveGridSize > 0) line += Counted(summary.aboveGridSize, "number") + " above " + std::to_string(puzzle.gridSize);
+  if (summary.aboveGridSize > 0)
+    line += Counted(summary.aboveGridSize, "number") + " above " + std::to_string(puzzle.gridSize);
   if (summary.aboveGridSize > 0 && surplus > 0) line += " and ";
   if (surplus > 0) line += Counted(surplus, "cell token") + " after the first " + std::to_string(puzzle.cellCount);
   line += ".";
@@ -253,8 +255,8 @@ std::string IgnoredCellsNotice(const Puzzle& puzzle, const ReadSummary& summary)
   const auto side = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(cells))));
   if (side * side == cells && side != puzzle.gridSize) {
     if (const auto [rows, cols] = BoxSizeOfSide(side); rows > 0) {
-      line += " With its " + std::to_string(cells) + " cells the text would fit box size " + std::to_string(rows) + "x" +
-              std::to_string(cols) + ".";
+      line += " With its " + std::to_string(cells) + " cells the text would fit box size " + std::to_string(rows) +
+              "x" + std::to_string(cols) + ".";
     }
   }
   return line;

@@ -33,8 +33,7 @@ struct ReadSummary {
 
 // The puzzle string of the lines for the box size of the puzzle; when summary
 // is given, also what ReadSummary tells.
-std::string ReadPuzzleText(const std::vector<std::string>& lines, const Puzzle& puzzle,
-                           ReadSummary* summary = nullptr);
+std::string ReadPuzzleText(const std::vector<std::string>& lines, const Puzzle& puzzle, ReadSummary* summary = nullptr);
 
 // Places the digits of the puzzle string on an emptied grid and rebuilds the
 // candidates and counters. Returns false, and leaves the puzzle untouched,

@@ -49,12 +49,14 @@ void BoxSizeTest::changeRules_data() {
   QTest::addColumn<int>("sizeLimitMaximum");
   QTest::addColumn<QString>("satCaption");
 
+  // clang-format off
   QTest::newRow("3x3") << 3 << 3 << true << 4 << "SAT Solver";
   QTest::newRow("2x3") << 2 << 3 << false << 3 << "SAT Solver";
   QTest::newRow("1x1") << 1 << 1 << true << 0 << "SAT Solver";
   QTest::newRow("6x6") << 6 << 6 << true << 18 << "SAT Solver";
   QTest::newRow("6x7") << 6 << 7 << false << 21 << "SAT Solver (eventually slow)";
   QTest::newRow("21x21") << 21 << 21 << true << 220 << "SAT Solver (eventually slow)";
+  // clang-format on
 }
 
 void BoxSizeTest::changeRules() {
@@ -118,8 +120,10 @@ void BoxSizeTest::satSolverCaptionAndCheck() {
 
 void BoxSizeTest::enteringBoxSizeControlDisablesPuzzleButtons_data() {
   QTest::addColumn<int>("control");
+  // clang-format off
   QTest::newRow("SpinEditRow") << static_cast<int>(Control::SpinEditRow);
   QTest::newRow("SpinEditCol") << static_cast<int>(Control::SpinEditCol);
+  // clang-format on
 }
 
 void BoxSizeTest::enteringBoxSizeControlDisablesPuzzleButtons() {
@@ -149,11 +153,13 @@ void BoxSizeTest::typedBoxSize_data() {
   QTest::addColumn<int>("value");
   QTest::addColumn<QString>("shown");
 
+  // clang-format off
   QTest::newRow("in range") << "12" << 12 << "12";
   QTest::newRow("above 21 clamped at once") << "25" << 21 << "21";
   QTest::newRow("far above 21") << "99999" << 21 << "21";
   QTest::newRow("zero is no box size") << "0" << 3 << "0";
   QTest::newRow("letters refused") << "ab" << 3 << "";
+  // clang-format on
 }
 
 // Typing replaces the text: the spin edit's value, what it shows and the
@@ -200,9 +206,11 @@ void BoxSizeTest::sizeLimitKeepsValueAboveMaximum() {
 void BoxSizeTest::sizeLimitChanges_data() {
   QTest::addColumn<int>("control");
   QTest::addColumn<bool>("findDifferentEnabled");
+  // clang-format off
   QTest::newRow("SpinEditMaxNakedTuple") << static_cast<int>(Control::SpinEditMaxNakedTuple) << false;
   QTest::newRow("SpinEditMaxHiddenTuple") << static_cast<int>(Control::SpinEditMaxHiddenTuple) << true;
   QTest::newRow("SpinEditMaxFish") << static_cast<int>(Control::SpinEditMaxFish) << true;
+  // clang-format on
 }
 
 // Only the naked-tuple limit disables "Find different solution"; no size

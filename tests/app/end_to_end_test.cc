@@ -87,7 +87,9 @@ bool SymmetricUnderTwoFoldDiagonal(const Grid& grid, int n) {
   return true;
 }
 
-int Givens(const Grid& grid) { return static_cast<int>(std::count_if(grid.begin(), grid.end(), [](int v) { return v; })); }
+int Givens(const Grid& grid) {
+  return static_cast<int>(std::count_if(grid.begin(), grid.end(), [](int v) { return v; }));
+}
 
 // Clicks a control from inside the running command's event processing, once
 // ready() holds (tested every 10 ms), and remembers when.
@@ -162,7 +164,8 @@ void EndToEndTest::solveVerboseFindDifferentAndCheck() {
   // Each placement of the log ("... r8c5 = 3") is forced: every solution has it.
   const QRegularExpression placement(QStringLiteral("r([1-9])c([1-9]) = ([1-9])$"));
   int placements = 0;
-  for (const QString& line : lines.mid(0, lines.indexOf(QStringLiteral("Invoking SAT-solver to finish solving process...")))) {
+  for (const QString& line :
+       lines.mid(0, lines.indexOf(QStringLiteral("Invoking SAT-solver to finish solving process...")))) {
     const QRegularExpressionMatch m = placement.match(line);
     if (!m.hasMatch()) continue;
     ++placements;
@@ -231,7 +234,8 @@ void EndToEndTest::reduceBothWaysWithASymmetry() {
   before = PaneLines(window).size();
   Click(window, Control::BReduceSAT);
   lines = LinesSince(window, before);
-  QVERIFY2(lines.contains(QStringLiteral("Puzzle is minimal- no other givens can be removed.")), qPrintable(lines.join('\n')));
+  QVERIFY2(lines.contains(QStringLiteral("Puzzle is minimal- no other givens can be removed.")),
+           qPrintable(lines.join('\n')));
   const Grid sat = GridOf(CompactLines(lines, 9).last());
   QVERIFY(SymmetricUnderTwoFoldDiagonal(sat, 9));
   QVERIFY(Givens(sat) <= Givens(basic));
@@ -316,9 +320,12 @@ void EndToEndTest::stopPaths_data() {
   const int random = static_cast<int>(Control::BCreate);
   const int basic = static_cast<int>(Control::BReduceBasic);
   const int sat = static_cast<int>(Control::BReduceSAT);
+  // clang-format off
   QTest::newRow("Abort on Solve during the deduction")
       << "puzzle" << false << solve << solve << "first events" << "Solving process aborted!" << "Solve puzzle";
+  // clang-format on
   // Stop Reduce leaves "Abort" shown: the next click only restores the caption.
+  // clang-format off
   QTest::newRow("Stop Reduce on Solve during the deduction")
       << "puzzle" << false << solve << stopReduce << "first events" << "Solving process aborted!" << "Abort";
   QTest::newRow("Abort on Solve during the solver run")
@@ -334,6 +341,7 @@ void EndToEndTest::stopPaths_data() {
       << "Use basic methods";
   QTest::newRow("Stop Reduce on Use SAT method during the solver run")
       << "grid" << true << sat << stopReduce << "solver started" << "SAT Solver aborted!" << "Use SAT method ";
+  // clang-format on
 }
 
 void EndToEndTest::stopPaths() {
@@ -355,8 +363,8 @@ void EndToEndTest::stopPaths() {
   } else if (setup == QStringLiteral("grid")) {
     Click(window, Control::BDefault);
     if (slowSolver) {  // every attempt goes to the solver
-      for (Control method : {Control::CheckHiddenSingles, Control::CheckNakedSingles, Control::CheckBlockLineInteraction,
-                             Control::CheckHiddenTuple, Control::CheckNakedTuple}) {
+      for (Control method : {Control::CheckHiddenSingles, Control::CheckNakedSingles,
+                             Control::CheckBlockLineInteraction, Control::CheckHiddenTuple, Control::CheckNakedTuple}) {
         Click(window, method);
       }
     }
@@ -446,8 +454,8 @@ void EndToEndTest::nothingElseChangesThePuzzleWhileACommandRuns() {
   ClickWhen meddle(window, Control::BPermute, [&] {
     if (!SlowSolverStarted()) return false;
     const qsizetype written = PaneLines(window).size();
-    for (Control button : {Control::BDefault, Control::BLowClueGrid, Control::BCreate, Control::BSATSolver,
-                           Control::BLoad}) {
+    for (Control button :
+         {Control::BDefault, Control::BLowClueGrid, Control::BCreate, Control::BSATSolver, Control::BLoad}) {
       Click(window, button);
     }
     Paste(window, QStringLiteral("123456789"));

@@ -43,6 +43,7 @@ void NoDisplayTest::displaySettings_data() {
   QTest::addColumn<QString>("platform");
   QTest::addColumn<bool>("noDisplay");
 
+  // clang-format off
   QTest::newRow("nothing set") << "" << "" << "" << true;
   QTest::newRow("X11 display") << ":0" << "" << "" << false;
   QTest::newRow("Wayland display") << "" << "wayland-0" << "" << false;
@@ -53,6 +54,7 @@ void NoDisplayTest::displaySettings_data() {
   QTest::newRow("wayland without one") << ":0" << "" << "wayland" << true;
   QTest::newRow("fallback list reaching X11") << ":0" << "" << "wayland;xcb" << false;
   QTest::newRow("fallback list to offscreen") << "" << "" << "xcb;offscreen" << false;
+  // clang-format on
 }
 
 void NoDisplayTest::displaySettings() {
@@ -82,15 +84,19 @@ void NoDisplayTest::programWithoutDisplay_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("lineStart");
 
+  // clang-format off
   QTest::newRow("no display") << "" << "" << QStringList{} << "quillion: no display found";
   QTest::newRow("xcb without display") << "" << "xcb" << QStringList{} << "quillion: no display found";
+  // clang-format on
   // No X server answers on this display number.
+  // clang-format off
   QTest::newRow("display that does not answer")
       << ":4711" << "" << QStringList{} << "quillion: the window system could not start (";
   QTest::newRow("unknown platform") << "" << "no-such-platform" << QStringList{}
                                     << "quillion: the window system could not start (";
   QTest::newRow("two arguments") << "" << "offscreen" << QStringList{"a.txt", "b.txt"}
                                  << "quillion: takes one puzzle file at most";
+  // clang-format on
 }
 
 void NoDisplayTest::programWithoutDisplay() {

@@ -4,9 +4,9 @@
 // lines reach the text pane exactly as written, a 441 x 441 grid included.
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
 #include <QWheelEvent>
 #include <cstdlib>
 #include <functional>
@@ -87,6 +87,7 @@ class PanelTest : public QObject {
 void PanelTest::sameStateAsHeadlessPanel_data() {
   QTest::addColumn<std::vector<Call>>("calls");
   using C = Control;
+  // clang-format off
   QTest::newRow("start-up") << std::vector<Call>{};
   QTest::newRow("radio moved") << std::vector<Call>{{Op::SetChecked, C::RadioFourFold, 1}};
   QTest::newRow("radio cleared") << std::vector<Call>{{Op::SetChecked, C::RadioOneFold, 0}};
@@ -102,6 +103,7 @@ void PanelTest::sameStateAsHeadlessPanel_data() {
                                                              {Op::SetEnabled, C::BSATSolver, 1},
                                                              {Op::SetEnabled, C::SpinEditRow, 0},
                                                              {Op::SetCaption, C::CheckSATSolver, 0, "SAT Solver (eventually slow)"}};
+  // clang-format on
 }
 
 void PanelTest::sameStateAsHeadlessPanel() {
@@ -122,10 +124,12 @@ void PanelTest::sameStateAsHeadlessPanel() {
 
 void PanelTest::linesReachPaneAsWritten_data() {
   QTest::addColumn<QStringList>("lines");
+  // clang-format off
   QTest::newRow("one line") << QStringList{"a"};
   QTest::newRow("empty line first") << QStringList{"", "a"};
   QTest::newRow("empty lines between and last") << QStringList{"a", "", "", "b", ""};
   QTest::newRow("blanks kept") << QStringList{"  two leading", "trailing  ", " "};
+  // clang-format on
 }
 
 void PanelTest::linesReachPaneAsWritten() {

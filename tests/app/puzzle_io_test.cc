@@ -96,9 +96,11 @@ QWidget* Target(const TForm1& window, const QString& name) {
 
 void PuzzleIoTest::pasteKeyPastesPuzzle_data() {
   QTest::addColumn<QString>("target");
-  for (const char* name : {"Memo1", "SpinEditRow", "SpinEditCol", "SpinEditMaxHiddenTuple", "SpinEditMaxNakedTuple",
-                           "SpinEditMaxFish"}) {
+  for (const char* name :
+       {"Memo1", "SpinEditRow", "SpinEditCol", "SpinEditMaxHiddenTuple", "SpinEditMaxNakedTuple", "SpinEditMaxFish"}) {
+    // clang-format off
     QTest::newRow(name) << name;
+    // clang-format on
   }
 }
 
@@ -314,8 +316,10 @@ void PuzzleIoTest::showActivePuzzle_data() {
   for (int row = 0; row < 9; ++row) withoutOutlines << plain;
   withoutOutlines << "" << compact << "" << status << "";
 
+  // clang-format off
   QTest::newRow("outlines") << true << withOutlines;
   QTest::newRow("no outlines") << false << withoutOutlines;
+  // clang-format on
 }
 
 void PuzzleIoTest::showActivePuzzle() {

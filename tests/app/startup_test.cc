@@ -80,7 +80,9 @@ void StartupTest::controlDefaults_data() {
 
   auto row = [](Control c, const char* name, const char* kind, const char* group, const char* caption, bool checked,
                 bool enabled, int value = 0, int maximum = 0) {
+    // clang-format off
     QTest::newRow(name) << static_cast<int>(c) << kind << group << caption << checked << enabled << value << maximum;
+    // clang-format on
   };
   using C = Control;
   row(C::SpinEditRow, "SpinEditRow", "spin", "Load from file", "", false, true, 3, 21);

@@ -22,14 +22,18 @@ void SymmetryOptionsTest::symmetryOptionsInterlock() {
   auto checked = [&](Control c) { return window.IsChecked(c); };
   Click(window, Control::RadioFourFold);
   Click(window, Control::CheckDiagonal);
-  QVERIFY(checked(Control::CheckCenterLineHor) && checked(Control::CheckCenterLineVer) && checked(Control::CheckDiagonal));
+  QVERIFY(checked(Control::CheckCenterLineHor) && checked(Control::CheckCenterLineVer) &&
+          checked(Control::CheckDiagonal));
   Click(window, Control::CheckCenterLineVer);
-  QVERIFY(!checked(Control::CheckCenterLineHor) && !checked(Control::CheckCenterLineVer) && !checked(Control::CheckDiagonal));
+  QVERIFY(!checked(Control::CheckCenterLineHor) && !checked(Control::CheckCenterLineVer) &&
+          !checked(Control::CheckDiagonal));
   Click(window, Control::RadioTwoFold);
   Click(window, Control::CheckCenterLineHor);
-  QVERIFY(checked(Control::CheckCenterLineHor) && checked(Control::CheckCenterLineVer) && !checked(Control::CheckDiagonal));
+  QVERIFY(checked(Control::CheckCenterLineHor) && checked(Control::CheckCenterLineVer) &&
+          !checked(Control::CheckDiagonal));
   Click(window, Control::CheckDiagonal);
-  QVERIFY(!checked(Control::CheckCenterLineHor) && !checked(Control::CheckCenterLineVer) && checked(Control::CheckDiagonal));
+  QVERIFY(!checked(Control::CheckCenterLineHor) && !checked(Control::CheckCenterLineVer) &&
+          checked(Control::CheckDiagonal));
   Click(window, Control::RadioOneFold);
   QVERIFY(!checked(Control::CheckDiagonal));
   QVERIFY(!window.Bench().nochange);

@@ -2,8 +2,8 @@
 // --jobs, the solver in this process and the bundled program give the same
 // lines, a progress line shows on a terminal only, and Ctrl+C ends a batch
 // early with whole lines in input order.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -179,9 +179,9 @@ TEST_F(CliBatchTest, InterruptEndsABatchOnWorkers) {
     for (int i = 0; i < 200000; ++i) many << puzzle << '\n';
   }
   const auto start = std::chrono::steady_clock::now();
-  const auto result = RunProgram("cd '" + dir_.Path().string() + "' && (" +
-                                 Cli("solve --batch --methods none --jobs 2 many.txt") +
-                                 " & pid=$!; sleep 1; kill -INT $pid; wait $pid)");
+  const auto result =
+      RunProgram("cd '" + dir_.Path().string() + "' && (" + Cli("solve --batch --methods none --jobs 2 many.txt") +
+                 " & pid=$!; sleep 1; kill -INT $pid; wait $pid)");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
   EXPECT_EQ(result.exitCode, 0) << result.err;
   const auto lines = LinesOf(result.out);

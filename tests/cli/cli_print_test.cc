@@ -81,7 +81,8 @@ TEST(CliPrintTest, UnreadableInputsExitWithTwo) {
   const Case cases[] = {
       {Cli("print --batch " + folder), "", "quillion-cli: Cannot read " + folder + ": it is a folder\n"},
       {Cli("print /dev/zero"), "Cannot read /dev/zero: it is larger than 256 MB\n", ""},
-      {"sh -c '" + Cli("print") + " </dev/zero'", "", "quillion-cli: Cannot read standard input: it is larger than 256 MB\n"},
+      {"sh -c '" + Cli("print") + " </dev/zero'", "",
+       "quillion-cli: Cannot read standard input: it is larger than 256 MB\n"},
       {"sh -c 'cat /dev/zero | " + Cli("print --batch") + "'", "",
        "quillion-cli: Cannot read standard input: it is larger than 256 MB\n"},
   };
@@ -108,8 +109,8 @@ TEST(CliPrintTest, RejectedTextStillPrintsTheRejectionLines) {
 }
 
 TEST(CliPrintTest, BatchPrintsOneLinePerPuzzle) {
-  const auto result = RunProgram(Cli("print --batch --box 2x3"),
-                                 "# a comment\n123456.3............................\n\nnonsense\n");
+  const auto result =
+      RunProgram(Cli("print --batch --box 2x3"), "# a comment\n123456.3............................\n\nnonsense\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "123456.3............................\nrejected\n");
 }

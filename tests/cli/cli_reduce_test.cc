@@ -61,8 +61,8 @@ TEST_F(CliReduceTest, CheckSingleAndBatch) {
   std::swap(swapped[0], swapped[1]);
   Grid emptied = grid;
   emptied[40] = 0;
-  const auto batch = Run("check --batch", Text(grid) + "\n# a comment\n" + Text(swapped) + "\n" + Text(emptied) +
-                                              "\n12345\n");
+  const auto batch =
+      Run("check --batch", Text(grid) + "\n# a comment\n" + Text(swapped) + "\n" + Text(emptied) + "\n12345\n");
   EXPECT_EQ(batch.exitCode, 0);
   EXPECT_EQ(batch.out, "valid\ninvalid\ninvalid\nrejected\n");
 }
@@ -125,8 +125,7 @@ TEST_F(CliReduceTest, BatchReportsRefusalsAndFailures) {
   EXPECT_EQ(refused.err, "quillion-cli: Puzzle has no solution - no givens removed.\n");
 
   const Grid grid = FullGrids(1)[0];
-  const auto failed =
-      Run("reduce-sat --batch --methods none --solver quillion-no-such-solver", Text(grid) + "\n");
+  const auto failed = Run("reduce-sat --batch --methods none --solver quillion-no-such-solver", Text(grid) + "\n");
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.out, "81\t" + Text(grid) + "\n");
   EXPECT_EQ(failed.err, "quillion-cli: ERROR: SAT-solver failed. Result is invald!\n");
@@ -135,11 +134,13 @@ TEST_F(CliReduceTest, BatchReportsRefusalsAndFailures) {
 // Ctrl+C during a solver run acts as Stop Reduce: the solver ends, the
 // command prints its summary and ends normally.
 TEST_F(CliReduceTest, InterruptActsAsStopReduce) {
-  const std::string slow = testing::WriteScript(dir_, "slow", "sleep 30\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
+  const std::string slow =
+      testing::WriteScript(dir_, "slow", "sleep 30\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
   std::ofstream(dir_.File("grid.txt")) << Text(FullGrids(1)[0]) << "\n";
   const auto start = std::chrono::steady_clock::now();
-  const auto result = RunProgram("cd '" + dir_.Path().string() + "' && (" + Cli("reduce-sat --methods none --solver " + slow) +
-                                 " grid.txt & pid=$!; sleep 1; kill -INT $pid; wait $pid)");
+  const auto result =
+      RunProgram("cd '" + dir_.Path().string() + "' && (" + Cli("reduce-sat --methods none --solver " + slow) +
+                 " grid.txt & pid=$!; sleep 1; kill -INT $pid; wait $pid)");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   EXPECT_EQ(result.exitCode, 0) << result.err;
   const auto lines = Lines(result.out);

@@ -25,15 +25,15 @@ class CliRunsTogetherTest : public ::testing::Test {
   // A solver that takes its time, so that the two runs overlap; it leaves a
   // mark when it has started.
   std::string SlowSolver(const std::string& seconds) {
-    return testing::WriteScript(dir_, "slow",
-                                "touch started; sleep " + seconds + "; exec '" + testing::QuillionSatPath() + "' \"$@\"");
+    return testing::WriteScript(
+        dir_, "slow", "touch started; sleep " + seconds + "; exec '" + testing::QuillionSatPath() + "' \"$@\"");
   }
   // Runs the two commands in the folder, the second once a solver has started.
   void RunBoth(const std::string& first, const std::string& second) {
     const std::string script = testing::WriteScript(
         dir_, "both",
-        "cd '" + dir_.Path().string() + "'\n" + first + " >a.out 2>a.err &\nwhile [ ! -e started ]; do sleep 0.01; done\n" +
-            second + " >b.out 2>b.err\nwait");
+        "cd '" + dir_.Path().string() + "'\n" + first +
+            " >a.out 2>a.err &\nwhile [ ! -e started ]; do sleep 0.01; done\n" + second + " >b.out 2>b.err\nwait");
     ASSERT_EQ(testing::RunProgram(script).exitCode, 0);
   }
   std::string Read(const std::string& name) const { return testing::ReadFile(dir_.File(name)); }
@@ -49,7 +49,8 @@ TEST_F(CliRunsTogetherTest, BatchRunsKeepTheirFormulasApart) {
   Write("b.txt", kOtherPuzzle + "\n" + empty + "\n" + kUniquePuzzle + "\n");
   const std::string command = Cli("solve --batch --methods none --solver " + solver);
   RunBoth(command + " a.txt", command + " b.txt");
-  EXPECT_EQ(Read("a.out"), "unique\t" + kUniqueSolution + "\nunsolvable\t" + kNoSolution + "\nunique\t" + kOtherSolution + "\n");
+  EXPECT_EQ(Read("a.out"),
+            "unique\t" + kUniqueSolution + "\nunsolvable\t" + kNoSolution + "\nunique\t" + kOtherSolution + "\n");
   const std::string first = "unique\t" + kOtherSolution + "\nmultiple\t";
   EXPECT_EQ(Read("b.out").substr(0, first.size()), first);  // any grid of the empty puzzle
   EXPECT_TRUE(Read("b.out").ends_with("\nunique\t" + kUniqueSolution + "\n"));

@@ -71,11 +71,12 @@ TEST(CliSolveTest, SizeLimitAboveHalfTheGridSizeIsUsed) {
 // that were still to come.
 TEST(CliSolveTest, InterruptEndsTheFindDifferentClicks) {
   testing::TempDir dir;
-  const std::string solver = testing::WriteScript(
-      dir, "solver",
-      "if grep -q '  0$' \"$1\"; then touch '" + dir.File("blocked") + "'; exec sleep 30; fi\nexec '" +
-          testing::QuillionSatPath() + "' \"$@\"");
-  std::ofstream(dir.File("puzzle.txt")) << ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4\n";
+  const std::string solver =
+      testing::WriteScript(dir, "solver",
+                           "if grep -q '  0$' \"$1\"; then touch '" + dir.File("blocked") +
+                               "'; exec sleep 30; fi\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
+  std::ofstream(dir.File("puzzle.txt"))
+      << ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4\n";
   const std::string run = testing::WriteScript(
       dir, "run",
       "cd '" + dir.Path().string() + "'\n" + Cli("solve --methods none --different 5 --solver " + solver) +
@@ -94,8 +95,7 @@ TEST(CliSolveTest, InterruptEndsTheFindDifferentClicks) {
 }
 
 TEST(CliSolveTest, WithoutTheSolverTheTechniquesAloneDecide) {
-  const auto result =
-      RunProgram(Cli("solve --batch --no-sat --box 2x2"), ".234341221434321\n................\n1...\n");
+  const auto result = RunProgram(Cli("solve --batch --no-sat --box 2x2"), ".234341221434321\n................\n1...\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "unique\t1234341221434321\nunsolved\t................\nrejected\t\n");
 }

@@ -50,7 +50,7 @@ TEST(CnfEncoderTest, EmptyClassicGridHasTheUnreducedCount) {
   EXPECT_EQ(lines[2], "p cnf 729 11988");
   EXPECT_EQ(lines[3], "1 2 3 4 5 6 7 8 9 0");
   EXPECT_EQ(lines[4], "-1 -2 0");
-  EXPECT_EQ(lines[3 + 37], "10 11 12 13 14 15 16 17 18 0");  // cell (0,1) after the 36 exclusions of (0,0)
+  EXPECT_EQ(lines[3 + 37], "10 11 12 13 14 15 16 17 18 0");      // cell (0,1) after the 36 exclusions of (0,0)
   EXPECT_EQ(lines[3 + 81 * 37], "1 10 19 28 37 46 55 64 73 0");  // row 0, digit 1
   EXPECT_EQ(text.back(), '\n');
   EXPECT_EQ(text.find('\r'), std::string::npos);
@@ -126,8 +126,8 @@ TEST(CnfEncoderTest, DiagonalGroupComesBeforePositionGroup) {
   b.SetVariants(true, true, false, false);
   b.SetGrid(std::string(81, '.'));
   const std::vector<std::string> lines = Lines(CnfText(b.wb.puzzle));
-  const std::size_t x = 3 + 4 * 2997;  // after the cell, row, column and box groups
-  EXPECT_EQ(lines[x], "1 91 181 271 361 451 541 631 721 0");      // main diagonal, digit 1
+  const std::size_t x = 3 + 4 * 2997;                               // after the cell, row, column and box groups
+  EXPECT_EQ(lines[x], "1 91 181 271 361 451 541 631 721 0");        // main diagonal, digit 1
   EXPECT_EQ(lines[x + 1], "649 577 505 433 361 289 217 145 73 0");  // anti-diagonal from the bottom left
   EXPECT_EQ(lines[x + 2], "-1 -91 0");
   const std::size_t p = x + 9 * (2 + 72);
@@ -154,8 +154,9 @@ TEST(CnfEncoderTest, CountMatchesTheLinesWritten) {
     int rows, cols;
     bool x, p, w, nc;
   };
-  const Case cases[] = {{2, 2, true, true, true, true}, {2, 3, false, true, false, true}, {3, 3, true, false, true, false},
-                        {3, 3, false, true, false, true}, {4, 4, true, true, true, false}, {1, 3, false, false, false, true}};
+  const Case cases[] = {{2, 2, true, true, true, true},   {2, 3, false, true, false, true},
+                        {3, 3, true, false, true, false}, {3, 3, false, true, false, true},
+                        {4, 4, true, true, true, false},  {1, 3, false, false, false, true}};
   std::mt19937 rng(7);
   for (const Case& c : cases) {
     Bench b(c.rows, c.cols);
@@ -205,8 +206,10 @@ TEST(CnfEncoderTest, ASinkReceivesTheClausesOfTheText) {
     int rows, cols;
     bool x, p, w, nc;
   };
-  const Case cases[] = {{1, 1, false, false, false, true}, {2, 2, true, true, true, true},
-                        {2, 3, false, true, false, true}, {3, 3, true, false, true, false}};
+  const Case cases[] = {{1, 1, false, false, false, true},
+                        {2, 2, true, true, true, true},
+                        {2, 3, false, true, false, true},
+                        {3, 3, true, false, true, false}};
   std::mt19937 rng(3);
   for (const Case& c : cases) {
     Bench b(c.rows, c.cols);
@@ -243,7 +246,8 @@ TEST(CnfEncoderTest, BuildCnfWritesTheFileAndRefusesWhatIsTooLarge) {
   const CnfFileResult refused = BuildCnf(big.wb.puzzle, dir.File("cnf.txt"));
   EXPECT_FALSE(refused.written);
   EXPECT_EQ(refused.clauseCount, 85056804);
-  EXPECT_EQ(refused.error, "ERROR: the formula would have 85056804 clauses, more than the 40000000 that can be solved here.");
+  EXPECT_EQ(refused.error,
+            "ERROR: the formula would have 85056804 clauses, more than the 40000000 that can be solved here.");
   EXPECT_EQ(testing::ReadFile(dir.File("cnf.txt")), CnfText(b.wb.puzzle));  // the earlier file is untouched
 }
 

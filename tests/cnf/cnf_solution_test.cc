@@ -7,8 +7,8 @@
 #include <string>
 
 #include "cnf/cnf_encoder.h"
-#include "support/paths.h"
 #include "support/dimacs_solve.h"
+#include "support/paths.h"
 #include "support/reference_solver.h"
 #include "support/solver_fixtures.h"
 
@@ -19,7 +19,9 @@ using testing::Bench;
 
 std::string CellsText(const std::vector<int>& grid, int n) {
   std::string text;
-  for (int v : grid) text += n < 10 ? std::string(1, v == 0 ? '.' : static_cast<char>('0' + v)) : (v == 0 ? ". " : std::to_string(v) + " ");
+  for (int v : grid)
+    text +=
+        n < 10 ? std::string(1, v == 0 ? '.' : static_cast<char>('0' + v)) : (v == 0 ? ". " : std::to_string(v) + " ");
   return text;
 }
 
@@ -99,19 +101,14 @@ TEST_P(CnfVariantTest, SolutionsObeyEveryRule) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, CnfVariantTest,
-                         ::testing::Values(VariantCase{3, 3, false, false, false, false},
-                                           VariantCase{3, 3, true, false, false, false},
-                                           VariantCase{3, 3, false, true, false, false},
-                                           VariantCase{3, 3, false, false, true, false},
-                                           VariantCase{3, 3, false, false, false, true},
-                                           VariantCase{3, 3, true, true, true, false},
-                                           VariantCase{3, 3, true, false, false, true},
-                                           VariantCase{2, 3, false, true, false, false},
-                                           VariantCase{3, 2, false, false, false, true},
-                                           VariantCase{4, 4, true, false, true, false},
-                                           VariantCase{4, 4, false, true, false, false},
-                                           VariantCase{5, 5, false, false, false, false, 50}));
+INSTANTIATE_TEST_SUITE_P(
+    Variants, CnfVariantTest,
+    ::testing::Values(VariantCase{3, 3, false, false, false, false}, VariantCase{3, 3, true, false, false, false},
+                      VariantCase{3, 3, false, true, false, false}, VariantCase{3, 3, false, false, true, false},
+                      VariantCase{3, 3, false, false, false, true}, VariantCase{3, 3, true, true, true, false},
+                      VariantCase{3, 3, true, false, false, true}, VariantCase{2, 3, false, true, false, false},
+                      VariantCase{3, 2, false, false, false, true}, VariantCase{4, 4, true, false, true, false},
+                      VariantCase{4, 4, false, true, false, false}, VariantCase{5, 5, false, false, false, false, 50}));
 
 }  // namespace
 }  // namespace quillion

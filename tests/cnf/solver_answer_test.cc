@@ -34,8 +34,8 @@ const std::vector<std::string> kLines4 = {" 1 2 3 4", " 3 4 1 2", " 2 1 4 3", " 
 TEST(SolverAnswerTest, ModelFillsGridAndSolutionLinesAndShowsTheTimingLine) {
   Bench b(2, 2);
   b.SetGrid("................");
-  const std::string output = "c some solver\ns SATISFIABLE\n" + ModelOf(kGrid4, 4) +
-                             "\nc Total Wall Clock Time (in seconds) : 0.5\n";
+  const std::string output =
+      "c some solver\ns SATISFIABLE\n" + ModelOf(kGrid4, 4) + "\nc Total Wall Clock Time (in seconds) : 0.5\n";
   EXPECT_EQ(ReadSolverAnswer(b.wb, output), AnswerKind::Model);
   EXPECT_EQ(b.wb.solutionLines, kLines4);
   EXPECT_EQ(std::vector<int>(b.wb.puzzle.grid.begin(), b.wb.puzzle.grid.end()), kGrid4);
@@ -89,12 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Only an "s" line stops; a comment that says UNSATISFIABLE does not.
         ReaderCase{"CommentDoesNotStop", "c UNSATISFIABLE\n" + ModelOf(kGrid4, 4) + "\n", kLines4, AnswerKind::Model},
         // Two "v" lines, the first without a closing blank: 4 and 7 stay two literals.
-        ReaderCase{"VLinesJoinedWithABlank", "v 1 -2 -3\nv 7 0\n", {" 1 3 0 0", " 0 0 0 0", " 0 0 0 0", " 0 0 0 0"},
+        ReaderCase{"VLinesJoinedWithABlank",
+                   "v 1 -2 -3\nv 7 0\n",
+                   {" 1 3 0 0", " 0 0 0 0", " 0 0 0 0", " 0 0 0 0"},
                    AnswerKind::Incomplete},
         ReaderCase{"CapitalLettersAreNotRecognised", "S UNSATISFIABLE\nV 1 0\n", kZeros4, AnswerKind::Incomplete},
         ReaderCase{"NoModel", "garbage\n\nmore garbage", kZeros4, AnswerKind::Incomplete},
         // Pieces that are no integers, bars, literals beyond N^3; a later literal of a cell wins.
-        ReaderCase{"OddPieces", "v x 1|2  +7 65 99999999999 -3 1e2 0\r\n", {" 2 3 0 0", " 0 0 0 0", " 0 0 0 0", " 0 0 0 0"},
+        ReaderCase{"OddPieces",
+                   "v x 1|2  +7 65 99999999999 -3 1e2 0\r\n",
+                   {" 2 3 0 0", " 0 0 0 0", " 0 0 0 0", " 0 0 0 0"},
                    AnswerKind::Incomplete}),
     [](const ::testing::TestParamInfo<ReaderCase>& c) { return std::string(c.param.name); });
 
@@ -124,7 +128,8 @@ class BlockingClauseTest : public ::testing::Test {
 TEST_F(BlockingClauseTest, AppendsOneNegativeLiteralPerCellAndRaisesTheCount) {
   const std::string header = "c CNF file in DIMACS format\nc Unreduced the problem could have up to 448 clauses\n";
   WriteCnf(header + "p cnf 64 2\n1 0\n-1 -2 0\n");
-  struct stat before {}, after {};
+  struct stat before {
+  }, after{};
   ::stat(path_.c_str(), &before);
   ASSERT_EQ(AddBlockingClause(kLines4, 4, path_).status, BlockingStatus::Added);
   ::stat(path_.c_str(), &after);
@@ -158,7 +163,8 @@ TEST_F(BlockingClauseTest, NoCompleteSolutionLeavesTheFileAlone) {
   WriteCnf(text);
   const std::vector<std::vector<std::string>> notSolutions = {
       {" 1 2 3 4", " 3 4 1 2", " 2 1 0 3", " 4 3 2 1"},  // a cell the model did not set
-      {" 0 2 3 4", " 3 4 1 2", " 2 1 4 3", " 4 3 2 1"},  // the same in cell (0,0), whose variable 0 would end the clause
+      {" 0 2 3 4", " 3 4 1 2", " 2 1 4 3",
+       " 4 3 2 1"},                                     // the same in cell (0,0), whose variable 0 would end the clause
       {" 1 2 3 4", " 3 4 1 2"},                         // too few rows
       {" 1 2 3 4", " 3 4 1", " 2 1 4 3", " 4 3 2 1"}};  // too few cells
   for (const auto& lines : notSolutions) {

@@ -100,8 +100,9 @@ TEST(ConsoleRunnerTest, OutputPastItsLimitIsCut) {
   EXPECT_EQ(endless.signal, SIGKILL);
   EXPECT_FALSE(endless.terminated);
   EXPECT_FALSE(program.IsRunning());
-  const ConsoleResult chatty = RunConsoleProgram(
-      std::vector<std::string>{WriteScript(dir, "e", "head -c 100000 /dev/zero >&2; echo done")}, program, OutputLimits{1000, 10});
+  const ConsoleResult chatty =
+      RunConsoleProgram(std::vector<std::string>{WriteScript(dir, "e", "head -c 100000 /dev/zero >&2; echo done")},
+                        program, OutputLimits{1000, 10});
   EXPECT_FALSE(chatty.outputCut);
   EXPECT_EQ(chatty.err.size(), 10u);
   EXPECT_EQ(chatty.out, "done\n");
@@ -125,7 +126,8 @@ TEST(ConsoleRunnerTest, ProgramThatCannotStartIsNoRun) {
 TEST(ConsoleRunnerTest, RecordsTheSignalThatEndedTheProgram) {
   TempDir dir;
   RunningProgram program;
-  const ConsoleResult run = RunConsoleProgram(std::vector<std::string>{WriteScript(dir, "s", "echo partial; kill -SEGV $$")}, program);
+  const ConsoleResult run =
+      RunConsoleProgram(std::vector<std::string>{WriteScript(dir, "s", "echo partial; kill -SEGV $$")}, program);
   EXPECT_EQ(run.out, "partial\n");
   EXPECT_EQ(run.signal, SIGSEGV);
   EXPECT_FALSE(run.terminated);
@@ -136,10 +138,11 @@ TEST(ConsoleRunnerTest, RecordsTheSignalThatEndedTheProgram) {
 TEST(ConsoleRunnerTest, TerminateEndsTheWholeGroupPromptly) {
   TempDir dir;
   const std::string childPid = dir.File("child.pid");
-  const std::string script =
-      WriteScript(dir, "s", "trap '' TERM; sleep 1000 & echo $! > " + childPid + "; echo started; while :; do sleep 0.05; done");
+  const std::string script = WriteScript(
+      dir, "s", "trap '' TERM; sleep 1000 & echo $! > " + childPid + "; echo started; while :; do sleep 0.05; done");
   RunningProgram program;
-  auto run = std::async(std::launch::async, [&] { return RunConsoleProgram(std::vector<std::string>{script}, program); });
+  auto run =
+      std::async(std::launch::async, [&] { return RunConsoleProgram(std::vector<std::string>{script}, program); });
   const auto deadline = Clock::now() + 10s;
   while ((!program.IsRunning() || !std::filesystem::exists(childPid) || std::filesystem::file_size(childPid) == 0) &&
          Clock::now() < deadline) {
@@ -180,7 +183,8 @@ TEST(ConsoleRunnerTest, LeftoverHoldingThePipeDoesNotHangTheRun) {
   const std::string pidFile = dir.File("left.pid");
   const std::string script = WriteScript(dir, "s", "sleep 1000 & echo $! > " + pidFile + "; echo bye");
   RunningProgram program;
-  auto run = std::async(std::launch::async, [&] { return RunConsoleProgram(std::vector<std::string>{script}, program); });
+  auto run =
+      std::async(std::launch::async, [&] { return RunConsoleProgram(std::vector<std::string>{script}, program); });
   ASSERT_EQ(run.wait_for(20s), std::future_status::ready) << "hangs on the leftover";
   EXPECT_EQ(run.get().out, "bye\n");
   std::this_thread::sleep_for(50ms);

@@ -171,8 +171,7 @@ TEST_F(Driver, SizesRunUpToTheLargestLimitEachMethodUpToItsOwn) {
   s.panel.SetChecked(Control::CheckBasicFish, true);
   SetLimits(2, 2, 4);
   Silent();
-  EXPECT_EQ(steps.Calls(),
-            kSingles + " " + kBoxLine + " HTB2 HTR2 HTC2 NTB2 NTR2 NTC2 FR2 FC2 FR3 FC3 FR4 FC4");
+  EXPECT_EQ(steps.Calls(), kSingles + " " + kBoxLine + " HTB2 HTR2 HTC2 NTB2 NTR2 NTC2 FR2 FC2 FR3 FC3 FR4 FC4");
 }
 
 TEST_F(Driver, LimitsAtOneSkipTheTuplesAndFish) {
@@ -227,8 +226,8 @@ TEST_F(Driver, SwitchesAreReadAnewAtEveryPass) {
   steps.productive = FirstCalls("HSB", 1);
   s.panel.At(2, [&] { s.panel.SetChecked(Control::CheckHiddenSingles, false); });
   Silent();
-  EXPECT_EQ(steps.Calls(), "HSB HSR HSC NS " + kBoxLine +
-                               " HTB2 HTR2 HTC2 NTB2 NTR2 NTC2 HTB3 HTR3 HTC3 NTB3 NTR3 NTC3");
+  EXPECT_EQ(steps.Calls(),
+            "HSB HSR HSC NS " + kBoxLine + " HTB2 HTR2 HTC2 NTB2 NTR2 NTC2 HTB3 HTR3 HTC3 NTB3 NTR3 NTC3");
 }
 
 TEST_F(Driver, SilentFormPassesAgainWhenAnEventChangedTheCandidates) {
@@ -269,8 +268,8 @@ TEST_F(Driver, StopIsHonouredAtTheStartOfEveryPass) {
 }
 
 TEST_F(Driver, FilledGridLeavesNothingToDo) {
-  const Grid solution = GridFromText(
-      "652483917978162435314975628825736149791824563436519872269348751547291386183657294");
+  const Grid solution =
+      GridFromText("652483917978162435314975628825736149791824563436519872269348751547291386183657294");
   s.Load(solution);
   ASSERT_EQ(s.wb.puzzle.candCount, s.wb.puzzle.varCount);
   script = nullptr;

@@ -36,34 +36,43 @@ struct StopCase {
 
 const StopCase kStops[] = {
     // Box singles: the whole scan, whatever stopAtFirst says.
-    {"HiddenSinglesBox", 0,
+    {"HiddenSinglesBox",
+     0,
      [](Session& s) {
        RemoveDigit(s, 7, "r4c4 r4c5 r5c4 r5c5 r5c6 r6c4 r6c5 r6c6");
        RemoveDigit(s, 2, "r7c7 r7c8 r7c9 r8c7 r8c8 r8c9 r9c7 r9c8");
      },
-     {"hidden single in box 5: r4c6 = 7", "hidden single in box 9: r9c9 = 2"}, 2},
+     {"hidden single in box 5: r4c6 = 7", "hidden single in box 9: r9c9 = 2"},
+     2},
     // Row by row, digit by digit: digit 2 of row 3 before digit 8 of row 3.
-    {"HiddenSinglesRow", 0,
+    {"HiddenSinglesRow",
+     0,
      [](Session& s) {
        RemoveDigit(s, 8, "r3c2 r3c3 r3c4 r3c5 r3c6 r3c7 r3c8 r3c9");
        RemoveDigit(s, 2, "r3c1 r3c2 r3c3 r3c4 r3c6 r3c7 r3c8 r3c9");
      },
-     {"hidden single in row: r3c5 = 2", "hidden single in row: r3c1 = 8"}, 1},
-    {"HiddenSinglesCol", 0,
+     {"hidden single in row: r3c5 = 2", "hidden single in row: r3c1 = 8"},
+     1},
+    {"HiddenSinglesCol",
+     0,
      [](Session& s) {
        RemoveDigit(s, 1, "r1c8 r3c8 r4c8 r5c8 r6c8 r7c8 r8c8 r9c8");
        RemoveDigit(s, 6, "r1c3 r2c3 r3c3 r4c3 r5c3 r6c3 r7c3 r9c3");
      },
-     {"hidden single in column 3: r8c3 = 6", "hidden single in column 8: r2c8 = 1"}, 1},
+     {"hidden single in column 3: r8c3 = 6", "hidden single in column 8: r2c8 = 1"},
+     1},
     // Cell by cell, row-major.
-    {"NakedSingles", 0,
+    {"NakedSingles",
+     0,
      [](Session& s) {
        KeepOnly(s, "r6c2", "5");
        KeepOnly(s, "r1c9", "3");
      },
-     {"Naked single: r1c9 = 3", "Naked single: r6c2 = 5"}, 1},
+     {"Naked single: r1c9 = 3", "Naked single: r6c2 = 5"},
+     1},
     // Pointing finishes the first productive box (both digits), then stops.
-    {"PointingRow", 0,
+    {"PointingRow",
+     0,
      [](Session& s) {
        RemoveDigit(s, 5, "r1c1 r1c2 r1c3 r3c1 r3c2 r3c3");
        RemoveDigit(s, 6, "r1c1 r1c2 r1c3 r2c1 r2c2 r2c3");
@@ -75,7 +84,8 @@ const StopCase kStops[] = {
      2},
     // A hidden pair that eliminates nothing (box 1: the cells hold only the
     // pair) is passed over silently; the first productive one ends the call.
-    {"HiddenTuplesBox", 2,
+    {"HiddenTuplesBox",
+     2,
      [](Session& s) {
        for (int digit : {1, 2}) RemoveDigit(s, digit, "r1c3 r2c1 r2c2 r2c3 r3c1 r3c2 r3c3");
        KeepOnly(s, "r1c1", "12");
@@ -87,7 +97,8 @@ const StopCase kStops[] = {
       "hidden tuple of size 2 with numbers 5, 6 in box 3: r1c7 <> 1,2,3,4,7,8,9  r1c8 <> 1,2,3,4,7,8,9  "},
      1},
     // Fish digits in increasing order: the 2 before the 4.
-    {"FishRows", 2,
+    {"FishRows",
+     2,
      [](Session& s) {
        RemoveDigit(s, 4, "r2c1 r2c2 r2c4 r2c5 r2c6 r2c7 r2c9 r7c1 r7c2 r7c4 r7c5 r7c6 r7c7 r7c9");
        RemoveDigit(s, 4, "r1c3 r3c3 r5c3 r6c3 r8c3 r9c3 r1c8 r3c8 r4c8 r6c8 r8c8 r9c8");
@@ -163,8 +174,10 @@ TEST(BoxLineEdge, BoxesOfOneLineLeaveTheirLineVariantsNothing) {
     RuleSet rules;
     std::vector<std::string_view> idle;
   };
-  const EdgeCase cases[] = {{{1, 4}, {"PointingRow", "ClaimingRow"}}, {{4, 1}, {"PointingCol", "ClaimingCol"}},
-                            {{1, 5}, {"PointingRow", "ClaimingRow"}}, {{5, 1}, {"PointingCol", "ClaimingCol"}}};
+  const EdgeCase cases[] = {{{1, 4}, {"PointingRow", "ClaimingRow"}},
+                            {{4, 1}, {"PointingCol", "ClaimingCol"}},
+                            {{1, 5}, {"PointingRow", "ClaimingRow"}},
+                            {{5, 1}, {"PointingCol", "ClaimingCol"}}};
   std::mt19937 rng(7);
   for (const EdgeCase& c : cases) {
     const std::optional<Grid> solution = RandomGrid(c.rules, rng);
@@ -207,8 +220,8 @@ TEST(LargeSizes, TupleAndFishSearchesTakeAnySize) {
   Session s(rules);
   s.Load(givens);
   for (int size : {60, 61, 120}) {
-    for (std::string_view name : {"HiddenTuplesBox", "HiddenTuplesRow", "NakedTuplesBox", "NakedTuplesCol",
-                                  "FishRows", "FishCols"}) {
+    for (std::string_view name :
+         {"HiddenTuplesBox", "HiddenTuplesRow", "NakedTuplesBox", "NakedTuplesCol", "FishRows", "FishCols"}) {
       TechniqueNamed(name).run(s.wb, size);
       ASSERT_EQ(SoundnessFault(s.wb.puzzle, solution), "") << name << "(" << size << ")";
     }

@@ -42,8 +42,8 @@ std::string CallName(const Technique& t, int size, bool stopAtFirst) {
 using Productive = std::set<std::string_view>;
 
 // Runs one technique until a call changes nothing, checking after each call.
-::testing::AssertionResult RepeatAlone(Session& s, const Technique& t, int size, bool stopAtFirst,
-                                       const Grid& solution, Productive& productive) {
+::testing::AssertionResult RepeatAlone(Session& s, const Technique& t, int size, bool stopAtFirst, const Grid& solution,
+                                       Productive& productive) {
   s.wb.stopAtFirst = stopAtFirst;
   for (int call = 0; call < s.wb.puzzle.varCount; ++call) {
     const int before = s.wb.puzzle.candCount;
@@ -65,8 +65,7 @@ std::vector<int> SizesOf(const Technique& t) {
 
 // Every technique alone, from the state that prepare() leaves.
 template <typename Prepare>
-void EachTechniqueAlone(Session& s, const Grid& givens, const Grid& solution, Productive& productive,
-                        Prepare prepare) {
+void EachTechniqueAlone(Session& s, const Grid& givens, const Grid& solution, Productive& productive, Prepare prepare) {
   for (const Technique& t : AllTechniques()) {
     for (int size : SizesOf(t)) {
       for (bool stopAtFirst : {false, true}) {
@@ -140,7 +139,8 @@ TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
       EachTechniqueAlone(s, givens, *solution, productive, [&] {
         // The state in which the simple techniques are stuck.
         s.SetMethods(false, 1);
-        for (Control c : {Control::CheckHiddenSingles, Control::CheckNakedSingles, Control::CheckBlockLineInteraction}) {
+        for (Control c :
+             {Control::CheckHiddenSingles, Control::CheckNakedSingles, Control::CheckBlockLineInteraction}) {
           s.panel.SetChecked(c, true);
         }
         s.wb.stopAtFirst = false;
@@ -175,22 +175,23 @@ RuleSet Rules(int rows, int cols, std::string_view variants = "") {
   return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BoxShapesAndVariants, Soundness,
-    // X, P and W together at 2x2 and 3x3; no 3x3 grid keeps all four
-    // variants, so NC+ joins X and P there.
-    ::testing::Values(Rules(2, 2), Rules(2, 2, "X"), Rules(2, 2, "P"), Rules(2, 2, "W"), Rules(2, 2, "XPW"),
-                      Rules(1, 4), Rules(4, 1), Rules(2, 3), Rules(3, 2), Rules(2, 3, "P"), Rules(2, 3, "N"),
-                      Rules(3, 3), Rules(3, 3, "X"), Rules(3, 3, "P"), Rules(3, 3, "W"), Rules(3, 3, "N"),
-                      Rules(3, 3, "XPW"), Rules(3, 3, "XPN"), Rules(3, 4), Rules(4, 3), Rules(3, 4, "P"),
-                      Rules(4, 4), Rules(4, 4, "X"), Rules(4, 4, "P"), Rules(4, 4, "W"), Rules(4, 4, "N"),
-                      Rules(4, 4, "XW"), Rules(5, 5), Rules(5, 5, "X"), Rules(5, 5, "P"), Rules(5, 5, "N")),
-    [](const ::testing::TestParamInfo<RuleSet>& param) {
-      std::string name = param.param.Name();
-      std::replace(name.begin(), name.end(), ' ', '_');
-      std::replace(name.begin(), name.end(), '+', 'p');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, Soundness,
+                         // X, P and W together at 2x2 and 3x3; no 3x3 grid keeps all four
+                         // variants, so NC+ joins X and P there.
+                         ::testing::Values(Rules(2, 2), Rules(2, 2, "X"), Rules(2, 2, "P"), Rules(2, 2, "W"),
+                                           Rules(2, 2, "XPW"), Rules(1, 4), Rules(4, 1), Rules(2, 3), Rules(3, 2),
+                                           Rules(2, 3, "P"), Rules(2, 3, "N"), Rules(3, 3), Rules(3, 3, "X"),
+                                           Rules(3, 3, "P"), Rules(3, 3, "W"), Rules(3, 3, "N"), Rules(3, 3, "XPW"),
+                                           Rules(3, 3, "XPN"), Rules(3, 4), Rules(4, 3), Rules(3, 4, "P"), Rules(4, 4),
+                                           Rules(4, 4, "X"), Rules(4, 4, "P"), Rules(4, 4, "W"), Rules(4, 4, "N"),
+                                           Rules(4, 4, "XW"), Rules(5, 5), Rules(5, 5, "X"), Rules(5, 5, "P"),
+                                           Rules(5, 5, "N")),
+                         [](const ::testing::TestParamInfo<RuleSet>& param) {
+                           std::string name = param.param.Name();
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           std::replace(name.begin(), name.end(), '+', 'p');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace quillion::testing

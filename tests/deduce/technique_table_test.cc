@@ -10,11 +10,11 @@ namespace {
 TEST(TechniqueTable, ListsEveryTechniqueInPassOrder) {
   std::vector<std::string_view> names;
   for (const Technique& t : AllTechniques()) names.push_back(t.name);
-  EXPECT_EQ(names, (std::vector<std::string_view>{
-                       "HiddenSinglesBox", "HiddenSinglesRow", "HiddenSinglesCol", "NakedSingles", "PointingRow",
-                       "PointingCol", "ClaimingRow", "ClaimingCol", "HiddenTuplesBox", "HiddenTuplesRow",
-                       "HiddenTuplesCol", "NakedTuplesBox", "NakedTuplesRow", "NakedTuplesCol", "FishRows",
-                       "FishCols"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string_view>{"HiddenSinglesBox", "HiddenSinglesRow", "HiddenSinglesCol", "NakedSingles",
+                                           "PointingRow", "PointingCol", "ClaimingRow", "ClaimingCol",
+                                           "HiddenTuplesBox", "HiddenTuplesRow", "HiddenTuplesCol", "NakedTuplesBox",
+                                           "NakedTuplesRow", "NakedTuplesCol", "FishRows", "FishCols"}));
 }
 
 TEST(TechniqueTable, MethodsMapToTheirControls) {

@@ -69,9 +69,17 @@ TEST_F(DefaultGridTest, WithoutXWOrNcThePatternIsPrintedAndNoSolverRuns) {
 // W (without NC+) its first row is 1..N as given.
 TEST_F(DefaultGridTest, UnderXWOrNcTheSolverMakesAGridThatKeepsTheRules) {
   const RuleSet cases[] = {
-      {2, 2, true},  {3, 3, true},        {3, 3, false, false, true}, {3, 3, false, false, false, true},
-      {3, 3, true, false, true}, {3, 3, false, true, false, true}, {4, 4, true, true}, {4, 4, false, false, true},
-      {4, 4, false, false, false, true}, {2, 3, false, false, false, true}, {5, 5, false, false, false, true},
+      {2, 2, true},
+      {3, 3, true},
+      {3, 3, false, false, true},
+      {3, 3, false, false, false, true},
+      {3, 3, true, false, true},
+      {3, 3, false, true, false, true},
+      {4, 4, true, true},
+      {4, 4, false, false, true},
+      {4, 4, false, false, false, true},
+      {2, 3, false, false, false, true},
+      {5, 5, false, false, false, true},
   };
   for (const RuleSet& rules : cases) {
     SCOPED_TRACE(rules.Name());
@@ -98,8 +106,8 @@ TEST_F(DefaultGridTest, ReportsWhenNoGridExists) {
   b.SetVariants(false, false, false, true);
   BDefaultClick(b.wb);
   const std::vector<std::string> lines = WithTimesNormalised(b.panel.Lines());
-  EXPECT_EQ(lines, (std::vector<std::string>{"", kInvokingForDefaultGrid, "", "", kNoValidGrid, "", "T s total time.",
-                                             ""}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"", kInvokingForDefaultGrid, "", "", kNoValidGrid, "", "T s total time.", ""}));
   EXPECT_EQ(GridOf(b.wb.puzzle), testing::Grid(16, 0));
   EXPECT_TRUE(b.panel.IsEnabled(Control::BSATSolver));
 }

@@ -180,12 +180,14 @@ TEST(RandomGridTest, SuccessiveGridsDiffer) {
 }
 
 TEST(RandomGridTest, RefusesEveryVariant) {
-  for (const Control variant : {Control::CheckSudokuX, Control::CheckSudokuP, Control::CheckSudokuW, Control::CheckNC}) {
+  for (const Control variant :
+       {Control::CheckSudokuX, Control::CheckSudokuP, Control::CheckSudokuW, Control::CheckNC}) {
     Bench b(3, 3);
     b.panel.SetChecked(variant, true);
     EXPECT_EQ(BCreateClick(b.wb), RandomGridOutcome::Refused);
-    EXPECT_EQ(b.panel.Lines(), (std::vector<std::string>{
-                                   "", "Random Grid generation not implemented for SudokuX, SudokuP, SudokuW and NC+", ""}));
+    EXPECT_EQ(b.panel.Lines(),
+              (std::vector<std::string>{
+                  "", "Random Grid generation not implemented for SudokuX, SudokuP, SudokuW and NC+", ""}));
     EXPECT_EQ(b.panel.Caption(Control::BCreate), "Random Grid");
     EXPECT_EQ(GridOf(b.wb.puzzle), testing::Grid(81, 0));
   }

@@ -14,8 +14,8 @@ namespace {
 
 using testing::Grid;
 
-const Grid kFull = testing::GridFromText(
-    "652483917978162435314975628825736149791824563436519872269348751547291386183657294");
+const Grid kFull =
+    testing::GridFromText("652483917978162435314975628825736149791824563436519872269348751547291386183657294");
 
 class ReduceBasicCommandTest : public ::testing::Test {
  protected:
@@ -111,7 +111,8 @@ TEST_F(ReduceBasicCommandTest, StopReduceEndsTheRunAfterTheStepInHand) {
   EXPECT_EQ(result.outcome, ReduceOutcome::Stopped);
   EXPECT_FALSE(result.minimal);
   const auto lines = Normalised(b.panel().Lines());
-  const auto steps = std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; });
+  const auto steps =
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; });
   EXPECT_GE(steps, 1);
   EXPECT_LT(steps, 12);
   const auto finish = Finish(false);
@@ -137,7 +138,8 @@ TEST_F(ReduceBasicCommandTest, StopDuringTheLastDeductionDecidesNothing) {
   EXPECT_EQ(result.outcome, ReduceOutcome::Stopped);
   EXPECT_FALSE(result.minimal);
   const auto lines = Normalised(b.panel().Lines());
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; }), 80);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; }),
+            80);
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "Puzzle is minimal in relation to the chosen basic methods."),
             lines.end());
   EXPECT_EQ(b.Grid(), kFull);

@@ -18,10 +18,10 @@ namespace {
 
 using testing::Grid;
 
-const Grid kFull = testing::GridFromText(
-    "652483917978162435314975628825736149791824563436519872269348751547291386183657294");
-const Grid kNoSolution = testing::GridFromText(
-    "1...5.2.9..7.......6.......2...........5.1..2....2.39.3.4.9...15...1...3...8...4.");
+const Grid kFull =
+    testing::GridFromText("652483917978162435314975628825736149791824563436519872269348751547291386183657294");
+const Grid kNoSolution =
+    testing::GridFromText("1...5.2.9..7.......6.......2...........5.1..2....2.39.3.4.9...15...1...3...8...4.");
 
 class ReduceSatCommandTest : public ::testing::Test {
  protected:
@@ -156,7 +156,8 @@ TEST_F(ReduceSatCommandTest, SingleStepAcceptsOneRemovalPerClick) {
 TEST_F(ReduceSatCommandTest, StopReduceDuringASolverRun) {
   ReduceBench b({3, 3});
   b.TechniquesOff();
-  b.wb().solverCommand = testing::WriteScript(dir_, "slow", "sleep 20\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
+  b.wb().solverCommand =
+      testing::WriteScript(dir_, "slow", "sleep 20\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
   b.SetGrid(kFull);
   bool clicked = false;
   b.panel().OnEveryEvent([&] {
@@ -182,7 +183,8 @@ TEST_F(ReduceSatCommandTest, StopReduceDuringASolverRun) {
 TEST_F(ReduceSatCommandTest, StopReduceDuringADeductionStartsNoSolver) {
   ReduceBench b({3, 3});
   b.TechniquesOff();
-  b.wb().solverCommand = testing::WriteScript(dir_, "slow", "touch ran\nsleep 20\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
+  b.wb().solverCommand =
+      testing::WriteScript(dir_, "slow", "touch ran\nsleep 20\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
   b.SetGrid(kFull);
   b.panel().At(2, [&] { ClickButton(b.wb(), Control::BStop); });  // the first step, then its deduction
   const auto start = std::chrono::steady_clock::now();
@@ -192,7 +194,8 @@ TEST_F(ReduceSatCommandTest, StopReduceDuringADeductionStartsNoSolver) {
   EXPECT_FALSE(std::filesystem::exists("ran"));
   EXPECT_EQ(b.Grid(), kFull);
   const auto lines = Normalised(b.panel().Lines());
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), (std::vector<std::string>{"SAT Solver aborted!", ""}));
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2),
+            (std::vector<std::string>{"SAT Solver aborted!", ""}));
   EXPECT_EQ(Tail(lines, Finish(b, false).size()), Finish(b, false));
 }
 
@@ -206,12 +209,13 @@ struct FailureCase {
 // A run that fails accepts nothing, reports why and ends the run.
 TEST_F(ReduceSatCommandTest, FailedRunsEndTheRunWithoutARemoval) {
   const FailureCase cases[] = {
-      {"missing", "", "ERROR: SAT-solver failed. Result is invald!", "could not be started: No such file or directory."},
+      {"missing", "", "ERROR: SAT-solver failed. Result is invald!",
+       "could not be started: No such file or directory."},
       {"stderr", "echo 'no licence' >&2\nexec '" + testing::QuillionSatPath() + "' \"$@\"",
        "no licence. Result is invalid!", "wrote to standard error and exited with status 10."},
       // A solver that finds no solution of a puzzle that has one.
-      {"lying", "echo 's UNSATISFIABLE'", "ERROR: SAT-solver found no solution of a puzzle that has one. Result is invalid!",
-       "exited with status 0."},
+      {"lying", "echo 's UNSATISFIABLE'",
+       "ERROR: SAT-solver found no solution of a puzzle that has one. Result is invalid!", "exited with status 0."},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,7 +235,8 @@ TEST_F(ReduceSatCommandTest, FailedRunsEndTheRunWithoutARemoval) {
     EXPECT_EQ(*(message - 1), "");
     EXPECT_EQ(*(message + 1), "Cause: the solver command \"" + b.wb().solverCommand + " cnf.txt\" " + c.ending);
     EXPECT_EQ(*(message + 2), " ");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; }), 0);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Random", 0) == 0; }),
+              0);
   }
 }
 
@@ -240,9 +245,10 @@ TEST_F(ReduceSatCommandTest, AnUndecidedOrbitIsNoMinimality) {
   ReduceBench b({2, 2});
   b.TechniquesOff();
   // The first run (is there a solution at all?) answers; the next one fails.
-  b.wb().solverCommand = testing::WriteScript(
-      dir_, "once", "if [ -e used ]; then echo 'out of memory' >&2; exit 1; fi\ntouch used\nexec '" +
-                        testing::QuillionSatPath() + "' \"$@\"");
+  b.wb().solverCommand =
+      testing::WriteScript(dir_, "once",
+                           "if [ -e used ]; then echo 'out of memory' >&2; exit 1; fi\ntouch used\nexec '" +
+                               testing::QuillionSatPath() + "' \"$@\"");
   Grid one(16, 0);
   one[5] = 3;
   b.SetGrid(one);
@@ -290,7 +296,8 @@ TEST_F(ReduceSatCommandTest, AFormulaOverTheClauseLimitConfirmsNothing) {
   const auto lines = b.panel().Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "");
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(ERROR: the formula would have [0-9]+ clauses, more than the limit of 1073741823\.)")))
+  EXPECT_TRUE(std::regex_match(
+      lines[1], std::regex(R"(ERROR: the formula would have [0-9]+ clauses, more than the limit of 1073741823\.)")))
       << lines[1];
   EXPECT_EQ(lines[2], "");
 }

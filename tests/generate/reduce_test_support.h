@@ -62,15 +62,24 @@ inline std::vector<std::pair<int, int>> Images(int n, int code, int r, int c) {
   const std::pair<int, int> vertical{r, m - c}, horizontal{m - r, c}, half{m - r, m - c}, transposed{c, r},
       quarter{c, m - r}, threeQuarter{m - c, r}, antiTransposed{m - c, m - r};
   switch (code) {
-    case 1: return {vertical};
-    case 2: return {horizontal};
-    case 3: return {transposed};
-    case 4: return {half};
-    case 5: return {vertical, horizontal, half};
-    case 6: return {transposed, half, antiTransposed};
-    case 7: return {quarter, half, threeQuarter};
-    case 8: return {vertical, horizontal, half, transposed, quarter, threeQuarter, antiTransposed};
-    default: return {};
+    case 1:
+      return {vertical};
+    case 2:
+      return {horizontal};
+    case 3:
+      return {transposed};
+    case 4:
+      return {half};
+    case 5:
+      return {vertical, horizontal, half};
+    case 6:
+      return {transposed, half, antiTransposed};
+    case 7:
+      return {quarter, half, threeQuarter};
+    case 8:
+      return {vertical, horizontal, half, transposed, quarter, threeQuarter, antiTransposed};
+    default:
+      return {};
   }
 }
 
@@ -98,7 +107,8 @@ inline testing::Grid WithoutOrbit(testing::Grid grid, int n, int code, int r, in
 inline std::vector<std::string> Normalised(const std::vector<std::string>& lines) {
   static const std::regex seconds(R"(\([0-9]+(\.[0-9]+)? s\)$)");
   std::vector<std::string> out;
-  for (const std::string& line : testing::NormalisedLines(lines)) out.push_back(std::regex_replace(line, seconds, "(T s)"));
+  for (const std::string& line : testing::NormalisedLines(lines))
+    out.push_back(std::regex_replace(line, seconds, "(T s)"));
   return out;
 }
 

@@ -9,8 +9,8 @@
 #include "deduce/driver.h"
 #include "generate/reduce_basic.h"
 #include "generate/reduce_sat.h"
-#include "solver/uniqueness_oracle.h"
 #include "reduce_test_support.h"
+#include "solver/uniqueness_oracle.h"
 
 namespace quillion {
 namespace {
@@ -35,12 +35,21 @@ std::string CaseName(const ::testing::TestParamInfo<TruthCase>& info) {
 }
 
 const TruthCase kCases[] = {
-    {{2, 2}, 0, 1},          {{2, 3}, 1, 2},           {{3, 3}, 2, 3},
-    {{4, 4}, 3, 4},          {{3, 3}, 4, 5},           {{2, 3}, 5, 6},
-    {{3, 3}, 6, 7},          {{2, 2}, 7, 8},           {{3, 3}, 8, 9},
-    {{3, 3, true}, 0, 10},   {{3, 3, false, true}, 4, 11},
-    {{3, 3, false, false, true}, 0, 12},               {{3, 3, false, false, true}, 8, 13},
-    {{3, 3, false, false, false, true}, 0, 14},        {{3, 3, false, false, false, true}, 5, 15},
+    {{2, 2}, 0, 1},
+    {{2, 3}, 1, 2},
+    {{3, 3}, 2, 3},
+    {{4, 4}, 3, 4},
+    {{3, 3}, 4, 5},
+    {{2, 3}, 5, 6},
+    {{3, 3}, 6, 7},
+    {{2, 2}, 7, 8},
+    {{3, 3}, 8, 9},
+    {{3, 3, true}, 0, 10},
+    {{3, 3, false, true}, 4, 11},
+    {{3, 3, false, false, true}, 0, 12},
+    {{3, 3, false, false, true}, 8, 13},
+    {{3, 3, false, false, false, true}, 0, 14},
+    {{3, 3, false, false, false, true}, 5, 15},
 };
 
 class ReduceTruth : public ::testing::TestWithParam<TruthCase> {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 
 #include "grid_test_support.h"
 #include "textio/printer.h"
@@ -34,7 +34,9 @@ TEST(ShuffleGridTest, KeepsTheRulesInForceForEveryShapeAndVariant) {
   int judged = 0;
   for (const auto& [rows, cols] : kBoxShapes) {
     const bool square = rows == cols;
-    std::vector<RuleSet> sets = {{rows, cols}, {rows, cols, false, true}, {rows, cols, false, false, false, true},
+    std::vector<RuleSet> sets = {{rows, cols},
+                                 {rows, cols, false, true},
+                                 {rows, cols, false, false, false, true},
                                  {rows, cols, false, true, false, true}};
     if (square) {
       sets.push_back({rows, cols, true});
@@ -46,7 +48,8 @@ TEST(ShuffleGridTest, KeepsTheRulesInForceForEveryShapeAndVariant) {
     }
     for (const RuleSet& rules : sets) {
       // Grids of these are slow for the reference solver to find, and show nothing new.
-      if ((rules.GridSize() > 16 && (rules.x || rules.w || rules.nc)) || (rules.GridSize() > 10 && rules.nc && rules.p)) {
+      if ((rules.GridSize() > 16 && (rules.x || rules.w || rules.nc)) ||
+          (rules.GridSize() > 10 && rules.nc && rules.p)) {
         continue;
       }
       SCOPED_TRACE(rules.Name());

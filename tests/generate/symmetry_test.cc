@@ -92,7 +92,7 @@ TEST_F(SymmetryTest, HandlersDoNothingWhileAnotherIsChanging) {
 // Choosing a code by clicks and reading it back agree for every code; the
 // controls are the ones that the code's row names.
 TEST_F(SymmetryTest, ChooseAndSelectAgreeForEveryCode) {
-  const Options boxes[kSymmetryCodes] = {{false, false, false}, {false, true, false}, {true, false, false},
+  const Options boxes[kSymmetryCodes] = {{false, false, false}, {false, true, false},  {true, false, false},
                                          {false, false, true},  {false, false, false}, {true, true, false},
                                          {false, false, true},  {false, false, false}, {true, true, true}};
   for (int code = 0; code < kSymmetryCodes; ++code) {
@@ -141,8 +141,13 @@ TEST(OrbitTest, CentreAndMirrorLineCells) {
 // Check Solution agrees with the reference rule check over valid grids of
 // every variant and the same grids spoiled, and changes nothing.
 TEST(CheckSolutionTest, JudgesTheGridUnderTheActiveRules) {
-  const testing::RuleSet shapes[] = {{2, 2}, {2, 3}, {3, 3}, {3, 3, true}, {3, 3, false, true},
-                                     {3, 3, false, false, true}, {3, 3, false, false, false, true}};
+  const testing::RuleSet shapes[] = {{2, 2},
+                                     {2, 3},
+                                     {3, 3},
+                                     {3, 3, true},
+                                     {3, 3, false, true},
+                                     {3, 3, false, false, true},
+                                     {3, 3, false, false, false, true}};
   unsigned seed = 1;
   for (const testing::RuleSet& rules : shapes) {
     SCOPED_TRACE(rules.Name());

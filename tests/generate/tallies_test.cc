@@ -29,9 +29,23 @@ Puzzle PuzzleOf(const RuleSet& rules, const testing::Grid& grid) {
 // valid grids of every variant and the same grids spoiled in typical ways.
 TEST(TalliesTest, GridErrorsAgreeWithAnIndependentRuleCheck) {
   const RuleSet shapes[] = {
-      {1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}, {3, 2}, {3, 3}, {2, 4}, {3, 4}, {4, 4},
-      {3, 3, true}, {3, 3, false, true}, {3, 3, false, false, true}, {3, 3, false, false, false, true},
-      {2, 3, false, true}, {4, 4, true, true, false, false}, {3, 3, true, false, true, false},
+      {1, 1},
+      {1, 2},
+      {2, 1},
+      {2, 2},
+      {2, 3},
+      {3, 2},
+      {3, 3},
+      {2, 4},
+      {3, 4},
+      {4, 4},
+      {3, 3, true},
+      {3, 3, false, true},
+      {3, 3, false, false, true},
+      {3, 3, false, false, false, true},
+      {2, 3, false, true},
+      {4, 4, true, true, false, false},
+      {3, 3, true, false, true, false},
   };
   std::mt19937 rng(7);
   for (const RuleSet& rules : shapes) {

@@ -253,7 +253,9 @@ TEST(PuzzleTest, RebuildEqualsPlacingEveryDigitInTurn) {
   const std::pair<int, int> sizes[] = {{1, 1}, {1, 3}, {2, 2}, {2, 3}, {3, 3}, {4, 4}, {3, 5}, {9, 9}};
   for (auto [rows, cols] : sizes) {
     for (int mask = 0; mask < 16; ++mask) {
-      Variants v{.x = (mask & 1) != 0, .p = (mask & 2) != 0, .w = (mask & 4) != 0 && rows == cols && rows >= 2,
+      Variants v{.x = (mask & 1) != 0,
+                 .p = (mask & 2) != 0,
+                 .w = (mask & 4) != 0 && rows == cols && rows >= 2,
                  .nc = (mask & 8) != 0};
       Puzzle bulk;
       bulk.Resize(rows, cols);

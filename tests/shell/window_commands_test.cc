@@ -17,9 +17,7 @@ class WindowCommandsTest : public ::testing::Test {
  protected:
   WindowCommandsTest() : wb(panel, 1) { StartUp(wb); }
 
-  void SetBoxSize(int rows, int cols) {
-    ChooseBoxSize(wb, rows, cols);
-  }
+  void SetBoxSize(int rows, int cols) { ChooseBoxSize(wb, rows, cols); }
 
   HeadlessPanel panel;
   Workbench wb;

@@ -172,11 +172,11 @@ TEST_P(BothSolversTest, SameBatchLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BothSolversTest,
-                         ::testing::Values(Shape{1, 1}, Shape{1, 2}, Shape{2, 1}, Shape{2, 2}, Shape{2, 3},
-                                           Shape{3, 2}, Shape{3, 3}, Shape{4, 4}, Shape{5, 5},
-                                           Shape{3, 3, true}, Shape{2, 2, true}, Shape{2, 3, false, true},
-                                           Shape{3, 3, false, true}, Shape{3, 3, false, false, true},
-                                           Shape{2, 2, false, false, true}, Shape{2, 2, false, false, false, true},
+                         ::testing::Values(Shape{1, 1}, Shape{1, 2}, Shape{2, 1}, Shape{2, 2}, Shape{2, 3}, Shape{3, 2},
+                                           Shape{3, 3}, Shape{4, 4}, Shape{5, 5}, Shape{3, 3, true}, Shape{2, 2, true},
+                                           Shape{2, 3, false, true}, Shape{3, 3, false, true},
+                                           Shape{3, 3, false, false, true}, Shape{2, 2, false, false, true},
+                                           Shape{2, 2, false, false, false, true},
                                            Shape{3, 3, false, false, false, true}, Shape{3, 3, true, true},
                                            Shape{4, 4, true, false, true}),
                          NameOf);

@@ -167,7 +167,8 @@ TEST_F(SolveCommandTest, DefaultModeWithNonConsecutiveOnSmallBoxesSkipsTheBands)
 class StopDuringDeductionTest : public InScratchDirectory {
  protected:
   void SetUp() override {
-    for (Control technique : {Control::CheckHiddenSingles, Control::CheckNakedSingles}) b.panel.SetChecked(technique, true);
+    for (Control technique : {Control::CheckHiddenSingles, Control::CheckNakedSingles})
+      b.panel.SetChecked(technique, true);
     b.SetGrid(kUniquePuzzle);
     const int before = b.wb.puzzle.candCount;
     RunDeductionStepwise(b.wb);
@@ -248,14 +249,13 @@ const std::string kPatternGrid = "1234567894567891237891234562345678915678912348
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveWithoutSolverTest,
-    ::testing::Values(
-        NoSolverCase{"CellsLeft", false, false, kUniquePuzzle, "34 givens, 115 candidates(pencilmarks)."},
-        NoSolverCase{"Unique", true, false, kUniqueSolution, "Puzzle solved - the solution is unique!"},
-        NoSolverCase{"InvalidSudokuX", true, true, kPatternGrid,
-                     "The unique solution is a valid Sudoku but an invalid SudokuX!"},
-        // Row 0 repeats a 1: not "a valid Sudoku", whatever the X switch says.
-        NoSolverCase{"BrokenRow", true, true, kBrokenRow, "Puzzle is unsolvable!"},
-        NoSolverCase{"BrokenRowWithoutX", true, false, kBrokenRow, "Puzzle is unsolvable!"}),
+    ::testing::Values(NoSolverCase{"CellsLeft", false, false, kUniquePuzzle, "34 givens, 115 candidates(pencilmarks)."},
+                      NoSolverCase{"Unique", true, false, kUniqueSolution, "Puzzle solved - the solution is unique!"},
+                      NoSolverCase{"InvalidSudokuX", true, true, kPatternGrid,
+                                   "The unique solution is a valid Sudoku but an invalid SudokuX!"},
+                      // Row 0 repeats a 1: not "a valid Sudoku", whatever the X switch says.
+                      NoSolverCase{"BrokenRow", true, true, kBrokenRow, "Puzzle is unsolvable!"},
+                      NoSolverCase{"BrokenRowWithoutX", true, false, kBrokenRow, "Puzzle is unsolvable!"}),
     [](const ::testing::TestParamInfo<NoSolverCase>& c) { return std::string(c.param.name); });
 
 TEST(TotalTimeLineTest, GeneralDecimalForm) {
@@ -271,7 +271,8 @@ TEST(TotalTimeLineTest, GeneralDecimalForm) {
 TEST_F(SolveCommandTest, WhileRunningOtherCommandsAreKeptOut) {
   testing::TempDir scripts;
   Bench b(3, 3);
-  b.wb.solverCommand = testing::WriteScript(scripts, "slow", "sleep 0.3; exec '" + testing::QuillionSatPath() + "' \"$@\"");
+  b.wb.solverCommand =
+      testing::WriteScript(scripts, "slow", "sleep 0.3; exec '" + testing::QuillionSatPath() + "' \"$@\"");
   b.SetGrid(kUniquePuzzle);
   int checks = 0;
   b.panel.OnEveryEvent([&] {

@@ -32,7 +32,8 @@ std::string SparsePattern(int rows, int cols, int keepPercent) {
     for (int c = 0; c < n; ++c) {
       const int digit = ((r % rows) * cols + r / rows + c) % n + 1;
       const bool keep = static_cast<int>(rng() % 100) < keepPercent;
-      cells += n < 10 ? std::string(1, keep ? static_cast<char>('0' + digit) : '.') : (keep ? std::to_string(digit) : ".") + " ";
+      cells += n < 10 ? std::string(1, keep ? static_cast<char>('0' + digit) : '.')
+                      : (keep ? std::to_string(digit) : ".") + " ";
     }
   }
   return cells;

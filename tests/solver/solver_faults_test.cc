@@ -34,7 +34,8 @@ class SolverFaultTest : public InScratchDirectory {
  protected:
   // A fake solver: a shell script; "$SAT" runs the real one.
   std::string Solver(const std::string& body) {
-    return WriteScript(scripts_, "solver" + std::to_string(++count_), "SAT='" + testing::QuillionSatPath() + "'\n" + body);
+    return WriteScript(scripts_, "solver" + std::to_string(++count_),
+                       "SAT='" + testing::QuillionSatPath() + "'\n" + body);
   }
   testing::TempDir scripts_;
   int count_ = 0;
@@ -92,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"GivenDigitFalse", "\"$SAT\" \"$@\" | sed 's/ 14 / -14 /'", kNoCompleteAnswer,
                   "exited with status 0."},
         // Each cell takes the last digit it admits: rows full of one digit.
-        FaultCase{"EveryVariableTrue", kEveryVariableTrue, "ERROR: SAT-solver's answer breaks the rules. Result is invalid!",
-                  "exited with status 0."},
+        FaultCase{"EveryVariableTrue", kEveryVariableTrue,
+                  "ERROR: SAT-solver's answer breaks the rules. Result is invalid!", "exited with status 0."},
         // The limit for 729 variables is a little over 16 MB.
         FaultCase{"EndlessOutput", "yes 'c chatter'", kFailed,
                   "wrote more than 17 MB to standard output and was killed by signal 9 (Killed)."}),
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "ERROR: SAT-solver's answer breaks the rules. Result is invalid!"},
         // Ignores the blocking clause: solves the first formula it was given again.
         BatchFaultCase{"RepeatsItsFirstModel",
-                       "first=\"$(dirname \"$0\")/first.cnf\"; [ -e \"$first\" ] || cp \"$1\" \"$first\"; exec \"$SAT\" \"$first\"",
+                       "first=\"$(dirname \"$0\")/first.cnf\"; [ -e \"$first\" ] || cp \"$1\" \"$first\"; exec "
+                       "\"$SAT\" \"$first\"",
                        kUniquePuzzle, kUniqueSolution,
                        "ERROR: SAT-solver's answer is a solution that was excluded. Result is invalid!"},
         BatchFaultCase{"UnsatisfiableWithAComplaint", "echo 'out of memory' >&2; echo 's UNSATISFIABLE'", kUniquePuzzle,
@@ -166,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
 // excluded: a failed run, and the grid stays the solution found before.
 TEST_F(SolverFaultTest, RepeatedSolutionIsNoDifferentSolution) {
   Bench b(3, 3);
-  b.wb.solverCommand =
-      Solver("first=\"$(dirname \"$0\")/first.cnf\"; [ -e \"$first\" ] || cp \"$1\" \"$first\"; exec \"$SAT\" \"$first\"");
+  b.wb.solverCommand = Solver(
+      "first=\"$(dirname \"$0\")/first.cnf\"; [ -e \"$first\" ] || cp \"$1\" \"$first\"; exec \"$SAT\" \"$first\"");
   b.SetGrid(kThreeSolutions);
   ASSERT_EQ(BSATSolverClick(b.wb, SolveMode::Solve), SolveOutcome::SolverModel);
   const std::vector<int> first = GridOf(b.wb.puzzle);
@@ -176,11 +178,12 @@ TEST_F(SolverFaultTest, RepeatedSolutionIsNoDifferentSolution) {
   EXPECT_EQ(GridOf(b.wb.puzzle), first);
   std::vector<std::string> lines = NormalisedLines(b.panel.Lines());
   std::erase(lines, "<solver time>");
-  EXPECT_EQ(lines, LinesOf({{"Invoking SAT-solver to find a different solution...", "", ""},
-                            Printed(b.wb.puzzle),
-                            {"", "ERROR: SAT-solver's answer is a solution that was excluded. Result is invalid!",
-                             "Cause: the solver command \"" + b.wb.solverCommand + " cnf.txt\" exited with status 10.", ""},
-                            kFinish}));
+  EXPECT_EQ(lines,
+            LinesOf({{"Invoking SAT-solver to find a different solution...", "", ""},
+                     Printed(b.wb.puzzle),
+                     {"", "ERROR: SAT-solver's answer is a solution that was excluded. Result is invalid!",
+                      "Cause: the solver command \"" + b.wb.solverCommand + " cnf.txt\" exited with status 10.", ""},
+                     kFinish}));
 }
 
 TEST_F(SolverFaultTest, UnwritableFormulaFileRunsNoSolver) {
@@ -233,7 +236,8 @@ TEST_P(SolverStopTest, StopEndsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SolverStopTest,
-                         ::testing::Values(StopCase{"Abort", Control::BSATSolver}, StopCase{"StopReduce", Control::BStop}),
+                         ::testing::Values(StopCase{"Abort", Control::BSATSolver},
+                                           StopCase{"StopReduce", Control::BStop}),
                          [](const ::testing::TestParamInfo<StopCase>& c) { return std::string(c.param.name); });
 
 // The longest answer a solver can give for a formula (every variable with a

@@ -29,7 +29,7 @@ inline const std::string kNoSolution =
 // line (from 0) of the rules named ("x", "p", "w" or "nc").
 struct VariantPuzzle {
   std::string cells;
-  int solutions = 0;  // up to 1000
+  int solutions = 0;     // up to 1000
   std::string solution;  // when there is one
 };
 

@@ -56,8 +56,9 @@ void AskAlongAThinning(UniquenessOracle& oracle, const RuleSet& rules, unsigned 
 
 TEST(UniquenessOracleTest, VerdictsOnOneKeptInstanceAcrossGridsAndRules) {
   UniquenessOracle oracle;
-  const RuleSet rules[] = {{3, 3}, {3, 3}, {2, 3, false, true}, {3, 3, true}, {3, 3, false, false, true},
-                           {3, 3, false, false, false, true}, {3, 3}, {4, 4}};
+  const RuleSet rules[] = {
+      {3, 3}, {3, 3}, {2, 3, false, true}, {3, 3, true}, {3, 3, false, false, true}, {3, 3, false, false, false, true},
+      {3, 3}, {4, 4}};
   unsigned seed = 1;
   for (const RuleSet& r : rules) {
     AskAlongAThinning(oracle, r, seed++);

@@ -6,7 +6,9 @@
 
 namespace quillion::testing {
 
-inline std::string TestDataPath(const std::string& relative) { return std::string(QUILLION_TEST_DATA_DIR) + "/" + relative; }
+inline std::string TestDataPath(const std::string& relative) {
+  return std::string(QUILLION_TEST_DATA_DIR) + "/" + relative;
+}
 inline std::string BinaryPath(const std::string& relative) { return std::string(QUILLION_BINARY_DIR) + "/" + relative; }
 
 }  // namespace quillion::testing

@@ -45,9 +45,18 @@ class PuzzleCommandsTest : public ::testing::Test {
 };
 
 const std::vector<std::string> kAcceptedBlock = {
-    " +-----+-----+", " | 1 2 | . . |", " | . . | . . |", " +-----+-----+", " | . . | . . |",
-    " | . . | . . |", " +-----+-----+", "", "12..............", "",
-    "2 givens, 44 candidates(pencilmarks).", "",
+    " +-----+-----+",
+    " | 1 2 | . . |",
+    " | . . | . . |",
+    " +-----+-----+",
+    " | . . | . . |",
+    " | . . | . . |",
+    " +-----+-----+",
+    "",
+    "12..............",
+    "",
+    "2 givens, 44 candidates(pencilmarks).",
+    "",
 };
 
 TEST_F(PuzzleCommandsTest, PasteWritesThePuzzleAndEnablesItsCommands) {

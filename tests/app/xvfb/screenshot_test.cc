@@ -175,10 +175,13 @@ void ScreenshotTest::solvedGridOnScreen() {
     const qreal slack = charWidth * ratio;
     QVERIFY2(left >= textLeft - 1 && left <= textLeft + slack && right <= textRight + 1 && right >= textRight - slack,
              qPrintable(QStringLiteral("line %1: ink from %2 to %3, text from %4 to %5")
-                            .arg(line).arg(left).arg(right).arg(textLeft).arg(textRight)));
+                            .arg(line)
+                            .arg(left)
+                            .arg(right)
+                            .arg(textLeft)
+                            .arg(textRight)));
   }
-  QCOMPARE(digits, QStringLiteral(
-      "468931527751624839392578461134756298289413675675289314846192753513867942927345186"));
+  QCOMPARE(digits, QStringLiteral("468931527751624839392578461134756298289413675675289314846192753513867942927345186"));
 }
 
 QTEST_MAIN(ScreenshotTest)
