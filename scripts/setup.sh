@@ -10,7 +10,7 @@ packages=(
   libcadical-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   cadical sat4j default-jre-headless qqwing
-  xvfb xauth desktop-file-utils
+  xvfb xauth desktop-file-utils clang-format
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
