@@ -22,16 +22,9 @@
 namespace quillion {
 namespace {
 
+using testing::Cli;
+using testing::LinesOf;
 using testing::RunProgram;
-
-std::string Cli(const std::string& args) { return testing::BinaryPath("cli/quillion-cli") + " " + args; }
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // Full 9x9 grids, one per line, with a comment and an empty line among them.
 std::string GridLines(int count) {

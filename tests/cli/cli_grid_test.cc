@@ -16,17 +16,10 @@
 namespace quillion {
 namespace {
 
+using testing::Cli;
+using testing::LinesOf;
 using testing::RuleSet;
 using testing::RunProgram;
-
-std::string Cli(const std::string& args) { return testing::BinaryPath("cli/quillion-cli") + " " + args; }
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // Every line a full grid that keeps the rules, each a different one.
 void ExpectDistinctValidGrids(const std::vector<std::string>& lines, const RuleSet& rules) {

@@ -9,9 +9,8 @@
 namespace quillion {
 namespace {
 
+using testing::Cli;
 using testing::RunProgram;
-
-std::string Cli(const std::string& args) { return testing::BinaryPath("cli/quillion-cli") + " " + args; }
 
 TEST(CliPrintTest, PrintsTheLinesOfPaste) {
   const auto result = RunProgram(Cli("print --box 2x3"), "123456.3............................\n");

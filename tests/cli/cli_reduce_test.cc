@@ -18,10 +18,9 @@
 namespace quillion {
 namespace {
 
+using testing::Cli;
 using testing::Grid;
 using testing::RunProgram;
-
-std::string Cli(const std::string& args) { return testing::BinaryPath("cli/quillion-cli") + " " + args; }
 
 std::string Text(const Grid& grid) {
   std::string text;

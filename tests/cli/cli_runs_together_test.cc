@@ -14,7 +14,7 @@
 namespace quillion {
 namespace {
 
-std::string Cli(const std::string& args) { return testing::BinaryPath("cli/quillion-cli") + " " + args; }
+using testing::Cli;
 
 // A puzzle of tests/data/9x9-solution-counts.txt with one solution, other than kUniquePuzzle.
 const std::string kOtherPuzzle = "2.6.3......1.65.7..471.8.5.5......29..8.194.6...42...1....428..6.93....5.7.....13";

@@ -11,9 +11,8 @@
 namespace quillion {
 namespace {
 
+using testing::Cli;
 using testing::RunProgram;
-
-std::string Cli(const std::string& args) { return testing::BinaryPath("cli/quillion-cli") + " " + args; }
 
 // Every puzzle of the collection with a known count of solutions gets the
 // status that its count calls for; a unique solution is the one given.

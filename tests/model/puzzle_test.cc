@@ -261,7 +261,7 @@ TEST(PuzzleTest, RebuildEqualsPlacingEveryDigitInTurn) {
       bulk.Resize(rows, cols);
       bulk.variants = v;
       const int n = bulk.gridSize;
-      for (auto& cell : bulk.grid) cell = rng() % 3 == 0 ? static_cast<std::uint16_t>(rng() % n + 1) : 0;
+      for (auto& cell : bulk.grid) cell = static_cast<std::uint16_t>(rng() % 3 == 0 ? rng() % n + 1 : 0);
       Puzzle stepwise = bulk;
       bulk.RebuildCandidates();
 

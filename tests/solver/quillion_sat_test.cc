@@ -12,6 +12,15 @@
 namespace quillion {
 namespace {
 
+// Within 300 MB of address space a refused count must not be allocated first.
+// AddressSanitizer reserves terabytes of address space for itself, so its
+// builds run without the limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr char kAddressLimit[] = "";
+#else
+constexpr char kAddressLimit[] = "ulimit -v 300000; ";
+#endif
+
 TEST(QuillionSatTest, RefusesCountsThatNoFormulaHas) {
   testing::TempDir dir;
   const std::string limits = "no formula of the workbench has more than 85766121 variables or 50000000 clauses\n";
@@ -27,8 +36,9 @@ TEST(QuillionSatTest, RefusesCountsThatNoFormulaHas) {
   for (const auto& c : cases) {
     const std::string file = dir.File("formula.cnf");
     std::ofstream(file) << c.formula;
-    // Within 300 MB of address space: a refused count must not be allocated first.
-    const auto run = testing::RunProgram("ulimit -v 300000; '" + testing::QuillionSatPath() + "' " + file);
+    std::string command = kAddressLimit;
+    command.append("'").append(testing::QuillionSatPath()).append("' ").append(file);
+    const auto run = testing::RunProgram(command);
     EXPECT_EQ(run.exitCode, 1) << c.formula;
     EXPECT_TRUE(run.out.empty()) << c.formula;
     EXPECT_TRUE(run.err.ends_with(c.errorEnd)) << c.formula << run.err;

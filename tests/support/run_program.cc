@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+
+#include "support/paths.h"
 
 namespace quillion::testing {
 
@@ -33,6 +36,15 @@ ProgramResult RunProgram(const std::string& command, const std::string& input) {
   result.err = ReadFile(err);
   std::filesystem::remove_all(dir);
   return result;
+}
+
+std::string Cli(const std::string& args) { return BinaryPath("cli/quillion-cli") + " " + args; }
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace quillion::testing

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillion::testing {
 
@@ -14,5 +15,11 @@ struct ProgramResult {
 
 // command is a shell command line; input is fed to its standard input.
 ProgramResult RunProgram(const std::string& command, const std::string& input = "");
+
+// The command line that runs this build's quillion-cli with the arguments.
+std::string Cli(const std::string& args);
+
+// The text's lines, without their line breaks.
+std::vector<std::string> LinesOf(const std::string& text);
 
 }  // namespace quillion::testing
