@@ -2,8 +2,8 @@
 # Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # (g++) in its own folder, build-sanitize/, and runs it. Any report of either
 # sanitizer fails the test that caused it. With --core as the first argument
-# the window and its tests are left out (CI: the core and command-line tests,
-# in half the time). Further arguments go to ctest (for example -R Cli to run
+# the window and its tests are left out, for a quicker run while working on
+# the core. Further arguments go to ctest (for example -R Cli to run
 # only some tests). QUILLION_WERROR=ON in the environment makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
