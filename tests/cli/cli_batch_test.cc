@@ -172,18 +172,22 @@ TEST_F(CliBatchTest, InterruptEndsABatchOnWorkers) {
     for (int i = 0; i < 200000; ++i) many << puzzle << '\n';
   }
   const auto start = std::chrono::steady_clock::now();
-  const auto result =
-      RunProgram("cd '" + dir_.Path().string() + "' && (" + Cli("solve --batch --methods none --jobs 2 many.txt") +
-                 " & pid=$!; sleep 1; kill -INT $pid; wait $pid)");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  // The stop comes once the first lines are out, however slowly a busy
+  // machine reads the input.
+  const auto result = RunProgram("cd '" + dir_.Path().string() + "' && (" +
+                                 Cli("solve --batch --methods none --jobs 2 many.txt") +
+                                 " >out.txt & pid=$!; for i in $(seq 600); do [ -s out.txt ] && break; sleep 0.05;"
+                                 " done; kill -INT $pid; wait $pid)");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  const auto lines = LinesOf(result.out);
+  const std::string out = testing::ReadFile(dir_.File("out.txt"));
+  const auto lines = LinesOf(out);
   ASSERT_GT(lines.size(), 0u);
   EXPECT_LT(lines.size(), 200000u);
   // The puzzle in hand when the stop came may end unsolved; it is the last line.
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) ASSERT_EQ(lines[i], "unique\t" + solution) << i;
   EXPECT_TRUE(lines.back() == "unique\t" + solution || lines.back().rfind("unsolved\t", 0) == 0) << lines.back();
-  EXPECT_EQ(result.out.back(), '\n');
+  EXPECT_EQ(out.back(), '\n');
 }
 
 }  // namespace
