@@ -174,10 +174,10 @@ TEST_F(CliBatchTest, InterruptEndsABatchOnWorkers) {
   const auto start = std::chrono::steady_clock::now();
   // The stop comes once the first lines are out, however slowly a busy
   // machine reads the input.
-  const auto result = RunProgram("cd '" + dir_.Path().string() + "' && (" +
-                                 Cli("solve --batch --methods none --jobs 2 many.txt") +
-                                 " >out.txt & pid=$!; for i in $(seq 600); do [ -s out.txt ] && break; sleep 0.05;"
-                                 " done; kill -INT $pid; wait $pid)");
+  const auto result =
+      RunProgram("cd '" + dir_.Path().string() + "' && (" + Cli("solve --batch --methods none --jobs 2 many.txt") +
+                 " >out.txt & pid=$!; for i in $(seq 600); do [ -s out.txt ] && break; sleep 0.05;"
+                 " done; kill -INT $pid; wait $pid)");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
   EXPECT_EQ(result.exitCode, 0) << result.err;
   const std::string out = testing::ReadFile(dir_.File("out.txt"));

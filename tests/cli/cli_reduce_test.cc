@@ -134,12 +134,13 @@ TEST_F(CliReduceTest, BatchReportsRefusalsAndFailures) {
 // command prints its summary and ends normally.
 TEST_F(CliReduceTest, InterruptActsAsStopReduce) {
   const std::string slow =
-      testing::WriteScript(dir_, "slow", "sleep 30\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
+      testing::WriteScript(dir_, "slow", "touch started\nsleep 30\nexec '" + testing::QuillionSatPath() + "' \"$@\"");
   std::ofstream(dir_.File("grid.txt")) << Text(FullGrids(1)[0]) << "\n";
   const auto start = std::chrono::steady_clock::now();
   const auto result =
       RunProgram("cd '" + dir_.Path().string() + "' && (" + Cli("reduce-sat --methods none --solver " + slow) +
-                 " grid.txt & pid=$!; sleep 1; kill -INT $pid; wait $pid)");
+                 " grid.txt & pid=$!; while [ ! -e started ]; do sleep 0.01; done;"
+                 " kill -INT $pid; wait $pid)");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   EXPECT_EQ(result.exitCode, 0) << result.err;
   const auto lines = Lines(result.out);

@@ -32,6 +32,13 @@ bool ProcessAlive(pid_t pid) {
   return paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] != 'Z';
 }
 
+// Waits up to five seconds for the process to end; true when it has.
+bool EndsSoon(pid_t pid) {
+  const auto deadline = Clock::now() + 5s;
+  while (ProcessAlive(pid) && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+  return !ProcessAlive(pid);
+}
+
 // Gone entirely: reaped.
 bool ProcessExists(pid_t pid) { return std::filesystem::exists("/proc/" + std::to_string(pid)); }
 
@@ -162,8 +169,7 @@ TEST(ConsoleRunnerTest, TerminateEndsTheWholeGroupPromptly) {
   EXPECT_EQ(result.out, "started\n");
   EXPECT_FALSE(program.IsRunning());
   EXPECT_FALSE(ProcessExists(pid)) << "not reaped";
-  std::this_thread::sleep_for(50ms);  // the child is reaped by init
-  EXPECT_FALSE(ProcessAlive(child)) << "child left running";
+  EXPECT_TRUE(EndsSoon(child)) << "child left running";
 }
 
 TEST(ConsoleRunnerTest, TerminateBeforeTheStartEndsTheProgramAtOnce) {
@@ -187,8 +193,7 @@ TEST(ConsoleRunnerTest, LeftoverHoldingThePipeDoesNotHangTheRun) {
       std::async(std::launch::async, [&] { return RunConsoleProgram(std::vector<std::string>{script}, program); });
   ASSERT_EQ(run.wait_for(20s), std::future_status::ready) << "hangs on the leftover";
   EXPECT_EQ(run.get().out, "bye\n");
-  std::this_thread::sleep_for(50ms);
-  EXPECT_FALSE(ProcessAlive(std::stoi(testing::ReadFile(pidFile))));
+  EXPECT_TRUE(EndsSoon(std::stoi(testing::ReadFile(pidFile))));
 }
 
 // A program that is killed leaves no solver behind.
@@ -210,9 +215,7 @@ TEST(ConsoleRunnerTest, ProgramDiesWithTheProgramThatStartedIt) {
   ::waitpid(helper, nullptr, 0);
   ::close(ends[0]);
   ::close(ends[1]);
-  const auto deadline = Clock::now() + 5s;
-  while (ProcessAlive(pid) && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
-  EXPECT_FALSE(ProcessAlive(pid));
+  EXPECT_TRUE(EndsSoon(pid));
 }
 
 TEST(ConsoleRunnerTest, TerminateWithNothingRunningTouchesNoProcess) {
