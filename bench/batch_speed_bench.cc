@@ -3,7 +3,7 @@
 //   1. hard 9x9 puzzles (the forum-hardest list under QUILLION_CORPORA; the
 //      top1465 sample of tests/data without it) solved and proven unique as
 //      `solve --batch` does it, against `qqwing --solve --count-solutions`,
-//      and where the time per puzzle goes;
+//      and where the time per puzzle goes, also with CaDiCaL alone;
 //   2. full random 9x9 grids reduced to minimal puzzles as `reduce-sat
 //      --batch` does it, against `qqwing --generate`;
 //   3. quillion-cli itself on both batches with --jobs 1 and --jobs 2.
@@ -173,8 +173,11 @@ int main(int argc, char** argv) {
     if (result.status != "unique") ++failures;
     ours.push_back(result.grid);
   }
-  // The same steps one by one, for where the time goes.
+  // The same steps one by one, for where the time goes: as batch mode takes
+  // them (the search of the grid settles these puzzles), and with CaDiCaL
+  // alone, as for a puzzle that the search does not settle.
   Cost paste, deduce, encode, first, check, second;
+  Cost satEncode, satFirst, satSecond;
   for (const std::string& puzzle : hard) {
     Workbench& wb = s.wb;
     paste += Measure([&] {
@@ -183,16 +186,21 @@ int main(int argc, char** argv) {
       wb.puzzle.RebuildCandidates();
     });
     deduce += Measure([&] { RunDeductionStepwise(wb); });
-    encode += Measure([&] { WriteFormulaFile(wb); });
-    EmbeddedSolver::Result result{};
-    first += Measure([&] { result = wb.embedded.Solve(); });
-    check += Measure([&] {
-      ReadModel(wb, [&wb](int var) { return wb.embedded.Value(var); });
-      if (!AnswerFault(wb).empty()) ++failures;
-      BlockSolution(wb);
-    });
-    second += Measure([&] { result = wb.embedded.Solve(); });
-    if (result != EmbeddedSolver::Result::Unsatisfiable) ++failures;
+    const Puzzle deduced = wb.puzzle;
+    for (bool searchFirst : {true, false}) {
+      wb.puzzle = deduced;
+      (searchFirst ? encode : satEncode) += Measure([&] { WriteFormulaFile(wb, searchFirst); });
+      EmbeddedSolver::Result result{};
+      (searchFirst ? first : satFirst) += Measure([&] { result = wb.embedded.Solve(); });
+      const Cost checked = Measure([&] {
+        ReadModel(wb, [&wb](int var) { return wb.embedded.Value(var); });
+        if (!AnswerFault(wb).empty()) ++failures;
+        BlockSolution(wb);
+      });
+      if (searchFirst) check += checked;
+      (searchFirst ? second : satSecond) += Measure([&] { result = wb.embedded.Solve(); });
+      if (result != EmbeddedSolver::Result::Unsatisfiable) ++failures;
+    }
   }
   Header(("Hard 9x9 puzzles solved and proven unique (" + source + ")").c_str());
   Row("solve --batch steps, solver in this process", hard.size(), solved);
@@ -216,12 +224,16 @@ int main(int argc, char** argv) {
   }
   const double n = static_cast<double>(hard.size());
   std::printf(
-      "  where the time goes (cpu ms per puzzle): reading and candidates %.3f, deduction %.3f, formula into the"
-      " solver %.3f, first solve %.3f, reading and checking the model and the blocking clause %.3f, proof of"
-      " uniqueness %.3f; the commands' own lines and the rest %.3f\n",
+      "  where the time goes (cpu ms per puzzle): reading and candidates %.3f, deduction %.3f, search of the grid"
+      " (a solution and the proof that it is the only one) %.3f, first answer %.3f, reading and checking the model"
+      " and the blocking clause %.3f, proof of uniqueness %.3f; the commands' own lines and the rest %.3f\n",
       1000 * paste.cpu / n, 1000 * deduce.cpu / n, 1000 * encode.cpu / n, 1000 * first.cpu / n, 1000 * check.cpu / n,
       1000 * second.cpu / n,
       1000 * (solved.cpu - paste.cpu - deduce.cpu - encode.cpu - first.cpu - check.cpu - second.cpu) / n);
+  std::printf(
+      "  with CaDiCaL alone (a puzzle the search does not settle): formula into CaDiCaL %.3f, first solve %.3f,"
+      " proof of uniqueness %.3f\n",
+      1000 * satEncode.cpu / n, 1000 * satFirst.cpu / n, 1000 * satSecond.cpu / n);
 
   // 2. Full random grids reduced.
   std::mt19937 rng(2024);

@@ -5,59 +5,11 @@
 #include <vector>
 
 #include "cnf/file_rewrite.h"
+#include "model/houses.h"
 
 namespace quillion {
 
 namespace {
-
-struct CellRef {
-  int r, c;
-};
-
-// The unit kinds of the pruned groups; every unit lists its N cells in a fixed order.
-enum class UnitKind { Row, Column, Box, Position, Window, MainDiagonal, AntiDiagonal };
-
-int UnitCountOf(const Puzzle& p, UnitKind kind) {
-  switch (kind) {
-    case UnitKind::Window:
-      return p.windowCount;
-    case UnitKind::MainDiagonal:
-    case UnitKind::AntiDiagonal:
-      return 1;
-    default:
-      return p.gridSize;
-  }
-}
-
-void UnitCells(const Puzzle& p, UnitKind kind, int i, std::vector<CellRef>& cells) {
-  const int n = p.gridSize;
-  cells.clear();
-  for (int k = 0; k < n; ++k) {
-    switch (kind) {
-      case UnitKind::Row:
-        cells.push_back({i, k});
-        break;
-      case UnitKind::Column:
-        cells.push_back({k, i});
-        break;
-      case UnitKind::Box:
-        cells.push_back({p.BoxOf(i, k), p.PosInBox(i, k)});
-        break;
-      case UnitKind::Position:
-        cells.push_back({p.PGroupCellRow(i, k), p.PGroupCellCol(i, k)});
-        break;
-      case UnitKind::Window:
-        cells.push_back({p.WindowCellRow(i, k), p.WindowCellCol(i, k)});
-        break;
-      case UnitKind::MainDiagonal:
-        cells.push_back({k, k});
-        break;
-      case UnitKind::AntiDiagonal:
-        cells.push_back({n - 1 - k, k});  // from the bottom-left corner upwards
-        break;
-    }
-  }
-}
 
 // The digits a cell admits: its candidates, and the digit it holds.
 BigInteger CellAdmits(const Puzzle& p, int r, int c) {
@@ -190,12 +142,12 @@ class Encoder {
   }
 
   // Row, column, box, P and W: per unit, per digit its at-least-one line and its exclusions.
-  void UnitGroup(UnitKind kind) {
+  void UnitGroup(HouseKind kind) {
     UnitMembers members(n_);
     std::vector<CellRef> cells;
-    const int units = UnitCountOf(p_, kind);
+    const int units = HouseCount(p_, kind);
     for (int i = 0; i < units; ++i) {
-      UnitCells(p_, kind, i, cells);
+      HouseCells(p_, kind, i, cells);
       members.Collect(p_, cells);
       for (int d = 0; d < n_; ++d) {
         CandidateLine(members.Of(d));
@@ -208,9 +160,9 @@ class Encoder {
   void DiagonalGroup() {
     UnitMembers main(n_), anti(n_);
     std::vector<CellRef> cells;
-    UnitCells(p_, UnitKind::MainDiagonal, 0, cells);
+    HouseCells(p_, HouseKind::MainDiagonal, 0, cells);
     main.Collect(p_, cells);
-    UnitCells(p_, UnitKind::AntiDiagonal, 0, cells);
+    HouseCells(p_, HouseKind::AntiDiagonal, 0, cells);
     anti.Collect(p_, cells);
     for (int d = 0; d < n_; ++d) {
       CandidateLine(main.Of(d));
@@ -278,13 +230,13 @@ class Encoder {
   std::vector<int> vars_;
 };
 
-std::int64_t CountUnitGroup(const Puzzle& p, UnitKind kind) {
+std::int64_t CountUnitGroup(const Puzzle& p, HouseKind kind) {
   UnitMembers members(p.gridSize);
   std::vector<CellRef> cells;
   std::int64_t count = 0;
-  const int units = UnitCountOf(p, kind);
+  const int units = HouseCount(p, kind);
   for (int i = 0; i < units; ++i) {
-    UnitCells(p, kind, i, cells);
+    HouseCells(p, kind, i, cells);
     members.Collect(p, cells);
     for (int d = 0; d < p.gridSize; ++d) count += members.ClauseCount(d);
   }
@@ -311,10 +263,10 @@ std::int64_t CountClauses(const Puzzle& p) {
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) count += 1 + Pairs(BigPopCount(CellAdmits(p, r, c)));
   }
-  for (UnitKind kind : {UnitKind::Row, UnitKind::Column, UnitKind::Box}) count += CountUnitGroup(p, kind);
-  if (p.variants.x) count += CountUnitGroup(p, UnitKind::MainDiagonal) + CountUnitGroup(p, UnitKind::AntiDiagonal);
-  if (p.variants.p) count += CountUnitGroup(p, UnitKind::Position);
-  if (p.variants.w) count += CountUnitGroup(p, UnitKind::Window);
+  for (HouseKind kind : {HouseKind::Row, HouseKind::Column, HouseKind::Box}) count += CountUnitGroup(p, kind);
+  if (p.variants.x) count += CountUnitGroup(p, HouseKind::MainDiagonal) + CountUnitGroup(p, HouseKind::AntiDiagonal);
+  if (p.variants.p) count += CountUnitGroup(p, HouseKind::Position);
+  if (p.variants.w) count += CountUnitGroup(p, HouseKind::Window);
   if (p.variants.nc) count += 4 * n * n * (n - 1);
   return count;
 }
@@ -322,12 +274,12 @@ std::int64_t CountClauses(const Puzzle& p) {
 std::int64_t EmitClauses(const Puzzle& p, ClauseSink& sink) {
   Encoder encoder(p, sink);
   encoder.CellGroup();
-  encoder.UnitGroup(UnitKind::Row);
-  encoder.UnitGroup(UnitKind::Column);
-  encoder.UnitGroup(UnitKind::Box);
+  encoder.UnitGroup(HouseKind::Row);
+  encoder.UnitGroup(HouseKind::Column);
+  encoder.UnitGroup(HouseKind::Box);
   if (p.variants.x) encoder.DiagonalGroup();
-  if (p.variants.p) encoder.UnitGroup(UnitKind::Position);
-  if (p.variants.w) encoder.UnitGroup(UnitKind::Window);
+  if (p.variants.p) encoder.UnitGroup(HouseKind::Position);
+  if (p.variants.w) encoder.UnitGroup(HouseKind::Window);
   if (p.variants.nc) encoder.NonConsecutiveGroup();
   return encoder.Clauses();
 }

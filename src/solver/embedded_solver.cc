@@ -2,7 +2,11 @@
 
 #include <cadical.hpp>
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
+
+#include "cnf/cnf_encoder.h"
 
 namespace quillion {
 
@@ -39,15 +43,32 @@ void EmbeddedSolver::Reset() {
   dense_.clear();
   denseCount_ = 0;
   blocking_.clear();
+  searched_.reset();
 }
 
-bool EmbeddedSolver::HasFormula() const { return instance_ != nullptr; }
+void EmbeddedSolver::Load(const Puzzle& puzzle, bool searchFirst) {
+  if (searchFirst) {
+    SearchResult result = search_.Count(puzzle, GridSearch::DefaultBudget(puzzle));
+    if (result.count == SolutionCount::None || result.count == SolutionCount::One) {
+      instance_.reset();
+      blocking_.clear();
+      searched_ = std::move(result);
+      gridSize_ = puzzle.gridSize;
+      return;
+    }
+  }
+  Reset();
+  EmitClauses(puzzle, *this);
+}
+
+bool EmbeddedSolver::HasFormula() const { return instance_ != nullptr || searched_.has_value(); }
 
 void EmbeddedSolver::Clear() {
   instance_.reset();
   dense_ = {};
   denseCount_ = 0;
   blocking_ = {};
+  searched_.reset();
 }
 
 int EmbeddedSolver::Dense(int literal) {
@@ -78,19 +99,48 @@ void EmbeddedSolver::NotBoth(int a, int b) {
 }
 
 void EmbeddedSolver::AddClause(std::span<const int> literals) {
+  if (searched_) throw std::logic_error("a clause for a formula that a search settled");
   CaDiCaL::Solver& solver = instance_->solver;
   for (int literal : literals) solver.add(Dense(literal));
   solver.add(0);
 }
 
 void EmbeddedSolver::AddBlockingClause(std::span<const int> literals) {
-  AddClause(literals);
+  if (searched_) {
+    for (int literal : literals) {
+      if (literal > 0) throw std::logic_error("a blocking clause with an unnegated literal");
+    }
+  } else {
+    AddClause(literals);
+  }
   blocking_.emplace_back(literals.begin(), literals.end());
 }
 
-void EmbeddedSolver::Assume(int literal) { instance_->solver.assume(Dense(literal)); }
+void EmbeddedSolver::Assume(int literal) {
+  if (searched_) throw std::logic_error("an assumption for a formula that a search settled");
+  instance_->solver.assume(Dense(literal));
+}
+
+bool EmbeddedSolver::SearchedValue(int var) const {
+  const std::vector<std::uint16_t>& grid = searched_->solution;
+  const int cell = (var - 1) / gridSize_;
+  if (var <= 0 || static_cast<std::size_t>(cell) >= grid.size()) return false;
+  return grid[static_cast<std::size_t>(cell)] == (var - 1) % gridSize_ + 1;
+}
 
 EmbeddedSolver::Result EmbeddedSolver::Solve(const std::function<bool()>& stop) {
+  if (searched_) {
+    // The one grid, or none; every other variable false satisfies what
+    // the formula says of it (nothing, or that it is false). A blocking
+    // clause that the grid breaks leaves no model at all.
+    if (searched_->count == SolutionCount::None) return Result::Unsatisfiable;
+    for (const std::vector<int>& clause : blocking_) {
+      const bool kept =
+          std::any_of(clause.begin(), clause.end(), [&](int literal) { return !SearchedValue(-literal); });
+      if (!kept) return Result::Unsatisfiable;
+    }
+    return Result::Satisfiable;
+  }
   CaDiCaL::Solver& solver = instance_->solver;
   int result = 0;
   if (stop) {
@@ -105,6 +155,7 @@ EmbeddedSolver::Result EmbeddedSolver::Solve(const std::function<bool()>& stop) 
 }
 
 bool EmbeddedSolver::Value(int var) const {
+  if (searched_) return SearchedValue(var);
   if (var <= 0 || static_cast<std::size_t>(var) >= dense_.size() || dense_[static_cast<std::size_t>(var)] == 0) {
     return false;
   }

@@ -5,15 +5,22 @@
 // It is set up as the bundled quillion-sat sets up its instance (same
 // options, variables numbered densely in the order in which they first
 // occur), so that for the same formula both find the same first model.
+//
+// A puzzle's formula may be answered without SAT solving (Load): when a
+// search of the grid finds no solution or exactly one, every model of the
+// formula gives that one grid, whichever solver finds it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "cnf/clause_sink.h"
+#include "model/puzzle.h"
+#include "solver/grid_search.h"
 
 namespace quillion {
 
@@ -26,6 +33,11 @@ class EmbeddedSolver final : public ClauseSink {
 
   // Drops the formula in hand and starts an empty one.
   void Reset();
+  // Drops the formula in hand and takes the puzzle's (EmitClauses). With
+  // searchFirst, a search of the grid comes first; when it settles the
+  // formula (no solution, or exactly one), Solve answers from it, and only
+  // blocking clauses may be added. Otherwise the clauses go into CaDiCaL.
+  void Load(const Puzzle& puzzle, bool searchFirst);
   // Whether Reset has started a formula since construction or Clear.
   bool HasFormula() const;
   // Drops the formula and its memory.
@@ -36,13 +48,15 @@ class EmbeddedSolver final : public ClauseSink {
   void NotBoth(int a, int b) override;
 
   // A clause over the encoder's literals (variables above N^3 are free for
-  // the caller's own use).
+  // the caller's own use). Not on a formula that a search settled.
   void AddClause(std::span<const int> literals);
-  // A blocking clause: added, and kept for the check of later models.
+  // A blocking clause (negated literals only): added, and kept for the
+  // check of later models.
   void AddBlockingClause(std::span<const int> literals);
   const std::vector<std::vector<int>>& BlockingClauses() const { return blocking_; }
 
-  // A literal that holds for the next Solve only.
+  // A literal that holds for the next Solve only. Not on a formula that a
+  // search settled.
   void Assume(int literal);
 
   enum class Result { Satisfiable, Unsatisfiable, Stopped };
@@ -55,9 +69,14 @@ class EmbeddedSolver final : public ClauseSink {
 
  private:
   int Dense(int literal);
+  // On a formula that a search settled: the model's value of the variable.
+  bool SearchedValue(int var) const;
 
   struct Instance;
   std::unique_ptr<Instance> instance_;
+  GridSearch search_;
+  std::optional<SearchResult> searched_;  // the search settled the formula
+  int gridSize_ = 0;
   std::vector<int> dense_;  // per encoder variable its number in the instance, 0 before its first use
   int denseCount_ = 0;
   std::vector<std::vector<int>> blocking_;

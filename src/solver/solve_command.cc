@@ -170,7 +170,7 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
     ReadSolverAnswer(wb, "");  // stopped before the run: no answer
   } else {
     if (mode != SolveMode::Repeat) {
-      const CnfFileResult cnf = WriteFormulaFile(wb);
+      const CnfFileResult cnf = WriteFormulaFile(wb, mode != SolveMode::Default);
       if (!cnf.written) {
         wb.solverFailed = true;
         wb.solverMessage = cnf.error;

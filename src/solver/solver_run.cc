@@ -38,8 +38,8 @@ FormulaLockScope::~FormulaLockScope() {
 
 namespace {
 
-// The formula into a fresh instance of the solver in this process.
-CnfFileResult LoadEmbeddedFormula(Workbench& wb) {
+// The formula into the solver in this process.
+CnfFileResult LoadEmbeddedFormula(Workbench& wb, bool searchFirst) {
   CnfFileResult result;
   result.clauseCount = CountClauses(wb.puzzle);
   if (result.clauseCount > kMaxFormulaClauses) {
@@ -47,17 +47,16 @@ CnfFileResult LoadEmbeddedFormula(Workbench& wb) {
     wb.embedded.Clear();
     return result;
   }
-  wb.embedded.Reset();
-  EmitClauses(wb.puzzle, wb.embedded);
+  wb.embedded.Load(wb.puzzle, searchFirst);
   result.written = true;
   return result;
 }
 
 }  // namespace
 
-CnfFileResult WriteFormulaFile(Workbench& wb) {
+CnfFileResult WriteFormulaFile(Workbench& wb, bool searchFirst) {
   const Puzzle& p = wb.puzzle;
-  CnfFileResult result = wb.embeddedSolver ? LoadEmbeddedFormula(wb) : BuildCnf(p, wb.formulaFile);
+  CnfFileResult result = wb.embeddedSolver ? LoadEmbeddedFormula(wb, searchFirst) : BuildCnf(p, wb.formulaFile);
   struct stat info {};
   if (result.written && (wb.embeddedSolver || ::stat(wb.formulaFile.c_str(), &info) == 0)) {
     wb.formulaDigits = AdmittedDigits(p);

@@ -38,8 +38,10 @@ class FormulaLockScope {
 
 // Writes the formula of the current puzzle state to the formula file
 // (BuildCnf) and remembers what it was written from, for reading and checking
-// the answers.
-CnfFileResult WriteFormulaFile(Workbench& wb);
+// the answers. The solver in this process takes the formula instead, and with
+// searchFirst tries a search of the grid first (EmbeddedSolver::Load): worth
+// it unless many solutions are expected, as when a grid is created.
+CnfFileResult WriteFormulaFile(Workbench& wb, bool searchFirst = true);
 
 // The most of a solver's standard output that is kept for a formula over
 // varCount variables: the longest model ("v -1 -2 ... 0", every variable with
