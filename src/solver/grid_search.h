@@ -58,10 +58,10 @@ class GridSearch {
   int n_ = 0;
   int cells_ = 0;
   Mask full_ = 0;
-  bool fits_ = false;                   // every house lies inside the grid and N <= 64
-  std::vector<int> houseCells_;         // the houses, N cells each
-  std::vector<int> peerStart_, peers_;  // per cell the other cells of its houses, each once
-  std::vector<int> houseStart_, housesOf_;  // per cell its houses
+  bool fits_ = false;                             // every house lies inside the grid and N <= 64
+  std::vector<int> houseCells_;                   // the houses, N cells each
+  std::vector<int> peerStart_, peers_;            // per cell the other cells of its houses, each once
+  std::vector<int> houseStart_, housesOf_;        // per cell its houses
   std::vector<int> neighbourStart_, neighbours_;  // per cell its orthogonal neighbours (NC+ only)
 
   std::vector<State> levels_;  // the state at every depth; their memory is kept between searches

@@ -113,8 +113,9 @@ TEST(GridSearchTest, CountedPuzzlesAsGivenAndAfterTheTechniques) {
     if (line.empty() || line[0] == '#') continue;
     const std::string cells = line.substr(0, 81);
     const int solutions = std::stoi(line.substr(82));
-    const SolutionCount expected =
-        solutions == 0 ? SolutionCount::None : solutions == 1 ? SolutionCount::One : SolutionCount::Several;
+    const SolutionCount expected = solutions == 0   ? SolutionCount::None
+                                   : solutions == 1 ? SolutionCount::One
+                                                    : SolutionCount::Several;
     for (bool techniques : {false, true}) {
       Bench b(3, 3);
       b.SetGrid(cells);
