@@ -103,18 +103,6 @@ TEST(EmbeddedSolverTest, SolveCommandWritesTheSameLinesWithEitherSolver) {
   EXPECT_EQ(std::count(external.begin(), external.end(), "There is no other solution!"), 2);
 }
 
-// One shape and rule set of the table below.
-struct Shape {
-  int rows, cols;
-  bool x = false, p = false, w = false, nc = false;
-};
-
-std::string NameOf(const ::testing::TestParamInfo<Shape>& info) {
-  const Shape& s = info.param;
-  return std::to_string(s.rows) + "x" + std::to_string(s.cols) + (s.x ? "X" : "") + (s.p ? "P" : "") +
-         (s.w ? "W" : "") + (s.nc ? "NC" : "");
-}
-
 class BothSolversTest : public ::testing::TestWithParam<Shape> {};
 
 // For puzzles with one, several and no solutions: the same batch line from
@@ -179,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BothSolversTest,
                                            Shape{2, 2, false, false, false, true},
                                            Shape{3, 3, false, false, false, true}, Shape{3, 3, true, true},
                                            Shape{4, 4, true, false, true}),
-                         NameOf);
+                         ShapeName);
 
 }  // namespace
 }  // namespace quillion

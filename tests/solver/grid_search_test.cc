@@ -43,11 +43,6 @@ void ExpectAgrees(const SearchResult& result, SolutionCount expected, const Grid
   }
 }
 
-struct Shape {
-  int rows, cols;
-  bool x = false, p = false, w = false, nc = false;
-};
-
 class GridSearchShapes : public ::testing::TestWithParam<Shape> {};
 
 // Puzzles cut from a random grid with more and fewer givens, one with a
@@ -101,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GridSearchShapes,
                                            Shape{1, 2, false, false, false, true},
                                            Shape{2, 2, false, false, false, true},
                                            Shape{3, 3, false, false, false, true}, Shape{3, 3, true, true},
-                                           Shape{4, 4, true, false, true}, Shape{3, 3, true, true, true}));
+                                           Shape{4, 4, true, false, true}, Shape{3, 3, true, true, true}),
+                         ShapeName);
 
 // The counted 9x9 puzzles, as given and after the techniques pruned their
 // candidates (the formula the solver gets in a batch).

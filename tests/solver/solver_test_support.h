@@ -52,6 +52,19 @@ inline VariantPuzzle VariantPuzzleOf(const std::string& rules, int index) {
   return {};
 }
 
+// One shape and rule set of a parameterised test.
+struct Shape {
+  int rows, cols;
+  bool x = false, p = false, w = false, nc = false;
+};
+
+// "3x3XP": the test's name for a shape.
+inline std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
+  const Shape& s = info.param;
+  return std::to_string(s.rows) + "x" + std::to_string(s.cols) + (s.x ? "X" : "") + (s.p ? "P" : "") +
+         (s.w ? "W" : "") + (s.nc ? "NC" : "");
+}
+
 // A test that works in a scratch directory as its current directory.
 class InScratchDirectory : public ::testing::Test {
  protected:
