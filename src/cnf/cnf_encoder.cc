@@ -263,10 +263,7 @@ std::int64_t CountClauses(const Puzzle& p) {
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) count += 1 + Pairs(BigPopCount(CellAdmits(p, r, c)));
   }
-  for (HouseKind kind : {HouseKind::Row, HouseKind::Column, HouseKind::Box}) count += CountUnitGroup(p, kind);
-  if (p.variants.x) count += CountUnitGroup(p, HouseKind::MainDiagonal) + CountUnitGroup(p, HouseKind::AntiDiagonal);
-  if (p.variants.p) count += CountUnitGroup(p, HouseKind::Position);
-  if (p.variants.w) count += CountUnitGroup(p, HouseKind::Window);
+  for (HouseKind kind : HouseKindsInForce(p.variants)) count += CountUnitGroup(p, kind);
   if (p.variants.nc) count += 4 * n * n * (n - 1);
   return count;
 }

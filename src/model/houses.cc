@@ -2,6 +2,14 @@
 
 namespace quillion {
 
+std::vector<HouseKind> HouseKindsInForce(const Variants& variants) {
+  std::vector<HouseKind> kinds{HouseKind::Row, HouseKind::Column, HouseKind::Box};
+  if (variants.x) kinds.insert(kinds.end(), {HouseKind::MainDiagonal, HouseKind::AntiDiagonal});
+  if (variants.p) kinds.push_back(HouseKind::Position);
+  if (variants.w) kinds.push_back(HouseKind::Window);
+  return kinds;
+}
+
 int HouseCount(const Geometry& g, HouseKind kind) {
   switch (kind) {
     case HouseKind::Window:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/geometry.h"
+#include "model/puzzle.h"
 
 namespace quillion {
 
@@ -24,6 +25,10 @@ enum class HouseKind { Row, Column, Box, Position, Window, MainDiagonal, AntiDia
 struct CellRef {
   int r, c;
 };
+
+// The kinds of house of the rules in force, in the order above: rows,
+// columns and boxes, then both diagonals (X), positions (P), windows (W).
+std::vector<HouseKind> HouseKindsInForce(const Variants& variants);
 
 // How many houses of the kind the grid has (windows: (R-1)*(C-1); diagonals: 1).
 int HouseCount(const Geometry& g, HouseKind kind);

@@ -36,12 +36,8 @@ void GridSearch::Prepare(const Puzzle& p) {
   houseCells_.clear();
   if (!fits_) return;
 
-  std::vector<HouseKind> kinds{HouseKind::Row, HouseKind::Column, HouseKind::Box};
-  if (p.variants.x) kinds.insert(kinds.end(), {HouseKind::MainDiagonal, HouseKind::AntiDiagonal});
-  if (p.variants.p) kinds.push_back(HouseKind::Position);
-  if (p.variants.w) kinds.push_back(HouseKind::Window);
   std::vector<CellRef> refs;
-  for (HouseKind kind : kinds) {
+  for (HouseKind kind : HouseKindsInForce(p.variants)) {
     for (int i = 0; i < HouseCount(p, kind); ++i) {
       HouseCells(p, kind, i, refs);
       for (const CellRef& ref : refs) {

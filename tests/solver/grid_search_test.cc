@@ -29,6 +29,12 @@ void SetPuzzle(Bench& b, const Grid& grid) {
   b.wb.puzzle.RebuildCandidates();
 }
 
+std::string Digits(const std::vector<std::uint16_t>& grid) {
+  std::string text;
+  for (int v : grid) text += static_cast<char>('0' + v);
+  return text;
+}
+
 // The count the reference solver gives, as the search names it.
 SolutionCount ReferenceCount(const RuleSet& rules, const Grid& puzzle, Grid& only) {
   const std::vector<Grid> solutions = testing::Solutions(rules, puzzle, 2);
@@ -126,9 +132,7 @@ TEST(GridSearchTest, CountedPuzzlesAsGivenAndAfterTheTechniques) {
       EXPECT_EQ(static_cast<int>(result.count), static_cast<int>(expected)) << line;
       if (expected == SolutionCount::One) {
         EXPECT_EQ(result.solution.size(), 81u);
-        std::string text;
-        for (int v : result.solution) text += static_cast<char>('0' + v);
-        EXPECT_EQ(text, line.substr(line.rfind(':') + 1));
+        EXPECT_EQ(Digits(result.solution), line.substr(line.rfind(':') + 1));
       }
     }
     ++read;
@@ -146,9 +150,7 @@ TEST(GridSearchTest, VariantPuzzles) {
     b.SetGrid(puzzle.cells);
     const SearchResult result = search.Count(b.wb.puzzle, 1'000'000);
     ASSERT_EQ(result.count, SolutionCount::One) << rules;
-    std::string text;
-    for (int v : result.solution) text += static_cast<char>('0' + v);
-    EXPECT_EQ(text, puzzle.solution) << rules;
+    EXPECT_EQ(Digits(result.solution), puzzle.solution) << rules;
   }
 }
 
