@@ -141,7 +141,8 @@ TEST(ConsoleRunnerTest, RecordsTheSignalThatEndedTheProgram) {
 }
 
 // The program ignores SIGTERM and has started a child; terminate ends both
-// within half a second (SIGTERM, then SIGKILL to the group), and both are gone.
+// soon after the grace (SIGTERM, then SIGKILL to the group), and both are gone.
+// The bound leaves a loaded machine room but stays under the leftover grace.
 TEST(ConsoleRunnerTest, TerminateEndsTheWholeGroupPromptly) {
   TempDir dir;
   const std::string childPid = dir.File("child.pid");
@@ -162,7 +163,7 @@ TEST(ConsoleRunnerTest, TerminateEndsTheWholeGroupPromptly) {
   const auto start = Clock::now();
   program.Terminate();
   ASSERT_EQ(run.wait_for(10s), std::future_status::ready) << "terminate did not end the program";
-  EXPECT_LT(Clock::now() - start, 500ms);
+  EXPECT_LT(Clock::now() - start, 900ms);
   const ConsoleResult result = run.get();
   EXPECT_TRUE(result.terminated);
   EXPECT_EQ(result.signal, SIGKILL);

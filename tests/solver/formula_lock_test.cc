@@ -45,9 +45,11 @@ TEST_F(FormulaLockWaitTest, RunWaitsUntilTheFileIsFree) {
   ASSERT_TRUE(otherProgram.TryAcquire("cnf.txt"));
   Bench b(3, 3);
   b.SetGrid(kUniquePuzzle);
+  // Events go on while the solver runs, with the waiting line still the last:
+  // count only those before the release.
   int waits = 0;
   b.panel.OnEveryEvent([&] {
-    if (Waiting(b.panel) && ++waits == 3) otherProgram.Release();
+    if (waits < 3 && Waiting(b.panel) && ++waits == 3) otherProgram.Release();
   });
   EXPECT_EQ(BSATSolverClick(b.wb, SolveMode::Solve), SolveOutcome::SolverModel);
   EXPECT_EQ(waits, 3);
@@ -91,7 +93,7 @@ TEST_F(FormulaLockWaitTest, FindDifferentSolutionWaitsDespiteAnEarlierStop) {
   b.panel.TakeLines();
   int waits = 0;
   b.panel.OnEveryEvent([&] {
-    if (Waiting(b.panel) && ++waits == 2) otherProgram.Release();
+    if (waits < 2 && Waiting(b.panel) && ++waits == 2) otherProgram.Release();
   });
   EXPECT_EQ(BAddSolutionClick(b.wb), SolveOutcome::SolverModel);
   EXPECT_EQ(b.panel.Lines().front(), kWaiting);

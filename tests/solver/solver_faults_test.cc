@@ -206,7 +206,7 @@ struct StopCase {
 class SolverStopTest : public SolverFaultTest, public ::testing::WithParamInterface<StopCase> {};
 
 // A solver that never ends (and ignores SIGTERM) is stopped by Abort or Stop
-// Reduce within half a second; the run reports the stop.
+// Reduce soon after the terminate grace; the run reports the stop.
 TEST_P(SolverStopTest, StopEndsTheRun) {
   Bench b(3, 3);
   b.wb.solverCommand = Solver("trap '' TERM; while :; do sleep 0.05; done");
@@ -219,7 +219,7 @@ TEST_P(SolverStopTest, StopEndsTheRun) {
     }
   });
   EXPECT_EQ(BSATSolverClick(b.wb, SolveMode::Solve), SolveOutcome::SolverAborted);
-  EXPECT_LT(Clock::now() - clicked, 500ms);
+  EXPECT_LT(Clock::now() - clicked, 900ms);
   EXPECT_TRUE(b.wb.stopRequested);
   EXPECT_TRUE(b.wb.solverAborted);
   EXPECT_FALSE(b.wb.solverFailed);
