@@ -80,6 +80,7 @@ for folder in 9_sat 9_unsat 16_sat 25_sat; do
   box=$(echo "sqrt($side)" | bc)
   : >"$work/puzzles.txt"
   for f in "${files[@]:0:$limit}"; do
+    # Empty cells (0) become dots; twice, since neighbouring zeros share a space.
     tr -s ' \n' '  ' <"$f" | sed 's/^ //; s/ $//' | awk '{ gsub(/(^| )0( |$)/, " . "); gsub(/(^| )0( |$)/, " . "); print }' >>"$work/puzzles.txt"
   done
   compare "nc_sudoku_sat_benchmark/$folder --nc" "--nc --box ${box}x${box}"

@@ -215,7 +215,7 @@ SearchResult GridSearch::Count(const Puzzle& p, long guessBudget) {
   }
   for (int cell = 0; cell < cells_; ++cell) {
     const int digit = p.grid[cell];
-    if (digit != 0 && !s.placed[cell] && !Assign(s, cell, Mask{1} << (digit - 1))) return {SolutionCount::None, {}};
+    if (digit != 0 && !Assign(s, cell, Mask{1} << (digit - 1))) return {SolutionCount::None, {}};
   }
   Branch(0);
 
