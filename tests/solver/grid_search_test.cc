@@ -35,11 +35,16 @@ std::string Digits(const std::vector<std::uint16_t>& grid) {
   return text;
 }
 
-// The count the reference solver gives, as the search names it.
+// A number of solutions as the search names it.
+SolutionCount CountOf(std::size_t solutions) {
+  return solutions == 0 ? SolutionCount::None : solutions == 1 ? SolutionCount::One : SolutionCount::Several;
+}
+
+// The count the reference solver gives.
 SolutionCount ReferenceCount(const RuleSet& rules, const Grid& puzzle, Grid& only) {
   const std::vector<Grid> solutions = testing::Solutions(rules, puzzle, 2);
   if (solutions.size() == 1) only = solutions[0];
-  return solutions.empty() ? SolutionCount::None : solutions.size() == 1 ? SolutionCount::One : SolutionCount::Several;
+  return CountOf(solutions.size());
 }
 
 void ExpectAgrees(const SearchResult& result, SolutionCount expected, const Grid& only) {
@@ -114,10 +119,7 @@ TEST(GridSearchTest, CountedPuzzlesAsGivenAndAfterTheTechniques) {
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     const std::string cells = line.substr(0, 81);
-    const int solutions = std::stoi(line.substr(82));
-    const SolutionCount expected = solutions == 0   ? SolutionCount::None
-                                   : solutions == 1 ? SolutionCount::One
-                                                    : SolutionCount::Several;
+    const SolutionCount expected = CountOf(std::stoul(line.substr(82)));
     for (bool techniques : {false, true}) {
       Bench b(3, 3);
       b.SetGrid(cells);
