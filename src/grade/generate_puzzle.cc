@@ -89,14 +89,14 @@ GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int
     Rating rating;
     {
       Workbench::BusyScope busy(wb);
-      rating = rater.Rate(wb.puzzle, {.lines = false});
+      rating = rater.Rate(wb.puzzle, {.lines = false, .ceiling = band.high});
     }
     if (rating.verdict == RatingVerdict::Stopped) {
       made.outcome = GenerateOutcome::Stopped;
       return made;
     }
     // A reduction keeps the solution unique: any other verdict is a fault, and the attempt is not kept.
-    if (rating.verdict == RatingVerdict::Rated && band.Holds(rating.rating)) {
+    if (rating.verdict == RatingVerdict::Rated && !rating.cut && band.Holds(rating.rating)) {
       made.outcome = GenerateOutcome::Made;
       made.puzzle = wb.puzzle;
       made.rating = std::move(rating);

@@ -37,11 +37,11 @@ std::optional<RatingBand> LevelBand(std::string_view name);
 std::optional<RatingBand> RatingRange(std::string_view text);
 
 enum class GenerateOutcome {
-  Made,      // puzzle and rating hold the result
-  GaveUp,    // kGenerateAttempts attempts and none in the band
-  NoGrid,    // the grid source made no grid (reason says why)
-  Failed,    // a solver run of the reduction failed (reason says why)
-  Stopped,   // a stop request ended it
+  Made,     // puzzle and rating hold the result
+  GaveUp,   // kGenerateAttempts attempts and none in the band
+  NoGrid,   // the grid source made no grid (reason says why)
+  Failed,   // a solver run of the reduction failed (reason says why)
+  Stopped,  // a stop request ended it
 };
 
 struct GeneratedPuzzle {
