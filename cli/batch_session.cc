@@ -17,6 +17,7 @@
 #include "batch_input.h"
 #include "batch_runner.h"
 #include "generate/batch_reduce.h"
+#include "generate_command.h"
 #include "grid_batch.h"
 #include "private_folder.h"
 #include "rating_commands.h"
@@ -57,6 +58,11 @@ bool IsRejected(std::string_view line) { return line == "rejected" || line.start
 BatchResult RunItem(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, std::string_view text) {
   BatchResult result;
   if (CreatesGrid(o.command)) return CreateGrid(o.command, panel, wb);
+  if (o.command == "generate") {
+    result = GenerateLine(o, wb);
+    panel.TakeLines();
+    return result;
+  }
   if (o.command == "shuffle") {
     result = ShuffleLine(std::string(text), panel, wb);
   } else if (IsRatingCommand(o.command)) {
@@ -155,11 +161,13 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
   CliOptions o = options;  // a document that states its box size and rules sets them
   const std::uint64_t seed = o.seed.value_or(ClockSeed());
   std::vector<BatchItem> lines;
-  if (!CreatesGrid(o.command)) {
+  // Commands that make their items need no input.
+  const bool makesItems = CreatesGrid(o.command) || !ReadsPuzzle(o.command);
+  if (!makesItems) {
     if (!ReadBatchInput(o, lines)) return 2;
     if (StopSignal() != 0) return SignalStatus(StopSignal());  // it came as the reading ended
   }
-  const BatchItems items = CreatesGrid(o.command) ? BatchItems(o.count) : BatchItems(std::move(lines));
+  const BatchItems items = makesItems ? BatchItems(o.count) : BatchItems(std::move(lines));
   const int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
   // An external solver writes its formula into a folder of each worker's own,

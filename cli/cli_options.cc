@@ -8,6 +8,8 @@
 
 #include "console/command_line.h"
 #include "convert_command.h"
+#include "grade/generate_puzzle.h"
+#include "grade/rating_scale.h"
 #include "shell/controls.h"
 
 namespace quillion::cli {
@@ -26,6 +28,7 @@ enum OptionSet : unsigned {
   kCount = 1u << 7,       // --count
   kFormat = 1u << 8,      // --to
   kBooklet = 1u << 9,     // --output, --per-page, --paper, --solutions, --title, --p-groups
+  kBand = 1u << 10,       // --level, --rating
 };
 
 struct CommandInfo {
@@ -52,6 +55,13 @@ constexpr char kHintDetails[] =
     "placed since; candidates rebuilt from them). Nothing is applied. A solved position, one without a solution (a "
     "digit in the grid is wrong) and one the techniques cannot advance each get a line saying so. With --batch, one "
     "such line per position.";
+constexpr char kGenerateDetails[] =
+    "Makes K puzzles whose rating (as rate gives it) lies in the band: each from a random grid, reduced to a minimal "
+    "puzzle under the symmetry as reduce-sat --batch reduces, then rated; a puzzle outside the band is dropped and "
+    "the next is made. Prints one line per puzzle: RATING<TAB>LEVEL<TAB>PUZZLE. The same --seed gives the same "
+    "lines whatever --jobs. Levels: Easy below 1.5, Medium 1.5-2.4, Hard 2.5-3.7, Expert 3.8-4.9, Extreme 5.0 and "
+    "up. After 2000 dropped puzzles in a row the run gives up with a line on standard error and status 1. Ctrl+C "
+    "stops the run.";
 
 const CommandInfo kCommands[] = {
     {"print", "Load or Paste only: the printed puzzle and its status line", true, false, 0},
@@ -73,6 +83,8 @@ const CommandInfo kCommands[] = {
     // This project's own.
     {"rate", "Rate puzzle: the rated solve's steps, then its rating, level and score", true, false, 0, kRateDetails},
     {"hint", "Hint: the step the rater would take next, nothing applied", true, false, 0, kHintDetails},
+    {"generate", "Generate puzzle: K minimal puzzles rated within a level or band (no FILE)", false, true,
+     kSymmetry | kSeed | kCount | kBand, kGenerateDetails},
 };
 
 // Every option that some command takes, with the set it belongs to (0: all commands).
@@ -108,6 +120,8 @@ const OptionName kOptionNames[] = {
     {"--solutions", kBooklet},
     {"--title", kBooklet},
     {"--p-groups", kBooklet},
+    {"--level", kBand},
+    {"--rating", kBand},
 };
 
 const std::vector<std::string> kMethodNames = {"hidden-singles", "naked-singles", "box-line", "hidden-tuples",
@@ -121,7 +135,8 @@ const std::vector<std::string> kSymmetryNames = {"none",        "vertical",     
 constexpr char kUsage[] = "quillion-cli COMMAND [OPTIONS] [FILE]";
 constexpr char kExitStatus[] =
     "Exit status: 0 when the command ran; 1 for a write error on standard output, and in batch mode when any "
-    "solver run failed or no grid exists (every line is still printed); 2 for bad usage, an unreadable input or a "
+    "solver run failed or no grid exists, or when generate gives up (every line is still printed); 2 for bad usage, an "
+    "unreadable input or a "
     "rejected puzzle text; 130 after Ctrl+C in batch mode or while the input is read; 128 + the signal after "
     "SIGTERM or SIGHUP.";
 
@@ -211,6 +226,8 @@ struct NumberOption {
 
 }  // namespace
 
+bool AlwaysBatch(const std::string& command) { return command == "generate"; }
+
 bool ReadsPuzzle(const std::string& command) {
   const CommandInfo* info = FindCommand(command);
   return info == nullptr || info->readsPuzzle;
@@ -232,7 +249,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--") break;
     const std::string name = arg.substr(0, arg.find('='));
-    if (converts && (name == "--no-outline" || name == "--jobs")) {
+    if ((converts && (name == "--no-outline" || name == "--jobs")) || (AlwaysBatch(first) && name == "--batch")) {
       return Error(first + " takes no " + name + " (quillion-cli " + first + " --help lists its options)");
     }
     for (const OptionName& option : kOptionNames) {
@@ -299,12 +316,29 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                                   "Solver command line; the formula file name is appended (default: the bundled "
                                   "quillion-sat; in batch mode the same solver in this process)");
   }
-  app.add_flag("--batch", o.batch,
-               converts               ? "Every puzzle of the input (one per line, or a collection document)"
-               : command->readsPuzzle ? "One puzzle per line, one result line per puzzle"
-                                      : "Grids in one-line form, one per line (--count of them)");
+  if (!AlwaysBatch(first)) {
+    app.add_flag("--batch", o.batch,
+                 converts               ? "Every puzzle of the input (one per line, or a collection document)"
+                 : command->readsPuzzle ? "One puzzle per line, one result line per puzzle"
+                                        : "Grids in one-line form, one per line (--count of them)");
+  }
+  std::string level;
+  std::string ratingRange;
+  CLI::Option* levelOption = nullptr;
+  CLI::Option* ratingOption = nullptr;
+  if (has & kBand) {
+    levelOption =
+        app.add_option("--level", level, "Easy, Medium, Hard, Expert or Extreme, in any case")->type_name("LEVEL");
+    ratingOption = app.add_option("--rating", ratingRange,
+                                  "Ratings from MIN to MAX, both included, such as 3.8-4.9 (in place "
+                                  "of --level)")
+                       ->type_name("MIN-MAX");
+  }
   if (has & kCount) {
-    addNumber(count, command->countsWithoutBatch ? "How many (default 1)" : "How many grids, with --batch (default 1)",
+    addNumber(count,
+              AlwaysBatch(first)            ? "How many puzzles (default 1)"
+              : command->countsWithoutBatch ? "How many (default 1)"
+                                            : "How many grids, with --batch (default 1)",
               "K");
   }
   if (has & kFormat) app.add_option("--to", o.to, ConvertFormatsHelp());
@@ -318,7 +352,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--title", o.title, "A title at the top of every page");
     app.add_flag("--p-groups", o.pGroups, "With --p: tint the position groups");
   }
-  if (!converts) addNumber(jobs, "With --batch: puzzles worked on at once (default: the number of cores)");
+  if (!converts) {
+    addNumber(jobs, AlwaysBatch(first) ? "Puzzles worked on at once (default: the number of cores)"
+                                       : "With --batch: puzzles worked on at once (default: the number of cores)");
+  }
   app.footer(command->details != nullptr ? std::string(command->details) + "\n\n" + kExitStatus
                                          : std::string(kExitStatus));
 
@@ -357,6 +394,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   if (count.given && !o.batch && !command->countsWithoutBatch) {
     return Error("--count needs --batch (without it " + first + " makes one grid)");
   }
+  if (AlwaysBatch(first)) o.batch = true;
   if (jobs.given && !o.batch) return Error("--jobs needs --batch");
   if (different.given && o.batch) {
     return Error("--different does not go with --batch (a batch line already says unique or multiple)");
@@ -379,6 +417,27 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     return Error("--solver needs a command");
   }
   if (!ParseSymmetry(symmetry, o.symmetry)) return Error("unknown symmetry '" + symmetry + "'");
+  if (has & kBand) {
+    if (*levelOption && *ratingOption) return Error(first + " takes --level or --rating, not both");
+    if (*levelOption) {
+      const std::optional<RatingBand> band = LevelBand(level);
+      if (!band) return Error("unknown level '" + level + "' (levels: Easy, Medium, Hard, Expert, Extreme)");
+      o.ratingLow = band->low;
+      o.ratingHigh = band->high;
+      o.band = "level " + std::string(LevelName(*LevelNamed(level)));
+    } else if (*ratingOption) {
+      const std::optional<RatingBand> band = RatingRange(ratingRange);
+      if (!band) {
+        return Error("--rating must be MIN-MAX, two ratings such as 3.8-4.9 with MIN at most MAX, not '" + ratingRange +
+                     "'");
+      }
+      o.ratingLow = band->low;
+      o.ratingHigh = band->high;
+      o.band = "rating " + ratingRange;
+    } else {
+      return Error(first + " needs --level LEVEL or --rating MIN-MAX");
+    }
+  }
   if (!methods.empty()) {
     std::stringstream list(methods);
     std::string name;

@@ -40,6 +40,10 @@ struct CliOptions {
   bool solutions = false;
   std::string title;
   bool pGroups = false;
+  // generate: the band of ratings in tenths, both included, and how it was
+  // asked for ("level Expert", "rating 3.8-4.9")
+  int ratingLow = 0, ratingHigh = 0;
+  std::string band;
 };
 
 struct ParseResult {
@@ -53,5 +57,8 @@ ParseResult ParseCommandLine(int argc, char** argv);
 // Whether the command reads a puzzle (FILE or standard input); the others
 // create their grid.
 bool ReadsPuzzle(const std::string& command);
+
+// Whether the command always runs as a batch of --count items (generate).
+bool AlwaysBatch(const std::string& command);
 
 }  // namespace quillion::cli

@@ -193,6 +193,10 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
       result.deciding = step.technique;
     }
     if (options.lines) result.steps.push_back(std::move(step));
+    if (result.rating > options.ceiling) {
+      result.cut = true;
+      break;
+    }
   }
   result.grid = pz.grid;
   if (result.bySearch) result.deciding = "search";

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ struct Rating {
   int score = 0;   // tenths: the sum over all steps
   std::string deciding;
   bool bySearch = false;            // the search measure was needed, or the time ran out
+  bool cut = false;                 // a step passed RaterOptions::ceiling: the rest was not rated
   std::vector<RatedStep> steps;     // every step, when lines are kept
   std::vector<std::uint16_t> grid;  // the grid the rated solve ended with (the solution)
 };
@@ -65,6 +67,9 @@ std::string RatingField(const Rating& rating);
 struct RaterOptions {
   bool lines = true;                     // keep every step with its log line and cells
   std::chrono::milliseconds budget{-1};  // per puzzle; negative: the default for the size
+  // The rating ends after the first step whose value passes it (generate
+  // drops such a puzzle at once): rating and score are then those so far.
+  int ceiling = INT_MAX;
 };
 
 // One rung of the ladder: a technique at a size, with its value.

@@ -217,6 +217,25 @@ TEST(Rater, DirectPointingPlacesItsSingle) {
   }
 }
 
+// A ceiling ends the rating at the first step above it; at or above the
+// rating it changes nothing.
+TEST(Rater, CeilingCutsTheRatingAtTheFirstStepAboveIt) {
+  const Grid givens = GridFromText("57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19");
+  Rated r(RuleSet{3, 3});
+  const Rating full = r.Rate(givens);
+  ASSERT_EQ(full.rating, 17);
+  EXPECT_FALSE(full.cut);
+  const Rating same = r.Rate(givens, {.lines = true, .ceiling = 17});
+  EXPECT_FALSE(same.cut);
+  EXPECT_EQ(same.score, full.score);
+  const Rating cut = r.Rate(givens, {.lines = true, .ceiling = 15});
+  EXPECT_TRUE(cut.cut);
+  EXPECT_EQ(cut.rating, 17);
+  ASSERT_FALSE(cut.steps.empty());
+  EXPECT_EQ(cut.steps.back().technique, "Direct Pointing");
+  EXPECT_LT(cut.steps.size(), full.steps.size());
+}
+
 TEST(Rater, ZeroBudgetMarksTheRatingAndStillEndsInTheSolution) {
   const std::vector<std::string> row = DataRows("9x9-se-bands-sample.txt", '\t').front();
   Rated r(RuleSet{3, 3});

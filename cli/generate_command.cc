@@ -1,0 +1,33 @@
+#include "generate_command.h"
+
+#include "grade/generate_puzzle.h"
+#include "grade/rater.h"
+
+namespace quillion::cli {
+
+BatchResult GenerateLine(const CliOptions& options, Workbench& wb) {
+  Rater rater(wb);
+  const GeneratedPuzzle made = GeneratePuzzle(wb, rater, RatingBand{options.ratingLow, options.ratingHigh});
+  BatchResult result;
+  switch (made.outcome) {
+    case GenerateOutcome::Made:
+      result.line = GeneratedLine(made);
+      return result;
+    case GenerateOutcome::Stopped:
+      result.stopped = true;
+      return result;
+    case GenerateOutcome::GaveUp:
+      result.error = "no puzzle of " + options.band + " in " + std::to_string(made.attempts) + " attempts: giving up";
+      break;
+    case GenerateOutcome::NoGrid:
+    case GenerateOutcome::Failed:
+      result.error = made.reason;
+      break;
+  }
+  // Every further puzzle would most likely end alike.
+  result.failed = true;
+  result.last = true;
+  return result;
+}
+
+}  // namespace quillion::cli
