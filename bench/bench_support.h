@@ -2,6 +2,8 @@
 // the search path, and full random 9x9 grids.
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -16,6 +18,13 @@ namespace quillion::bench {
 inline std::string Corpora() {
   const char* env = std::getenv("QUILLION_CORPORA");
   return env != nullptr && *env != '\0' ? env : QUILLION_CORPORA;
+}
+
+// This thread's CPU time in seconds: the fairer figure on a loaded machine.
+inline double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 inline bool OnPath(const std::string& program) {

@@ -18,8 +18,6 @@
 //   build/bench/rating_calibration_bench [--every K] [--hardest N] [--speed]
 //
 // Without the collections it says so and ends with status 0.
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -42,12 +40,6 @@
 namespace {
 
 using namespace quillion;
-
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // Ranks from 1, ties sharing their mean rank.
 std::vector<double> Ranks(const std::vector<double>& values) {
@@ -120,7 +112,7 @@ void Bands(Session& s, const std::string& folder, bool speedOnly) {
   for (int band = 0; band < (speedOnly ? 4 : 5); ++band) {
     const std::vector<std::string> lines = Lines(folder + "/" + kBands[band] + "_puzzle_and_solution.txt");
     int levels[5] = {};
-    const double start = CpuSeconds();
+    const double start = bench::ThreadCpuSeconds();
     int rated = 0;
     for (const std::string& line : lines) {
       const std::optional<Rating> r = s.Rate(line.substr(0, 81));
@@ -135,7 +127,7 @@ void Bands(Session& s, const std::string& folder, bool speedOnly) {
       marked += r->bySearch;
       ++count;
     }
-    const double ms = rated > 0 ? (CpuSeconds() - start) * 1000.0 / rated : 0.0;
+    const double ms = rated > 0 ? (bench::ThreadCpuSeconds() - start) * 1000.0 / rated : 0.0;
     std::printf("%-11s %6d %10.3f  %d %d %d %d %d\n", kBands[band], rated, ms, levels[0], levels[1], levels[2],
                 levels[3], levels[4]);
   }
@@ -148,7 +140,7 @@ void Bands(Session& s, const std::string& folder, bool speedOnly) {
 void Diabolical(Session& s, const std::string& file, int every) {
   std::vector<double> ours, theirs;
   int index = 0, marked = 0;
-  const double start = CpuSeconds();
+  const double start = bench::ThreadCpuSeconds();
   for (const std::string& line : Lines(file)) {
     if (index++ % every != 0) continue;
     std::istringstream in(line);
@@ -163,7 +155,8 @@ void Diabolical(Session& s, const std::string& file, int every) {
   }
   if (ours.empty()) return;
   std::printf("\n2. diabolical.txt, every %d-th puzzle: %zu rated, %d by the search measure, %.1f ms per puzzle\n",
-              every, ours.size(), marked, (CpuSeconds() - start) * 1000.0 / static_cast<double>(ours.size()));
+              every, ours.size(), marked,
+              (bench::ThreadCpuSeconds() - start) * 1000.0 / static_cast<double>(ours.size()));
   std::printf("Spearman (our rating, SE rating): %.3f\n", Spearman(ours, theirs));
   // Our mean rating per SE rating.
   std::map<double, std::pair<double, int>> bySe;
@@ -179,7 +172,7 @@ void Hardest(Session& s, const std::string& file, int count) {
   const std::vector<std::string> lines = Lines(file);
   std::map<std::string, int> levels;
   int rated = 0;
-  const double start = CpuSeconds();
+  const double start = bench::ThreadCpuSeconds();
   for (int i = 0; i < count && i < static_cast<int>(lines.size()); ++i) {
     const std::optional<Rating> r = s.Rate(lines[i].substr(0, 81));
     if (!r) continue;
@@ -187,7 +180,7 @@ void Hardest(Session& s, const std::string& file, int count) {
     ++levels[std::string(LevelName(LevelOf(r->rating))) + (r->bySearch ? " (search)" : "")];
   }
   std::printf("\n3. forum hardest, first %d: %.0f ms per puzzle\n", rated,
-              rated > 0 ? (CpuSeconds() - start) * 1000.0 / rated : 0.0);
+              rated > 0 ? (bench::ThreadCpuSeconds() - start) * 1000.0 / rated : 0.0);
   for (const auto& [level, n] : levels) std::printf("  %s: %d\n", level.c_str(), n);
 }
 

@@ -10,8 +10,6 @@
 // empty); lines starting with '#' are skipped. Prints the time per puzzle
 // (wall and this thread's CPU time), the guesses per puzzle, the share
 // settled without a guess, and the count of each verdict.
-#include <time.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,17 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "solver/grid_search.h"
 
 namespace {
 
 using namespace quillion;
-
-double ThreadCpu() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -59,7 +52,7 @@ int main(int argc, char** argv) {
   GridSearch search;
   long rounds = 0, guesses = 0, noGuess = 0;
   long verdicts[4] = {0, 0, 0, 0};
-  const double wall = Now(), cpu = ThreadCpu();
+  const double wall = Now(), cpu = bench::ThreadCpuSeconds();
   do {
     for (const std::vector<std::uint16_t>& givens : puzzles) {
       SearchQuestion question;
@@ -80,7 +73,7 @@ int main(int argc, char** argv) {
   std::printf(
       "%zu puzzles x %ld rounds: %.2f us wall, %.2f us cpu per puzzle; %.1f guesses per puzzle, %.1f%% without"
       " a guess; none %ld, one %ld, several %ld, unknown %ld\n",
-      puzzles.size(), rounds, 1e6 * (Now() - wall) / solved, 1e6 * (ThreadCpu() - cpu) / solved,
+      puzzles.size(), rounds, 1e6 * (Now() - wall) / solved, 1e6 * (bench::ThreadCpuSeconds() - cpu) / solved,
       static_cast<double>(guesses) / n, 100.0 * static_cast<double>(noGuess) / n, verdicts[0], verdicts[1], verdicts[2],
       verdicts[3]);
   return verdicts[3] == 0 ? 0 : 1;
