@@ -64,8 +64,9 @@ TEST(GenerateButtonTest, MakesAUniquePuzzleOfTheLevelAndPlacesIt) {
     const std::vector<std::string> lines = b.panel.TakeLines();
     ASSERT_FALSE(lines.empty());
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines.back(), m,
-                                 std::regex(R"(Generated puzzle: rating (\d\.\d) \((\w+)\), (\d+) givens, \d+ attempts, \d+ s\.)")))
+    ASSERT_TRUE(std::regex_match(
+        lines.back(), m,
+        std::regex(R"(Generated puzzle: rating (\d\.\d) \((\w+)\), (\d+) givens, \d+ attempts, \d+ s\.)")))
         << lines.back();
     EXPECT_EQ(m[2].str(), level);
 
@@ -74,7 +75,8 @@ TEST(GenerateButtonTest, MakesAUniquePuzzleOfTheLevelAndPlacesIt) {
     EXPECT_EQ(b.wb.givens, pz.grid);
     EXPECT_NE(OneLineForm(pz), OneLineForm(Bench().wb.puzzle));
     const testing::Grid givens = GridOf(pz.grid);
-    EXPECT_EQ(std::stoi(m[3].str()), static_cast<int>(std::count_if(givens.begin(), givens.end(), [](int d) { return d != 0; })));
+    EXPECT_EQ(std::stoi(m[3].str()),
+              static_cast<int>(std::count_if(givens.begin(), givens.end(), [](int d) { return d != 0; })));
     EXPECT_EQ(testing::Solutions({3, 3}, givens, 2).size(), 1u) << OneLineForm(pz);
 
     // A rater of its own agrees on the rating and the level.
