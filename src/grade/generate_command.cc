@@ -106,7 +106,10 @@ GenerateClickOutcome GeneratePuzzleClick(Workbench& wb, int attempts) {
     wb.Log("Attempt " + std::to_string(attempt) + " of " + std::to_string(attempts) + ", " + Seconds(now - start) +
            " s.");
   };
-  const GeneratedPuzzle made = GeneratePuzzle(attemptsWb, rater, *LevelBand(level), attempts, progress);
+  GeneratedPuzzle made;
+  if (!wb.stopRequested) made = GeneratePuzzle(attemptsWb, rater, *LevelBand(level), attempts, progress);
+  // A stop that came after the attempts last let events run still counts.
+  if (wb.stopRequested) made.outcome = GenerateOutcome::Stopped;
   wb.stopRequested = false;
 
   switch (made.outcome) {
