@@ -227,6 +227,8 @@ QGroupBox* DifficultyGroup(const FormWidgets& w) {
   constexpr int kColumns = 2;
   QGroupBox* group = MakeGroup("GroupBoxDifficulty", "Difficulty");
   auto* grid = Compact(new QGridLayout(group));
+  // Its rows stand closer than those of the other groups: it has one more.
+  grid->setVerticalSpacing(0);
   grid->addWidget(w[C::BRatePuzzle], 0, 0);
   grid->addWidget(w[C::BHint], 0, 1);
   grid->addWidget(w[C::BGeneratePuzzle], 1, 0);
