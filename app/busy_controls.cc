@@ -28,7 +28,8 @@ bool BusyControls::DoesNothingWhileBusy(Control control) const {
     case Control::BSATSolver:
     case Control::BCreate:
     case Control::BRatePuzzle:
-    case Control::BHint: {
+    case Control::BHint:
+    case Control::BGeneratePuzzle: {
       // Reading "Abort", they stop the command.
       const auto* button = qobject_cast<const QAbstractButton*>(form_[control]);
       return button == nullptr || button->text() != ToQString(kAbortCaption);

@@ -1,6 +1,7 @@
 #include "form_layout.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -44,6 +45,13 @@ QWidget* MakeControl(const ControlSpec& spec) {
     case ControlKind::SpinEdit:
       widget = new SpinEdit(spec.value, spec.minimum, spec.maximum);
       break;
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox;
+      for (std::string_view choice : ChoicesOf(spec.id)) combo->addItem(ToQString(choice));
+      combo->setCurrentIndex(spec.value);
+      widget = combo;
+      break;
+    }
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(spec.checked);
   widget->setEnabled(spec.enabled);
@@ -212,19 +220,23 @@ QGroupBox* CreateGridGroup(const FormWidgets& w) {
   return group;
 }
 
-// This project's own group: Rate puzzle and Hint, then the switches of the
-// techniques beyond the specified ones in two columns, so that the group is
-// no taller than the others.
+// This project's own group: Rate puzzle and Hint, Generate puzzle with its
+// level choice, then the switches of the techniques beyond the specified
+// ones in two columns, so that the group is no taller than the others.
 QGroupBox* DifficultyGroup(const FormWidgets& w) {
   constexpr int kColumns = 2;
   QGroupBox* group = MakeGroup("GroupBoxDifficulty", "Difficulty");
   auto* grid = Compact(new QGridLayout(group));
+  // Its rows stand closer than those of the other groups: it has one more.
+  grid->setVerticalSpacing(0);
   grid->addWidget(w[C::BRatePuzzle], 0, 0);
   grid->addWidget(w[C::BHint], 0, 1);
+  grid->addWidget(w[C::BGeneratePuzzle], 1, 0);
+  grid->addWidget(w[C::ComboGenerateLevel], 1, 1);
   int index = 0;
   for (const ControlSpec& spec : DifficultyControls()) {
     if (spec.kind != ControlKind::CheckBox) continue;
-    grid->addWidget(w[spec.id], 1 + index / kColumns, index % kColumns);
+    grid->addWidget(w[spec.id], 2 + index / kColumns, index % kColumns);
     ++index;
   }
   return group;

@@ -12,10 +12,13 @@
 #include <QVBoxLayout>
 
 #include "booklet.h"
+#include "booklet_work.h"
 #include "commands/edit_commands.h"
 #include "grid_export.h"
 #include "grid_view.h"
 #include "puzzle_file_formats.h"
+#include "qt_text.h"
+#include "shell/controls.h"
 #include "textio/puzzle_commands.h"
 #include "textio/puzzle_records.h"
 
@@ -36,8 +39,8 @@ bool PrintDialog(QWidget* parent, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-// The puzzle shown, or every puzzle of the collection read, with their
-// solutions: 1 puzzle a page, 4 for a collection; the P groups tinted as in
+// The puzzle shown, or every puzzle of the collection read (their solutions
+// and ratings still to be worked out): 1 puzzle a page, 4 for a collection; the P groups tinted as in
 // the view. quillion-cli pdf offers the other layouts.
 std::vector<BookletPuzzle> BookletOf(Workbench& wb, BookletOptions& options, bool positionGroups) {
   std::vector<BookletPuzzle> puzzles;
@@ -50,9 +53,6 @@ std::vector<BookletPuzzle> BookletOf(Workbench& wb, BookletOptions& options, boo
   options.paper = QLocale().measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4;
   options.solutions = true;
   options.positionGroups = positionGroups;
-  if (BookletRefusal(puzzles).empty()) {
-    for (BookletPuzzle& puzzle : puzzles) puzzle.solution = SolveForBooklet(puzzle.record);
-  }
   return puzzles;
 }
 
@@ -102,8 +102,10 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   connect(saveSvg_, &QAction::triggered, this, [this] { Save(true); });
   connect(copyLine_, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(OneLineText(wb_)); });
   connect(saveAs_, &QAction::triggered, this, [this] { SaveAs(); });
-  connect(exportPdf_, &QAction::triggered, this, [this] { ExportPdf(); });
-  connect(print_, &QAction::triggered, this, [this] { Print(); });
+  // While one of them works out its booklet it reads "Abort", and a click on
+  // it stops that work.
+  connect(exportPdf_, &QAction::triggered, this, [this] { preparing_ == exportPdf_ ? StopBooklet() : ExportPdf(); });
+  connect(print_, &QAction::triggered, this, [this] { preparing_ == print_ ? StopBooklet() : Print(); });
   connect(previous_, &QAction::triggered, this, [this] { StepCollection(wb_, -1); });
   connect(next_, &QAction::triggered, this, [this] { StepCollection(wb_, 1); });
 
@@ -120,8 +122,8 @@ void GridPane::PuzzleChanged() {
   const bool idle = !wb_.IsBusy();
   undo_->setEnabled(idle && CanUndoPuzzle(wb_));
   // A booklet solves its puzzles: not while a command runs.
-  exportPdf_->setEnabled(idle);
-  print_->setEnabled(idle);
+  exportPdf_->setEnabled(idle || preparing_ == exportPdf_);
+  print_->setEnabled(idle || preparing_ == print_);
   redo_->setEnabled(idle && CanRedoPuzzle(wb_));
   // The collection's steps show only while one is open.
   const bool collection = wb_.collection.size() > 1;
@@ -171,14 +173,31 @@ void GridPane::ExportPdf() {
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   BookletOptions options;
-  const std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
+  std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
   if (const std::string refusal = BookletRefusal(puzzles); !refusal.empty()) {
     wb_.Log("Cannot export: " + refusal + ".");
     return;
   }
+  if (!PrepareBooklet(exportPdf_, puzzles)) return;
   const std::string error = WriteBookletPdf(path, puzzles, options);
   wb_.Log(error.empty() ? "PDF booklet written to " + path.toStdString() + "." : "Cannot export: " + error + ".");
 }
+
+bool GridPane::PrepareBooklet(QAction* action, std::vector<BookletPuzzle>& puzzles) {
+  if (wb_.IsBusy()) return false;
+  const QString text = action->text();
+  action->setText(ToQString(kAbortCaption));
+  preparing_ = action;
+  PuzzleChanged();
+  const bool done = PrepareBookletAside(wb_, puzzles, true);
+  preparing_ = nullptr;
+  action->setText(text);
+  PuzzleChanged();
+  if (!done) wb_.Log(kBookletStopped);
+  return done;
+}
+
+void GridPane::StopBooklet() { wb_.stopRequested = true; }
 
 void GridPane::Print() {
   QPrinter printer(QPrinter::HighResolution);
@@ -186,11 +205,12 @@ void GridPane::Print() {
   printer.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
   if (!choosePrinter_(this, printer)) return;
   BookletOptions options;
-  const std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
+  std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
   if (const std::string refusal = BookletRefusal(puzzles); !refusal.empty()) {
     wb_.Log("Cannot print: " + refusal + ".");
     return;
   }
+  if (!PrepareBooklet(print_, puzzles)) return;
   if (!PaintBooklet(printer, puzzles, options)) wb_.Log("Cannot print: the printer did not start.");
 }
 

@@ -4,14 +4,17 @@
 // saved as PNG or SVG, the puzzle saved in a puzzle format (Save as...) or
 // copied to the clipboard as one line; the puzzle, or every puzzle of the
 // collection read, exported as a PDF booklet with solution pages or printed
-// through the system's print dialog; after a collection was read, Previous
+// through the system's print dialog (the solutions and ratings worked out
+// first on a worker thread, which the action, reading "Abort", stops); after a collection was read, Previous
 // and Next step through its puzzles, its index shown between them.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+#include "booklet.h"
 #include "shell/workbench.h"
 
 class QAction;
@@ -66,6 +69,11 @@ class GridPane : public QWidget {
   void SaveAs();
   void ExportPdf();
   void Print();
+  // Works out the booklet's solutions and ratings off the window's thread;
+  // meanwhile the action clicked reads "Abort", and a click on it (or on
+  // Stop Reduce) ends the work and nothing is printed. False then.
+  bool PrepareBooklet(QAction* action, std::vector<BookletPuzzle>& puzzles);
+  void StopBooklet();
 
   Workbench& wb_;
   GridView* view_;
@@ -81,6 +89,7 @@ class GridPane : public QWidget {
   QAction* previous_;
   QAction* collectionShown_;  // its text is the index; a click does nothing
   QAction* next_;
+  QAction* preparing_ = nullptr;  // PDF... or Print... while it works out its booklet
   SaveChooser chooseFile_;
   SaveAsChooser chooseSaveAs_;
   PrinterChooser choosePrinter_;

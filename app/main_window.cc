@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -177,6 +178,16 @@ int TForm1::SpinMaximum(Control control) const {
 
 void TForm1::SetSpinMaximum(Control control, int maximum) {
   if (SpinEdit* spin = Spin(control)) spin->SetMaximum(maximum);
+}
+
+int TForm1::ChoiceIndex(Control control) const {
+  const auto* combo = qobject_cast<const QComboBox*>(form_[control]);
+  return combo != nullptr ? combo->currentIndex() : 0;
+}
+
+void TForm1::SetChoiceIndex(Control control, int index) {
+  auto* combo = qobject_cast<QComboBox*>(form_[control]);
+  if (combo != nullptr && index >= 0 && index < combo->count()) combo->setCurrentIndex(index);
 }
 
 std::string TForm1::Caption(Control control) const {

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "booklet.h"
+#include "booklet_work.h"
 #include "record_input.h"
 #include "stop_signals.h"
 
@@ -23,12 +24,7 @@ int RunPdf(const CliOptions& o, StandardOutput& out) {
     std::cerr << "quillion-cli: " << refusal << ": nothing written\n";
     return 2;
   }
-  if (o.solutions) {
-    for (BookletPuzzle& puzzle : puzzles) {
-      if (StopRequested()) break;
-      puzzle.solution = SolveForBooklet(puzzle.record);
-    }
-  }
+  PrepareBooklet(puzzles, o.solutions, [] { return StopRequested(); });
   if (const int signal = StopSignal(); signal != 0 && signal != SIGPIPE) return SignalStatus(signal);
 
   // Fonts and the painter need a QGuiApplication; the offscreen platform

@@ -34,8 +34,8 @@ struct BookletOptions {
 struct BookletPuzzle {
   PuzzleRecord record;                  // its givens are printed
   std::vector<std::uint16_t> solution;  // row-major; empty when none is known
-  // A level and rating line under the number, once a rater gives one; none
-  // is printed while it is empty.
+  // The rating line under the number (booklet_work.h); none is printed
+  // while it is empty.
   std::string rating;
 };
 
@@ -53,10 +53,5 @@ bool PaintBooklet(QPagedPaintDevice& device, const std::vector<BookletPuzzle>& p
 // Writes the booklet as a PDF file on options.paper; "" or why not.
 std::string WriteBookletPdf(const QString& path, const std::vector<BookletPuzzle>& puzzles,
                             const BookletOptions& options);
-
-// The solution that the Solve command finds with the solver in this process,
-// on a workbench of its own, for the record's givens under its rules; empty
-// when it finds none (the givens contradict each other).
-std::vector<std::uint16_t> SolveForBooklet(const PuzzleRecord& record);
 
 }  // namespace quillion

@@ -7,6 +7,7 @@
 #include "generate/reduce_sat.h"
 #include "generate/shuffle_grid.h"
 #include "generate/symmetry.h"
+#include "grade/generate_command.h"
 #include "grade/rate_command.h"
 #include "shell/puzzle_change.h"
 #include "solver/solve_command.h"
@@ -70,6 +71,9 @@ bool ClickButton(Workbench& wb, Control button) {
       return true;
     case Control::BHint:
       HintPuzzle(wb);
+      return true;
+    case Control::BGeneratePuzzle:
+      GeneratePuzzleClick(wb);
       return true;
     default:
       return false;

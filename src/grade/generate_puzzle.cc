@@ -55,7 +55,8 @@ std::optional<RatingBand> RatingRange(std::string_view text) {
   return RatingBand{*low, *high};
 }
 
-GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int attempts) {
+GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int attempts,
+                               const std::function<void(int attempt)>& onAttempt) {
   GeneratedPuzzle made;
   wb.SyncVariants();
   wb.stopRequested = false;
@@ -63,6 +64,7 @@ GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int
   const int boxCols = wb.puzzle.boxCols;
   const Variants variants = wb.puzzle.variants;
   for (made.attempts = 1; made.attempts <= attempts; ++made.attempts) {
+    if (onAttempt) onAttempt(made.attempts);
     GridSourceResult grid =
         MakeRandomGrid(boxRows, boxCols, variants, wb.Rng()(), [&wb] { return wb.PollStopRequest(); });
     if (grid.outcome == GridSourceOutcome::Stopped) {

@@ -11,6 +11,7 @@
 // kGenerateAttempts attempts the run gives up.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,8 +54,10 @@ struct GeneratedPuzzle {
 };
 
 // One puzzle of the shape and rules in force whose rating lies in the band.
-// The rater follows the workbench's stop requests.
-GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int attempts = kGenerateAttempts);
+// The rater follows the workbench's stop requests. onAttempt, when given, is
+// called with the number of each attempt as it starts (for a progress line).
+GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int attempts = kGenerateAttempts,
+                               const std::function<void(int attempt)>& onAttempt = {});
 
 // "4.2<TAB>Expert<TAB>PUZZLE" for a made puzzle.
 std::string GeneratedLine(const GeneratedPuzzle& made);

@@ -28,29 +28,8 @@ std::string SummaryLine(const Rating& rating) {
 
 std::string StepLine(const RatedStep& step) { return RatingText(step.value) + "  " + step.line; }
 
-namespace {
-
-// A click on the button while it reads "Abort" stops its command; the
-// command's scope puts the controls back when it ends, they show the stop now.
-// False when the click starts nothing (the stop, or another command runs).
-bool StartsCommand(Workbench& wb, Control button, std::string_view caption) {
-  Panel& panel = wb.panel;
-  if (panel.Caption(button) == kAbortCaption) {
-    wb.stopRequested = true;
-    panel.SetCaption(button, caption);
-    SetBoxSizeEnabled(panel, true);
-    return false;
-  }
-  if (wb.IsBusy()) return false;
-  wb.SyncVariants();
-  wb.stopRequested = false;
-  return true;
-}
-
-}  // namespace
-
 void RatePuzzle(Workbench& wb) {
-  if (!StartsCommand(wb, Control::BRatePuzzle, kRatePuzzleCaption)) return;
+  if (!StartsAbortableCommand(wb, Control::BRatePuzzle, kRatePuzzleCaption)) return;
   const AbortCaptionScope abortCaption(wb.panel, Control::BRatePuzzle);
   Workbench::BusyScope busy(wb);
   wb.ProcessEvents();  // the window shows the command running at once
@@ -75,7 +54,7 @@ void RatePuzzle(Workbench& wb) {
 }
 
 void HintPuzzle(Workbench& wb) {
-  if (!StartsCommand(wb, Control::BHint, kHintCaption)) return;
+  if (!StartsAbortableCommand(wb, Control::BHint, kHintCaption)) return;
   const AbortCaptionScope abortCaption(wb.panel, Control::BHint);
   Workbench::BusyScope busy(wb);
   wb.ProcessEvents();  // the window shows the command running at once

@@ -23,6 +23,20 @@ AbortCaptionScope::~AbortCaptionScope() {
   panel_.SetEnabled(Control::SpinEditCol, colEnabled_);
 }
 
+bool StartsAbortableCommand(Workbench& wb, Control button, std::string_view caption) {
+  Panel& panel = wb.panel;
+  if (panel.Caption(button) == kAbortCaption) {
+    wb.stopRequested = true;
+    panel.SetCaption(button, caption);
+    SetBoxSizeEnabled(panel, true);
+    return false;
+  }
+  if (wb.IsBusy()) return false;
+  wb.SyncVariants();
+  wb.stopRequested = false;
+  return true;
+}
+
 void SetBoxSizeEnabled(Panel& panel, bool enabled) {
   panel.SetEnabled(Control::SpinEditRow, enabled);
   panel.SetEnabled(Control::SpinEditCol, enabled);

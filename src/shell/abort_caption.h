@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/panel.h"
+#include "shell/workbench.h"
 
 namespace quillion {
 
@@ -30,6 +32,14 @@ class AbortCaptionScope {
   bool rowEnabled_;
   bool colEnabled_;
 };
+
+// The first thing a click on such a button does. While the button reads
+// "Abort" the click stops the running command (as Stop Reduce does) and the
+// controls show the stop at once, the command's scope puts them back when it
+// ends; while another command runs it does nothing. False in both cases;
+// true when the command is to start (the variant switches read, no stop
+// pending).
+bool StartsAbortableCommand(Workbench& wb, Control button, std::string_view caption);
 
 // Enables or disables both box-size controls.
 void SetBoxSizeEnabled(Panel& panel, bool enabled);

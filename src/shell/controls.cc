@@ -52,6 +52,8 @@ constexpr std::array<ControlSpec, kControlCount> kControls = {{
     // Difficulty.
     {C::BRatePuzzle, "BRatePuzzle", K::Button, "Rate puzzle", false, true, 0, 0, 0},
     {C::BHint, "BHint", K::Button, "Hint", false, true, 0, 0, 0},
+    {C::BGeneratePuzzle, "BGeneratePuzzle", K::Button, "Generate puzzle", false, true, 0, 0, 0},
+    {C::ComboGenerateLevel, "ComboGenerateLevel", K::ComboBox, "", false, true, 1, 0, 4},
     {C::CheckXYWing, "CheckXYWing", K::CheckBox, "XY-Wing", false, true, 0, 0, 0},
     {C::CheckXYZWing, "CheckXYZWing", K::CheckBox, "XYZ-Wing", false, true, 0, 0, 0},
     {C::CheckSingleDigit, "CheckSingleDigit", K::CheckBox, "Single-digit", false, true, 0, 0, 0},
@@ -72,6 +74,10 @@ constexpr bool TableInEnumOrder() {
 }
 static_assert(TableInEnumOrder(), "the control table must follow the order of Control");
 
+// The levels that Generate puzzle makes, easiest first.
+constexpr std::array<std::string_view, 5> kLevelChoices = {"Easy", "Medium", "Hard", "Expert", "Extreme"};
+static_assert(kControls[static_cast<int>(C::ComboGenerateLevel)].maximum == kLevelChoices.size() - 1);
+
 }  // namespace
 
 std::span<const ControlSpec> AllControls() { return std::span(kControls); }
@@ -79,6 +85,11 @@ std::span<const ControlSpec> AllControls() { return std::span(kControls); }
 std::span<const ControlSpec> DifficultyControls() { return std::span(kControls).subspan(kDesignedControlCount); }
 
 const ControlSpec& SpecOf(Control control) { return kControls[static_cast<int>(control)]; }
+
+std::span<const std::string_view> ChoicesOf(Control control) {
+  if (control == C::ComboGenerateLevel) return std::span(kLevelChoices);
+  return {};
+}
 
 std::string_view ControlName(Control control) { return SpecOf(control).name; }
 

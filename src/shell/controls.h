@@ -12,7 +12,7 @@
 
 namespace quillion {
 
-enum class ControlKind { Button, CheckBox, RadioButton, SpinEdit };
+enum class ControlKind { Button, CheckBox, RadioButton, SpinEdit, ComboBox };
 
 struct ControlSpec {
   Control id;
@@ -21,7 +21,8 @@ struct ControlSpec {
   std::string_view caption;  // empty for spin edits
   bool checked;              // check boxes and radio buttons
   bool enabled;
-  int value, minimum, maximum;  // spin edits: the designed values, before start-up sets the maxima
+  int value, minimum, maximum;  // spin edits: the designed values, before start-up sets the maxima;
+                                // combo boxes: the index shown first, 0 and the last index
 };
 
 // Every control of the window, the Difficulty group's last.
@@ -30,6 +31,8 @@ std::span<const ControlSpec> AllControls();
 // the techniques beyond the specified ones.
 std::span<const ControlSpec> DifficultyControls();
 const ControlSpec& SpecOf(Control control);
+// The choices of a combo box, in order; none for another control.
+std::span<const std::string_view> ChoicesOf(Control control);
 
 // Caption texts that commands switch between.
 inline constexpr std::string_view kSolveCaption = "Solve puzzle";
@@ -39,5 +42,6 @@ inline constexpr std::string_view kSatSolverCaption = "SAT Solver";
 inline constexpr std::string_view kSatSolverSlowCaption = "SAT Solver (eventually slow)";
 inline constexpr std::string_view kRatePuzzleCaption = "Rate puzzle";
 inline constexpr std::string_view kHintCaption = "Hint";
+inline constexpr std::string_view kGeneratePuzzleCaption = "Generate puzzle";
 
 }  // namespace quillion

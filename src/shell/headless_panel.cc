@@ -42,6 +42,13 @@ int HeadlessPanel::SpinMaximum(Control control) const { return StateOf(control).
 
 void HeadlessPanel::SetSpinMaximum(Control control, int maximum) { StateOf(control).maximum = maximum; }
 
+int HeadlessPanel::ChoiceIndex(Control control) const { return StateOf(control).value; }
+
+// Like the window's combo box, an index outside the choices changes nothing.
+void HeadlessPanel::SetChoiceIndex(Control control, int index) {
+  if (index >= 0 && index < static_cast<int>(ChoicesOf(control).size())) StateOf(control).value = index;
+}
+
 std::string HeadlessPanel::Caption(Control control) const { return StateOf(control).caption; }
 
 void HeadlessPanel::SetCaption(Control control, std::string_view caption) {

@@ -25,6 +25,8 @@ class HeadlessPanel : public Panel {
   void SetSpinValue(Control control, int value) override;
   int SpinMaximum(Control control) const override;
   void SetSpinMaximum(Control control, int maximum) override;
+  int ChoiceIndex(Control control) const override;
+  void SetChoiceIndex(Control control, int index) override;
   std::string Caption(Control control) const override;
   void SetCaption(Control control, std::string_view caption) override;
   bool IsEnabled(Control control) const override;

@@ -59,11 +59,13 @@ enum class Control {
   BCreate,
   BLowClueGrid,
   BPermute,
-  // Difficulty: this project's own group. Rate puzzle and Hint, then the
-  // switches of the techniques beyond the specified ones, in the order of a
+  // Difficulty: this project's own group. Rate puzzle and Hint, Generate
+  // puzzle with its level choice, then the switches of the techniques beyond the specified ones, in the order of a
   // pass (ascending difficulty); all off by default.
   BRatePuzzle,
   BHint,
+  BGeneratePuzzle,
+  ComboGenerateLevel,
   CheckXYWing,
   CheckXYZWing,
   CheckSingleDigit,
@@ -95,6 +97,11 @@ class Panel {
   virtual void SetSpinValue(Control control, int value) = 0;
   virtual int SpinMaximum(Control control) const = 0;
   virtual void SetSpinMaximum(Control control, int maximum) = 0;
+
+  // Combo boxes: the index of the choice shown (0 = the first), kept within
+  // the choices when set.
+  virtual int ChoiceIndex(Control control) const = 0;
+  virtual void SetChoiceIndex(Control control, int index) = 0;
 
   virtual std::string Caption(Control control) const = 0;
   virtual void SetCaption(Control control, std::string_view caption) = 0;

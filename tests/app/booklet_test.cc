@@ -2,16 +2,28 @@
 // the collection read, four a page with their solutions after them; Print...
 // paints the same pages on the printer that its dialog set up, and nothing
 // when the dialog is cancelled. Read back with poppler's pdfinfo and pdftotext.
+// Each puzzle carries its rating line. The solutions and ratings are worked
+// out on a worker thread while the window's events run: a click on the
+// action, which reads "Abort" meanwhile, or on Stop Reduce ends that work,
+// and nothing is written.
 #include <QAction>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "booklet_work.h"
+#include "commands/command_table.h"
 #include "grid_pane.h"
+#include "shell/headless_panel.h"
+#include "shell/window_commands.h"
+#include "textio/puzzle_commands.h"
+#include "textio/puzzle_records.h"
 #include "window_test_support.h"
 
+using quillion::Control;
 using quillion::TForm1;
 using namespace quillion::testing;
 
@@ -21,6 +33,9 @@ class BookletTest : public QObject {
  private slots:
   void exportPdfWritesTheCollectionWithSolutions();
   void printPaintsThePagesOnThePrinterChosen();
+  void stopWhileWorkingWritesNothing_data();
+  void stopWhileWorkingWritesNothing();
+  void workRunsAsideWhileEventsRun();
 };
 
 namespace {
@@ -67,6 +82,9 @@ void BookletTest::exportPdfWritesTheCollectionWithSolutions() {
   const QString text = Text(pdf);
   QVERIFY(text.contains(QStringLiteral("Puzzle 3")));
   QVERIFY(text.contains(QStringLiteral("Solution 3")));
+  // Every puzzle of the collection is rated (rate --batch: 2.6, 2.0, 2.0).
+  QCOMPARE(text.count(QStringLiteral("Rating 2.6 (Hard)")), 1);
+  QCOMPARE(text.count(QStringLiteral("Rating 2.0 (Medium)")), 2);
   QCOMPARE(PaneLines(window).filter(QStringLiteral("PDF booklet written to ")).size(), 1);
   // The puzzle shown stays the first of the collection.
   QCOMPARE(window.Grid()->CollectionText(), QStringLiteral(" 1 / 3 "));
@@ -89,6 +107,88 @@ void BookletTest::printPaintsThePagesOnThePrinterChosen() {
   window.Grid()->PrintAction()->trigger();
   QCOMPARE(Pages(pdf), 2);
   QVERIFY(Text(pdf).contains(QStringLiteral("Solution 1")));
+}
+
+void BookletTest::stopWhileWorkingWritesNothing_data() {
+  QTest::addColumn<bool>("print");
+  QTest::addColumn<bool>("stopReduce");
+  QTest::newRow("PDF..., its Abort") << false << false;
+  QTest::newRow("PDF..., Stop Reduce") << false << true;
+  QTest::newRow("Print..., its Abort") << true << false;
+}
+
+// The stop comes at the first events of the work.
+void BookletTest::stopWhileWorkingWritesNothing() {
+  QFETCH(bool, print);
+  QFETCH(bool, stopReduce);
+  QTemporaryDir dir;
+  TForm1 window;
+  Paste(window, QString::fromLatin1(kCollection.left(81)));
+  const QString pdf = dir.filePath(QStringLiteral("booklet.pdf"));
+  window.Grid()->SetSaveChooser([&](QWidget*, const QString&) { return pdf; });
+  window.Grid()->SetPrinterChooser([&](QWidget*, QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  QAction* action = print ? window.Grid()->PrintAction() : window.Grid()->ExportPdfAction();
+  const QString caption = action->text();
+  bool looked = false;
+  QTimer::singleShot(0, &window, [&] {
+    looked = true;
+    QVERIFY(window.Bench().IsBusy());
+    QCOMPARE(action->text(), QStringLiteral("Abort"));
+    QVERIFY(action->isEnabled());
+    if (stopReduce) {
+      Click(window, Control::BStop);
+    } else {
+      action->trigger();
+    }
+  });
+  action->trigger();
+  QVERIFY(looked);
+  QVERIFY(!QFile::exists(pdf));
+  QCOMPARE(PaneLines(window).filter(QString::fromUtf8(quillion::kBookletStopped.data())).size(), 1);
+  QCOMPARE(action->text(), caption);
+  QVERIFY(!window.Bench().IsBusy());
+  QVERIFY(!window.Bench().stopRequested);
+  // The next click writes the booklet.
+  action->trigger();
+  QTRY_VERIFY(QFile::exists(pdf));
+  QVERIFY(Text(pdf).contains(QStringLiteral("Rating 2.6 (Hard)")));
+}
+
+// Headless: while the work runs the caller's events run with the workbench
+// busy, on puzzles as they were (the work fills copies); afterwards the
+// puzzles hold their ratings and solutions. A stop at those events leaves
+// them as they were.
+void BookletTest::workRunsAsideWhileEventsRun() {
+  for (const bool stop : {false, true}) {
+    quillion::HeadlessPanel panel;
+    quillion::Workbench wb(panel, 1);
+    quillion::StartUp(wb);
+    QVERIFY(quillion::PastePuzzle(wb, kCollection.left(81).toStdString()));
+    std::vector<quillion::BookletPuzzle> puzzles = {{quillion::CurrentRecord(wb), {}, {}}};
+    bool looked = false;
+    panel.At(1, [&] {
+      looked = true;
+      QVERIFY(wb.IsBusy());
+      QVERIFY(puzzles[0].rating.empty());
+      if (stop) quillion::ClickButton(wb, Control::BStop);
+    });
+    const bool done = quillion::PrepareBookletAside(wb, puzzles, true);
+    QVERIFY(looked);
+    QCOMPARE(done, !stop);
+    QVERIFY(!wb.IsBusy());
+    QVERIFY(!wb.stopRequested);
+    if (stop) {
+      QVERIFY(puzzles[0].rating.empty());
+      QVERIFY(puzzles[0].solution.empty());
+    } else {
+      QCOMPARE(puzzles[0].rating, std::string("Rating 2.6 (Hard)"));
+      QCOMPARE(puzzles[0].solution.size(), std::size_t{81});
+    }
+  }
 }
 
 QTEST_MAIN(BookletTest)

@@ -60,12 +60,13 @@ QAction* PasteItem(const TForm1& window) { return window.findChild<QAction*>(QSt
 // Every control that does nothing while a command runs, but for the buttons
 // that read "Abort" then.
 constexpr Control kInertWhileBusy[] = {
-    Control::BLoad,        Control::BAddSolution, Control::BReduceBasic, Control::BReduceSAT,  Control::BDefault,
-    Control::BLowClueGrid, Control::BPermute,     Control::SpinEditRow,  Control::SpinEditCol, Control::BSATSolver,
-    Control::BCreate,      Control::BRatePuzzle,  Control::BHint};
+    Control::BLoad,        Control::BAddSolution, Control::BReduceBasic, Control::BReduceSAT,     Control::BDefault,
+    Control::BLowClueGrid, Control::BPermute,     Control::SpinEditRow,  Control::SpinEditCol,    Control::BSATSolver,
+    Control::BCreate,      Control::BRatePuzzle,  Control::BHint,        Control::BGeneratePuzzle};
 // Buttons that no command disables.
-constexpr Control kAlwaysEnabled[] = {Control::BLoad,    Control::BDefault,    Control::BLowClueGrid,
-                                      Control::BPermute, Control::BRatePuzzle, Control::BHint};
+constexpr Control kAlwaysEnabled[] = {Control::BLoad,          Control::BDefault,    Control::BLowClueGrid,
+                                      Control::BPermute,       Control::BRatePuzzle, Control::BHint,
+                                      Control::BGeneratePuzzle};
 
 std::string Name(Control control) { return std::string(quillion::ControlName(control)); }
 
@@ -127,6 +128,8 @@ void BusyControlsTest::greyedWhileACommandRuns_data() {
   const int hint = static_cast<int>(Control::BHint);
   QTest::newRow("Rate puzzle, stopped by Abort") << "puzzle" << rate << rate;
   QTest::newRow("Hint, stopped by Stop Reduce") << "puzzle" << hint << stopReduce;
+  const int generate = static_cast<int>(Control::BGeneratePuzzle);
+  QTest::newRow("Generate puzzle, stopped by Abort") << "puzzle" << generate << generate;
 }
 
 // At the command's first processing of events the controls are looked at

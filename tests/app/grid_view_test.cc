@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -45,6 +46,7 @@ class GridViewTest : public QObject {
   void hiddenViewIsNotPainted();
   void exportsAndOneLine();
   void hintMarksItsCellsAndRateWritesItsLine();
+  void generatePuzzleOfTheLevelChosen();
 };
 
 namespace {
@@ -347,6 +349,28 @@ void GridViewTest::hintMarksItsCellsAndRateWritesItsLine() {
   ClickCell(view, 0, 2);
   QTest::keyClick(view, Qt::Key_4);
   QVERIFY(view->Look().step == nullptr);
+}
+
+// The level is chosen in the window's combo box; the puzzle made is shown
+// with its givens, and Undo brings the puzzle it replaced back.
+void GridViewTest::generatePuzzleOfTheLevelChosen() {
+  TForm1 window;
+  QVERIFY(ShowActive(window));
+  Paste(window, kPasted);
+  auto* levels = qobject_cast<QComboBox*>(window.ControlWidget(Control::ComboGenerateLevel));
+  QVERIFY(levels != nullptr);
+  QCOMPARE(levels->currentText(), QStringLiteral("Medium"));
+  levels->setCurrentIndex(levels->findText(QStringLiteral("Easy")));
+  Click(window, Control::BGeneratePuzzle);
+  const QString line = PaneLines(window).last();
+  QVERIFY2(line.startsWith(QStringLiteral("Generated puzzle: rating ")) && line.contains(QStringLiteral("(Easy)")),
+           qPrintable(line));
+  QVERIFY(OneLine(window) != kPasted);
+  QCOMPARE(window.Bench().givens, window.Bench().puzzle.grid);
+  QCOMPARE(window.Caption(Control::BGeneratePuzzle), std::string("Generate puzzle"));
+  QVERIFY(window.IsEnabled(Control::BSATSolver));
+  window.Grid()->UndoAction()->trigger();
+  QCOMPARE(OneLine(window), kPasted);
 }
 
 QTEST_MAIN(GridViewTest)

@@ -26,7 +26,7 @@ using namespace quillion::testing;
 
 namespace {
 
-enum class Op { SetChecked, SetSpinValue, SetSpinMaximum, SetCaption, SetEnabled };
+enum class Op { SetChecked, SetSpinValue, SetSpinMaximum, SetChoiceIndex, SetCaption, SetEnabled };
 
 struct Call {
   Op op;
@@ -46,6 +46,9 @@ void Apply(Panel& panel, const Call& call) {
     case Op::SetSpinMaximum:
       panel.SetSpinMaximum(call.control, call.value);
       break;
+    case Op::SetChoiceIndex:
+      panel.SetChoiceIndex(call.control, call.value);
+      break;
     case Op::SetCaption:
       panel.SetCaption(call.control, call.caption);
       break;
@@ -61,6 +64,9 @@ QString StateOf(const Panel& panel, Control control) {
   state += QStringLiteral(" checked=%1 enabled=%2").arg(panel.IsChecked(control)).arg(panel.IsEnabled(control));
   if (quillion::SpecOf(control).kind == quillion::ControlKind::SpinEdit) {
     state += QStringLiteral(" value=%1 max=%2").arg(panel.SpinValue(control)).arg(panel.SpinMaximum(control));
+  }
+  if (quillion::SpecOf(control).kind == quillion::ControlKind::ComboBox) {
+    state += QStringLiteral(" choice=%1").arg(panel.ChoiceIndex(control));
   }
   return state;
 }
@@ -99,6 +105,10 @@ void PanelTest::sameStateAsHeadlessPanel_data() {
                                                              {Op::SetSpinValue, C::SpinEditMaxNakedTuple, 30}};
   QTest::newRow("maximum below minimum") << std::vector<Call>{{Op::SetSpinMaximum, C::SpinEditMaxFish, 0},
                                                               {Op::SetSpinValue, C::SpinEditMaxFish, 5}};
+  QTest::newRow("level chosen") << std::vector<Call>{{Op::SetChoiceIndex, C::ComboGenerateLevel, 3}};
+  QTest::newRow("no such level") << std::vector<Call>{{Op::SetChoiceIndex, C::ComboGenerateLevel, 4},
+                                                      {Op::SetChoiceIndex, C::ComboGenerateLevel, 5},
+                                                      {Op::SetChoiceIndex, C::ComboGenerateLevel, -1}};
   QTest::newRow("captions and enabled") << std::vector<Call>{{Op::SetCaption, C::BSATSolver, 0, "Abort"},
                                                              {Op::SetEnabled, C::BSATSolver, 1},
                                                              {Op::SetEnabled, C::SpinEditRow, 0},

@@ -166,6 +166,45 @@ TEST_F(CliPdfTest, PagesFollowPerPageAndSolutions) {
   EXPECT_EQ(Pages(pdf), 3);
 }
 
+// Each puzzle's page carries its rating and level as rate --batch gives
+// them; a puzzle with several solutions, or none, is marked as not rated.
+TEST_F(CliPdfTest, RatingLinesReadBack) {
+  const std::vector<std::string> puzzles = {
+      "57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19",
+      kTop1,
+      ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...",
+      std::string(81, '.'),
+      "11" + std::string(79, '.'),
+  };
+  std::string text;
+  for (const std::string& puzzle : puzzles) text += puzzle + "\n";
+  std::ofstream(Path("five.txt")) << text;
+  const std::string pdf = Path("five.pdf");
+  const auto run = RunProgram(Cli("pdf --batch --per-page 1 --output " + pdf + " " + Path("five.txt")));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto rated = RunProgram(Cli("rate --batch " + Path("five.txt")));
+  ASSERT_EQ(rated.exitCode, 0) << rated.err;
+  std::istringstream rateLines(rated.out);
+  for (int page = 1; page <= 5; ++page) {
+    std::string line;
+    ASSERT_TRUE(std::getline(rateLines, line));
+    const std::string pageText = PageText(pdf, page);
+    const std::size_t tab = line.find('\t');
+    if (page <= 3) {
+      // RATING<TAB>LEVEL<TAB>...
+      const std::string rating = line.substr(0, tab);
+      const std::string level = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+      EXPECT_NE(pageText.find("Rating " + rating + " (" + level + ")"), std::string::npos)
+          << "page " << page << ": " << pageText;
+    } else {
+      EXPECT_EQ(pageText.find("Rating"), std::string::npos) << "page " << page << ": " << pageText;
+      EXPECT_NE(pageText.find("Not rated: no unique solution"), std::string::npos)
+          << "page " << page << ": " << pageText;
+    }
+  }
+  EXPECT_NE(PageText(pdf, 1).find("Rating 1.7 (Medium)"), std::string::npos);
+}
+
 TEST_F(CliPdfTest, RulesAreDrawnAndNamed) {
   const std::string plain = Path("plain.pdf");
   const std::string variants = Path("variants.pdf");
