@@ -177,20 +177,34 @@ TEST(Rater, PuzzlesWithoutOneSolutionAreNotRated) {
   }
 }
 
-// A puzzle of the hard list that no technique finishes: the search measure
-// rates it, and the rating is marked.
+// A puzzle of the hard list that no technique finishes, not even a forcing
+// chain: the search measure rates it by nested refutations, and the rating
+// is marked.
 TEST(Rater, SearchMeasureMarksTheRating) {
-  std::ifstream in(TestDataPath("9x9-top1465-sample.txt"));
-  std::string first;
-  std::getline(in, first);
+  const std::string second = DataRows("9x9-top1465-sample.txt", '\t')[1][0];
   Rated r(RuleSet{3, 3});
-  const Rating rating = r.Rate(GridFromText(first));
+  const Rating rating = r.Rate(GridFromText(second));
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_TRUE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "search");
-  EXPECT_GE(rating.rating, 75);
+  EXPECT_GE(rating.rating, 90);
   EXPECT_EQ(RatingField(rating), RatingText(rating.rating) + "+");
   EXPECT_EQ(LevelOf(rating.rating), Level::Extreme);
+  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(second)));
+}
+
+// The first puzzle of the hard list needs a refutation by singles: a
+// contradiction forcing chain, worth what the search measure gave such a
+// refutation (8.0), and no longer marked.
+TEST(Rater, RefutationBySinglesIsAForcingChain) {
+  const std::string first = DataRows("9x9-top1465-sample.txt", '\t')[0][0];
+  Rated r(RuleSet{3, 3});
+  const Rating rating = r.Rate(GridFromText(first));
+  ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
+  EXPECT_FALSE(rating.bySearch);
+  EXPECT_EQ(rating.deciding, "Contradiction Forcing Chain");
+  EXPECT_EQ(RatingField(rating), "8.0");
+  for (const RatedStep& step : rating.steps) EXPECT_NE(step.technique, "search");
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(first)));
 }
 
