@@ -134,8 +134,7 @@ Links LinksOf(const Puzzle& pz, const HouseGraph& houses) {
 
 // Every candidate of the puzzle with a weak link to the given one, in cell
 // and digit order.
-std::vector<Candidate> WeakPeersOf(const Puzzle& pz, const HouseGraph& houses, Candidate of,
-                                   std::vector<int>& peers) {
+std::vector<Candidate> WeakPeersOf(const Puzzle& pz, const HouseGraph& houses, Candidate of, std::vector<int>& peers) {
   std::vector<Candidate> found;
   houses.PeersOf(of.cell, peers);
   peers.push_back(of.cell);

@@ -11,7 +11,8 @@
 //                          both place in a cell is placed there
 //   ForcingChainsTriple    the same from three candidates or three places
 //   ForcingChainsContradiction
-//                          any candidate whose branch runs into a cell
+//                          a candidate of such a start (of two or three,
+//                          or one left) whose branch runs into a cell
 //                          without candidates, or a house where a digit has
 //                          no place left: the assumption is false and the
 //                          candidate goes
@@ -38,6 +39,7 @@
 // part through the placements (Puzzle::PlaceDigit), which take the digits
 // next to a placed one from the cells beside it.
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +56,8 @@ namespace {
 // One assumed candidate and what the singles make of it.
 struct Branch {
   bool contradiction = false;
-  int placed = 0;  // digits placed, the assumption the first
+  bool capped = false;  // the singles were cut short
+  int placed = 0;       // digits placed, the assumption the first
   // Candidate ids (cell * N + d) the branch removes, in id order, with the
   // number of digits placed when each went.
   std::vector<std::pair<int, int>> gone;
@@ -62,7 +65,10 @@ struct Branch {
   std::vector<std::pair<int, int>> filled;
 };
 
-Branch Follow(const Puzzle& pz, const HouseGraph& houses, int cell, int d, Puzzle& trial, std::vector<int>& goneAt) {
+// The branch of digit d in the cell, its singles cut after maxPlaced
+// placements.
+Branch Follow(const Puzzle& pz, const HouseGraph& houses, int cell, int d, int maxPlaced, Puzzle& trial,
+              std::vector<int>& goneAt) {
   const int n = pz.gridSize;
   Branch branch;
   trial = pz;
@@ -95,7 +101,9 @@ Branch Follow(const Puzzle& pz, const HouseGraph& houses, int cell, int d, Puzzl
   };
   record(cell, d);
   trial.PlaceDigit(cell / n, cell % n, d);
-  branch.contradiction = PropagateSingles(trial, houses, record).contradiction;
+  const SinglesRun run = PropagateSingles(trial, houses, record, maxPlaced);
+  branch.contradiction = run.contradiction;
+  branch.capped = run.capped;
   std::sort(goneIds.begin(), goneIds.end());
   for (int id : goneIds) {
     branch.gone.emplace_back(id, goneAt[id]);
@@ -156,12 +164,23 @@ struct ForcingFind {
 
 class Finder {
  public:
-  Finder(const Puzzle& pz, const HouseGraph& houses)
-      : pz_(pz), houses_(houses), n_(pz.gridSize), memo_(pz.cellCount * n_), goneAt_(pz.cellCount * n_, -1) {}
+  Finder(const Puzzle& pz, const HouseGraph& houses, int maxPlaced)
+      : pz_(pz),
+        houses_(houses),
+        n_(pz.gridSize),
+        maxPlaced_(maxPlaced),
+        memo_(pz.cellCount * n_),
+        goneAt_(pz.cellCount * n_, -1) {}
+
+  // Whether some branch was cut short.
+  bool Capped() const { return capped_; }
 
   const Branch& BranchOf(int cell, int d) {
     std::optional<Branch>& kept = memo_[cell * n_ + d];
-    if (!kept) kept = Follow(pz_, houses_, cell, d, trial_, goneAt_);
+    if (!kept) {
+      kept = Follow(pz_, houses_, cell, d, maxPlaced_, trial_, goneAt_);
+      capped_ = capped_ || kept->capped;
+    }
     return *kept;
   }
 
@@ -202,17 +221,20 @@ class Finder {
   const Puzzle& pz_;
   const HouseGraph& houses_;
   int n_;
+  int maxPlaced_;
+  bool capped_ = false;
   Puzzle trial_;
   std::vector<std::optional<Branch>> memo_;
   std::vector<int> goneAt_;
 };
 
 // The finds from the cells and the houses' digits with that many candidates
-// or places.
-std::vector<ForcingFind> Finds(Workbench& wb, const HouseGraph& houses, int branches) {
+// or places, each branch's singles cut after maxPlaced placements (capped
+// tells whether one was).
+std::vector<ForcingFind> Finds(Workbench& wb, const HouseGraph& houses, int branches, int maxPlaced, bool& capped) {
   const Puzzle& pz = wb.puzzle;
   const int n = pz.gridSize;
-  Finder finder(pz, houses);
+  Finder finder(pz, houses, maxPlaced);
   std::vector<ForcingFind> finds;
   std::vector<std::pair<int, int>> assumptions;
   for (int cell = 0; cell < pz.cellCount; ++cell) {
@@ -221,8 +243,7 @@ std::vector<ForcingFind> Finds(Workbench& wb, const HouseGraph& houses, int bran
     if (wb.PollStopRequest()) return {};
     assumptions.clear();
     ForEachBit(pz.cellCands[cell], [&](int d) { assumptions.emplace_back(cell, d); });
-    finder.AddFinds(assumptions, "cell " + CellName({cell / n, cell % n}) + " " + DigitList(pz.cellCands[cell]),
-                    finds);
+    finder.AddFinds(assumptions, "cell " + CellName({cell / n, cell % n}) + " " + DigitList(pz.cellCands[cell]), finds);
   }
   for (int h = 0; h < houses.HouseCount(); ++h) {
     if (wb.PollStopRequest()) return {};
@@ -234,23 +255,42 @@ std::vector<ForcingFind> Finds(Workbench& wb, const HouseGraph& houses, int bran
       finder.AddFinds(assumptions, "digit " + std::to_string(d + 1) + " in " + houses.Name(h), finds);
     }
   }
+  capped = finder.Capped();
   return finds;
 }
 
-// The candidates whose branch runs into a contradiction, in cell and digit
-// order.
-std::vector<ForcingFind> Contradictions(Workbench& wb, const HouseGraph& houses) {
+// The candidates of the starts whose branch runs into a contradiction within
+// maxPlaced placements, in cell and digit order (capped tells whether a branch was
+// cut short).
+std::vector<ForcingFind> Contradictions(Workbench& wb, const HouseGraph& houses, int maxPlaced, bool& capped) {
   const Puzzle& pz = wb.puzzle;
   const int n = pz.gridSize;
   std::vector<ForcingFind> finds;
   Puzzle trial;
+  capped = false;
+  // The starts: the candidates of cells with three or fewer, the places of
+  // digits with three or fewer in a house.
+  std::vector<bool> start(pz.cellCount * n, false);
+  for (int cell = 0; cell < pz.cellCount; ++cell) {
+    if (pz.grid[cell] != 0 || BigPopCount(pz.cellCands[cell]) > 3) continue;
+    ForEachBit(pz.cellCands[cell], [&](int d) { start[cell * n + d] = true; });
+  }
+  for (int h = 0; h < houses.HouseCount(); ++h) {
+    for (int d = 0; d < n; ++d) {
+      const BigInteger places = houses.Places(pz, h, d);
+      if (BigPopCount(places) > 3) continue;
+      ForEachBit(places, [&](int m) { start[houses.CellsOf(h)[m] * n + d] = true; });
+    }
+  }
   for (int cell = 0; cell < pz.cellCount; ++cell) {
     if (pz.grid[cell] != 0) continue;
     if (wb.PollStopRequest()) return {};
     ForEachBit(pz.cellCands[cell], [&](int d) {
+      if (!start[cell * n + d]) return;
       trial = pz;
       trial.PlaceDigit(cell / n, cell % n, d);
-      const SinglesRun run = PropagateSingles(trial, houses);
+      const SinglesRun run = PropagateSingles(trial, houses, {}, maxPlaced);
+      capped = capped || run.capped;
       if (!run.contradiction) return;
       const std::string assumed = CellName({cell / n, cell % n}) + " = " + std::to_string(d + 1);
       finds.push_back({assumed, {cell}, {{cell, d, false, run.placed + 2}}});
@@ -263,9 +303,8 @@ std::vector<ForcingFind> Contradictions(Workbench& wb, const HouseGraph& houses)
 void Apply(Workbench& wb, ForcingFind& find, bool contradiction) {
   Puzzle& pz = wb.puzzle;
   const int n = pz.gridSize;
-  std::erase_if(find.consequences, [&](const Consequence& c) {
-    return pz.grid[c.cell] != 0 || !BigTest(pz.cellCands[c.cell], c.d);
-  });
+  std::erase_if(find.consequences,
+                [&](const Consequence& c) { return pz.grid[c.cell] != 0 || !BigTest(pz.cellCands[c.cell], c.d); });
   if (find.consequences.empty()) return;
   std::string done;
   std::vector<int> changed;
@@ -300,8 +339,8 @@ void Apply(Workbench& wb, ForcingFind& find, bool contradiction) {
 // chain, only its consequences of that length.
 void ApplyFinds(Workbench& wb, std::vector<ForcingFind>& finds, bool contradiction) {
   if (wb.stopAtFirst) {
-    auto shortest = std::min_element(
-        finds.begin(), finds.end(), [](const ForcingFind& a, const ForcingFind& b) { return a.Nodes() < b.Nodes(); });
+    auto shortest = std::min_element(finds.begin(), finds.end(),
+                                     [](const ForcingFind& a, const ForcingFind& b) { return a.Nodes() < b.Nodes(); });
     if (shortest == finds.end()) return;
     shortest->KeepShortest();
     Apply(wb, *shortest, contradiction);
@@ -310,11 +349,41 @@ void ApplyFinds(Workbench& wb, std::vector<ForcingFind>& finds, bool contradicti
   for (ForcingFind& find : finds) Apply(wb, find, contradiction);
 }
 
+// The least chain length of the finds.
+int ShortestOf(const std::vector<ForcingFind>& finds) {
+  int least = INT_MAX;
+  for (const ForcingFind& find : finds) least = std::min(least, find.Nodes());
+  return least;
+}
+
+// The first cap on the singles of a branch when only the shortest find is
+// wanted; it doubles until a find shows up or no branch is cut short.
+constexpr int kFirstCap = 4;
+
 void ForcingChainsFrom(Workbench& wb, int branches) {
   wb.madeProgress = false;
   const HouseGraph& houses = HousesInForce(wb.puzzle);
   if (wb.PollStopRequest()) return;
-  std::vector<ForcingFind> finds = Finds(wb, houses, branches);
+  bool capped = false;
+  std::vector<ForcingFind> finds;
+  if (!wb.stopAtFirst) {
+    finds = Finds(wb, houses, branches, INT_MAX, capped);
+  } else {
+    // With the singles cut after L placements, every find whose branches
+    // each take at most L + 1 is seen; one that is missed is longer than
+    // L + branches + 1. Past that, one more run with a cap that lets every
+    // find of the shortest length in.
+    for (int cap = kFirstCap;; cap *= 2) {
+      finds = Finds(wb, houses, branches, cap, capped);
+      if (wb.PollStopRequest()) return;
+      if (!finds.empty()) {
+        const int shortest = ShortestOf(finds);
+        if (capped && shortest > cap + branches + 1) finds = Finds(wb, houses, branches, shortest - branches, capped);
+        break;
+      }
+      if (!capped) break;
+    }
+  }
   ApplyFinds(wb, finds, false);
 }
 
@@ -328,7 +397,19 @@ void ForcingChainsContradiction(Workbench& wb, int /*size*/) {
   wb.madeProgress = false;
   const HouseGraph& houses = HousesInForce(wb.puzzle);
   if (wb.PollStopRequest()) return;
-  std::vector<ForcingFind> finds = Contradictions(wb, houses);
+  bool capped = false;
+  std::vector<ForcingFind> finds;
+  if (!wb.stopAtFirst) {
+    finds = Contradictions(wb, houses, INT_MAX, capped);
+  } else {
+    // A contradiction missed under a cap of L singles needs more than L:
+    // the first cap that shows one shows the shortest.
+    for (int cap = kFirstCap;; cap *= 2) {
+      finds = Contradictions(wb, houses, cap, capped);
+      if (wb.PollStopRequest()) return;
+      if (!finds.empty() || !capped) break;
+    }
+  }
   ApplyFinds(wb, finds, true);
 }
 

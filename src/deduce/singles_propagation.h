@@ -11,6 +11,7 @@
 // next to a placed one from its neighbours.
 #pragma once
 
+#include <climits>
 #include <functional>
 
 #include "deduce/house_graph.h"
@@ -20,13 +21,16 @@ namespace quillion {
 
 struct SinglesRun {
   bool contradiction = false;
-  int placed = 0;  // digits placed
+  bool capped = false;  // stopped at maxPlaced, with singles maybe left
+  int placed = 0;       // digits placed
 };
 
-// Places singles on the puzzle until none is left or a contradiction shows
-// up. beforePlacing, when given, is called with the cell and digit index of
-// each placement just before it is made.
+// Places singles on the puzzle until none is left, a contradiction shows up
+// or maxPlaced digits are placed. beforePlacing, when given, is called with
+// the cell and digit index of each placement just before it is made. The
+// first k placements are the same whatever the cap, so a run capped at k is
+// the beginning of the full run.
 SinglesRun PropagateSingles(Puzzle& pz, const HouseGraph& houses,
-                            const std::function<void(int cell, int d)>& beforePlacing = {});
+                            const std::function<void(int cell, int d)>& beforePlacing = {}, int maxPlaced = INT_MAX);
 
 }  // namespace quillion

@@ -12,9 +12,9 @@
 //                further rung whose least value is below the best so far is
 //                tried on a copy too, and the cheapest find is kept.
 //   no rung      the search measure (search_measure.h) takes the step; its
-//                refutations by singles alone (depth 1) are what the
-//                contradiction forcing chains find first, so it is left
-//                with the nested ones and the guesses
+//                refutations by singles alone (depth 1) from the candidates
+//                of cells and house digits of three or fewer are what the
+//                contradiction forcing chains find first
 //   result       rating: the hardest step's value; score: the sum of all
 //                steps' values (in tenths); level: by the rating; the
 //                deciding technique: that of the first hardest step, or

@@ -35,7 +35,7 @@
 // Forcing chains by kind: two branches (a cell with two candidates, a digit
 // with two places in a house) from 7.1, an assumption that runs into a
 // contradiction from 7.5 (as the search measure's refutations of depth 1,
-// which they take over), three branches from 8.0; each plus the bonus of its
+// which they take over where they start), three branches from 8.0; each plus the bonus of its
 // length (every branch's assumption and placements, and the consequence; or
 // the assumption, placements and contradiction), at most 8.7. The deeper, nested ones are left to the search measure
 // (9.0 on). An alternating inference chain has at most 18 nodes, so at most 7.0.

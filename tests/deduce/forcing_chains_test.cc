@@ -20,12 +20,16 @@ int Removed(Session& s, std::string_view technique, bool stopAtFirst) {
 }
 
 // r1c1 and r1c2 hold 1 and 2 between them: a 1 or a 2 anywhere else in row
-// 1 or box 1 empties one of them after one single.
+// 1 or box 1 empties one of them after one single. Only the candidates of
+// cells with three or fewer (or of digits with three places or fewer in a
+// house) are tried: r1c3 (1,3,4) and r2c3 (2,5,6), not the 1 of r1c4.
 TEST(ForcingChains, ContradictionTakesTheCandidateThatEmptiesACell) {
   Session s(RuleSet{3, 3});
   s.Load(Grid(81, 0));
   KeepOnly(s, "r1c1", "12");
   KeepOnly(s, "r1c2", "12");
+  KeepOnly(s, "r1c3", "134");
+  KeepOnly(s, "r2c3", "256");
   s.panel.TakeLines();
   EXPECT_EQ(Removed(s, "ForcingChainsContradiction", true), 1);
   EXPECT_EQ(s.panel.TakeLines(),
@@ -34,14 +38,11 @@ TEST(ForcingChains, ContradictionTakesTheCandidateThatEmptiesACell) {
   EXPECT_EQ(s.wb.lastStep.changed, std::vector<int>{2});
   EXPECT_EQ(s.wb.lastStep.causes, std::vector<int>{2});
 
-  // Every find: the 1s and 2s of the rest of row 1 (6 cells left besides
-  // r1c3's 2) and of box 1 (6 cells), and nothing else.
-  EXPECT_EQ(Removed(s, "ForcingChainsContradiction", false), 1 + 6 * 2 + 6 * 2);
-  for (int cell : {2, 8, 9, 20}) {
-    EXPECT_FALSE(BigTest(s.wb.puzzle.cellCands[cell], 0)) << cell;
-    EXPECT_FALSE(BigTest(s.wb.puzzle.cellCands[cell], 1)) << cell;
-  }
-  EXPECT_EQ(BigPopCount(s.wb.puzzle.cellCands[0]), 2);
+  // Every find: the 2 of r2c3 goes as well, and nothing else.
+  EXPECT_EQ(Removed(s, "ForcingChainsContradiction", false), 1);
+  EXPECT_EQ(DigitList(s.wb.puzzle.cellCands[2]), "(3,4)");
+  EXPECT_EQ(DigitList(s.wb.puzzle.cellCands[11]), "(5,6)");
+  EXPECT_TRUE(BigTest(s.wb.puzzle.cellCands[3], 0));
   EXPECT_EQ(Removed(s, "ForcingChainsContradiction", false), 0);
 }
 
@@ -57,8 +58,7 @@ TEST(ForcingChains, PairKeepsWhatBothBranchesRemove) {
   EXPECT_EQ(Removed(s, "ForcingChainsPair", true), 14);
   const std::vector<std::string> lines = s.panel.TakeLines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].rfind("Forcing chain from cell r5c1 (1,2): r5c2 <> 1, r5c2 <> 2, r5c3 <> 1, ", 0), 0u)
-      << lines[0];
+  EXPECT_EQ(lines[0].rfind("Forcing chain from cell r5c1 (1,2): r5c2 <> 1, r5c2 <> 2, r5c3 <> 1, ", 0), 0u) << lines[0];
   EXPECT_EQ(s.wb.lastChain.nodes, 4);
   EXPECT_EQ(s.wb.lastStep.changed, (std::vector<int>{37, 38, 39, 41, 42, 43, 44}));
   EXPECT_EQ(s.wb.lastStep.causes, std::vector<int>{36});
@@ -79,8 +79,9 @@ TEST(ForcingChains, TripleFromThreePlaces) {
   EXPECT_EQ(Removed(s, "ForcingChainsTriple", true), 6);
   const std::vector<std::string> lines = s.panel.TakeLines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "Forcing chain from digit 1 in row 1: r2c1 <> 1, r2c2 <> 1, r2c3 <> 1, r3c1 <> 1, r3c2 <> 1, "
-                      "r3c3 <> 1");
+  EXPECT_EQ(lines[0],
+            "Forcing chain from digit 1 in row 1: r2c1 <> 1, r2c2 <> 1, r2c3 <> 1, r3c1 <> 1, r3c2 <> 1, "
+            "r3c3 <> 1");
   EXPECT_EQ(s.wb.lastChain.nodes, 4);
   EXPECT_EQ(s.wb.lastStep.causes, (std::vector<int>{0, 1, 2}));
 }
