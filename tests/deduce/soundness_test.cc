@@ -147,7 +147,10 @@ TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
         s.wb.stopAtFirst = false;
         RunDeduction(s.wb);
       });
-      RandomSequence(s, givens, *solution, rng);
+      // A generator of its own, so that the puzzles do not hang on the
+      // number of techniques in the table.
+      std::mt19937 sequenceRng(rng());
+      RandomSequence(s, givens, *solution, sequenceRng);
       BothDrivers(s, givens, *solution);
       if (HasFatalFailure()) return;
     }
