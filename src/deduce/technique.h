@@ -86,7 +86,7 @@ struct Technique {
 
 // Every technique, in the order of a deduction pass.
 std::span<const Technique> AllTechniques();
-inline constexpr std::size_t kTechniqueCount = 25;
+inline constexpr std::size_t kTechniqueCount = 29;
 
 // The switch that turns the method on.
 Control SwitchOf(Method method);
@@ -132,5 +132,11 @@ void SimpleColouring(Workbench& wb, int size);
 void WWing(Workbench& wb, int size);
 void XChains(Workbench& wb, int size);
 void XYChains(Workbench& wb, int size);
+void AlternatingInferenceChains(Workbench& wb, int size);  // aic.cc
+// Forcing chains from two assumptions, from any one that fails, from three
+// (forcing_chains.cc).
+void ForcingChainsPair(Workbench& wb, int size);
+void ForcingChainsContradiction(Workbench& wb, int size);
+void ForcingChainsTriple(Workbench& wb, int size);
 
 }  // namespace quillion

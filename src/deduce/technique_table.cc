@@ -33,6 +33,10 @@ constexpr std::array kTechniques = {
     Technique{"WWing", Method::WWing, WWing},
     Technique{"XChains", Method::XChains, XChains},
     Technique{"XYChains", Method::XYChains, XYChains},
+    Technique{"AIC", Method::AIC, AlternatingInferenceChains},
+    Technique{"ForcingChainsPair", Method::ForcingChains, ForcingChainsPair},
+    Technique{"ForcingChainsContradiction", Method::ForcingChains, ForcingChainsContradiction},
+    Technique{"ForcingChainsTriple", Method::ForcingChains, ForcingChainsTriple},
 };
 
 static_assert(kTechniques.size() == kTechniqueCount);

@@ -15,18 +15,17 @@
 // The scan takes the pivots in cell order, then the pairs of pincers in cell
 // order; with stopAtFirst set it ends after the first wing that eliminated
 // something.
-#include <string>
+#include <array>
 
 #include "deduce/house_graph.h"
 #include "deduce/technique.h"
-#include "deduce/units.h"
+#include "deduce/wings.h"
 
 namespace quillion {
 
 void XYWing(Workbench& wb, int /*size*/) {
   wb.madeProgress = false;
   Puzzle& pz = wb.puzzle;
-  const int n = pz.gridSize;
   const HouseGraph& houses = HousesInForce(pz);
   const std::vector<int> bivalue = BivalueCells(pz);
   std::vector<int> pincers;
@@ -49,20 +48,9 @@ void XYWing(Workbench& wb, int /*size*/) {
         const BigInteger zp = BigAndNot(pd, xy), zq = BigAndNot(qd, xy);
         if (BigPopCount(pd) != 2 || BigPopCount(qd) != 2 || !BigEqual(zp, zq) || BigEqual(pd, qd)) continue;
         const int z = BigLowestBit(zp);
-        std::vector<int> eliminated;
-        for (int cell = 0; cell < pz.cellCount; ++cell) {
-          if (cell == p || cell == q || !BigTest(pz.cellCands[cell], z)) continue;
-          if (houses.Sees(cell, p) && houses.Sees(cell, q)) eliminated.push_back(cell);
-        }
+        const std::vector<int> eliminated = CellsSeeingAll(pz, houses, std::array{p, q}, z);
         if (eliminated.empty()) continue;
-        for (int cell : eliminated) pz.EliminateCandidate(cell / n, cell % n, z);
-        wb.madeProgress = true;
-        if (wb.verboseLog) {
-          wb.LogStep("XY-Wing: pivot " + CellName({pivot / n, pivot % n}) + " " + DigitList(xy) + ", pincers " +
-                         CellName({p / n, p % n}) + " " + DigitList(pd) + " and " + CellName({q / n, q % n}) + " " +
-                         DigitList(qd) + ": " + CellList(eliminated, n) + "<> " + std::to_string(z + 1),
-                     {eliminated, {pivot, p, q}});
-        }
+        ApplyWing(wb, "XY-Wing", pivot, p, q, z, eliminated);
         if (wb.stopAtFirst) return;
       }
     }

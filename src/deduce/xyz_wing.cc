@@ -13,18 +13,17 @@
 // The scan takes the pivots in cell order, then the pairs of pincers in cell
 // order; with stopAtFirst set it ends after the first wing that eliminated
 // something.
-#include <string>
+#include <array>
 
 #include "deduce/house_graph.h"
 #include "deduce/technique.h"
-#include "deduce/units.h"
+#include "deduce/wings.h"
 
 namespace quillion {
 
 void XYZWing(Workbench& wb, int /*size*/) {
   wb.madeProgress = false;
   Puzzle& pz = wb.puzzle;
-  const int n = pz.gridSize;
   const HouseGraph& houses = HousesInForce(pz);
   const std::vector<int> bivalue = BivalueCells(pz);
   std::vector<int> pincers;
@@ -47,20 +46,9 @@ void XYZWing(Workbench& wb, int /*size*/) {
         if (!BigEqual(BigAnd(pd, xyz), pd) || !BigEqual(BigAnd(qd, xyz), qd)) continue;
         // Two different pairs of the pivot's three digits share one: z.
         const int z = BigLowestBit(BigAnd(pd, qd));
-        std::vector<int> eliminated;
-        for (int cell = 0; cell < pz.cellCount; ++cell) {
-          if (cell == pivot || cell == p || cell == q || !BigTest(pz.cellCands[cell], z)) continue;
-          if (houses.Sees(cell, pivot) && houses.Sees(cell, p) && houses.Sees(cell, q)) eliminated.push_back(cell);
-        }
+        const std::vector<int> eliminated = CellsSeeingAll(pz, houses, std::array{pivot, p, q}, z);
         if (eliminated.empty()) continue;
-        for (int cell : eliminated) pz.EliminateCandidate(cell / n, cell % n, z);
-        wb.madeProgress = true;
-        if (wb.verboseLog) {
-          wb.LogStep("XYZ-Wing: pivot " + CellName({pivot / n, pivot % n}) + " " + DigitList(xyz) + ", pincers " +
-                         CellName({p / n, p % n}) + " " + DigitList(pd) + " and " + CellName({q / n, q % n}) + " " +
-                         DigitList(qd) + ": " + CellList(eliminated, n) + "<> " + std::to_string(z + 1),
-                     {eliminated, {pivot, p, q}});
-        }
+        ApplyWing(wb, "XYZ-Wing", pivot, p, q, z, eliminated);
         if (wb.stopAtFirst) return;
       }
     }

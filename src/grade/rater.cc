@@ -38,7 +38,7 @@ std::chrono::milliseconds DefaultBudget(int gridSize) {
 
 std::string RatingField(const Rating& rating) { return RatingText(rating.rating) + (rating.bySearch ? "+" : ""); }
 
-int Rung::LeastValue() const { return minNodes > 0 ? value + LengthBonus(minNodes) : value; }
+int Rung::LeastValue() const { return minNodes > 0 ? std::min(most, value + LengthBonus(minNodes)) : value; }
 
 std::vector<Rung> RungsFor(int gridSize) {
   const int largest = std::min(gridSize / 2, gridSize >= 16 ? 6 : 4);
@@ -71,7 +71,7 @@ std::vector<Rung> RungsFor(int gridSize) {
       for (int k = 2; k <= std::min(largest, 4); ++k)
         rungs.push_back({FinnedName(k), t.run, k, value->value, 2 * k + 2});
     } else {
-      rungs.push_back({std::string(value->shown), t.run, 0, value->value, value->minNodes});
+      rungs.push_back({std::string(value->shown), t.run, 0, value->value, value->minNodes, value->most});
     }
   }
   std::stable_sort(rungs.begin(), rungs.end(),
@@ -125,7 +125,9 @@ bool Rater::TakeStep(RatedStep& step) {
     const std::vector<std::string> lines = panel_.TakeLines();
     if (pz.candCount == before) continue;
     const int value =
-        rung.minNodes > 0 ? rung.value + LengthBonus(std::max(rung.minNodes, scratch_.lastChain.nodes)) : rung.value;
+        rung.minNodes > 0
+            ? std::min(rung.most, rung.value + LengthBonus(std::max(rung.minNodes, scratch_.lastChain.nodes)))
+            : rung.value;
     RatedStep found{value, rung.technique, JoinLines(lines), scratch_.lastStep};
     if (!start) {
       step = std::move(found);

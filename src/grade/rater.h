@@ -11,7 +11,10 @@
 //                From the first rung whose value grows with a chain on, each
 //                further rung whose least value is below the best so far is
 //                tried on a copy too, and the cheapest find is kept.
-//   no rung      the search measure (search_measure.h) takes the step
+//   no rung      the search measure (search_measure.h) takes the step; its
+//                refutations by singles alone (depth 1) from the candidates
+//                of cells and house digits of three or fewer are what the
+//                contradiction forcing chains find first
 //   result       rating: the hardest step's value; score: the sum of all
 //                steps' values (in tenths); level: by the rating; the
 //                deciding technique: that of the first hardest step, or
@@ -77,8 +80,9 @@ struct Rung {
   std::string technique;  // the name shown: "Naked Pair", "XY-Wing"
   TechniqueFn run;
   int size;
-  int value;     // the fixed value, or the base of a chain
-  int minNodes;  // > 0: the value grows with the chain of the find, at least this many nodes
+  int value;           // the fixed value, or the base of a chain
+  int minNodes;        // > 0: the value grows with the chain of the find, at least this many nodes
+  int most = INT_MAX;  // the most a find is worth, whatever its chain
   int LeastValue() const;
 };
 

@@ -28,6 +28,14 @@ constexpr std::array kOwnValues = {
     std::pair<std::string_view, TechniqueValue>{"WWing", {"W-Wing", rating::kYChainBase, 6}},
     std::pair<std::string_view, TechniqueValue>{"XChains", {"X-Chain", rating::kXChainBase, 4}},
     std::pair<std::string_view, TechniqueValue>{"XYChains", {"XY-Chain", rating::kYChainBase, 6}},
+    std::pair<std::string_view, TechniqueValue>{"AIC", {"AIC", rating::kAICBase, 4}},
+    std::pair<std::string_view, TechniqueValue>{"ForcingChainsPair",
+                                                {"Forcing Chain", rating::kForcingBase, 3, rating::kForcingMost}},
+    std::pair<std::string_view, TechniqueValue>{
+        "ForcingChainsContradiction",
+        {"Contradiction Forcing Chain", rating::kForcingContradictionBase, 2, rating::kForcingMost}},
+    std::pair<std::string_view, TechniqueValue>{
+        "ForcingChainsTriple", {"Triple Forcing Chain", rating::kForcingTripleBase, 4, rating::kForcingMost}},
 };
 
 constexpr std::array<std::string_view, 5> kLevelNames = {"Easy", "Medium", "Hard", "Expert", "Extreme"};

@@ -13,9 +13,9 @@
 //   2.3    naked single                  5.4    hidden quad
 //   2.5    direct hidden triple          6.5+   single-digit patterns, finned
 //   2.6    pointing                             fish, simple colouring, X-chains
-//   2.8    claiming                      6.6+   W-Wing, XY-chains
-//   3.0    naked pair                    7.0+   alternating inference chains
-//   3.2    X-Wing                        7.1+   forcing chains
+//   2.8    claiming                      6.6+   W-Wing, XY-chains, alternating
+//   3.0    naked pair                           inference chains (up to 7.0)
+//   3.2    X-Wing                        7.1+   forcing chains (up to 8.7)
 //
 // A "direct" step is one whose elimination leaves a hidden single at once;
 // the step places it too. Pointing takes the digit's places in a box (or a
@@ -32,10 +32,19 @@
 // 4/3 of the one before, in turn). So a Skyscraper (4 nodes) is 6.5, a finned
 // swordfish (8) 6.6, an X-chain of 12 nodes 6.8.
 //
+// Forcing chains by kind: two branches (a cell with two candidates, a digit
+// with two places in a house) from 7.1, an assumption that runs into a
+// contradiction from 7.5 (as the search measure's refutations of depth 1,
+// which they take over where they start), three branches from 8.0; each plus the bonus of its
+// length (every branch's assumption and placements, and the consequence; or
+// the assumption, placements and contradiction), at most 8.7. The deeper, nested ones are left to the search measure
+// (9.0 on). An alternating inference chain has at most 18 nodes, so at most 7.0.
+//
 // Levels by rating: Easy below 1.5, Medium 1.5 to 2.4, Hard 2.5 to 3.7,
 // Expert 3.8 to 4.9, Extreme 5.0 and up.
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,10 +66,13 @@ inline constexpr int kClaiming = 28;
 inline constexpr int kXYWing = 42;
 inline constexpr int kXYZWing = 44;
 // The bases of the chains, before their length bonus.
-inline constexpr int kXChainBase = 65;   // single-digit patterns, finned fish, colouring, X-chains
-inline constexpr int kYChainBase = 66;   // W-Wing, XY-chains
-inline constexpr int kAICBase = 70;      // alternating inference chains
-inline constexpr int kForcingBase = 71;  // forcing chains
+inline constexpr int kXChainBase = 65;                // single-digit patterns, finned fish, colouring, X-chains
+inline constexpr int kYChainBase = 66;                // W-Wing, XY-chains
+inline constexpr int kAICBase = 66;                   // alternating inference chains
+inline constexpr int kForcingBase = 71;               // forcing chains of two branches
+inline constexpr int kForcingContradictionBase = 75;  // as the search measure's refutations
+inline constexpr int kForcingTripleBase = 80;         // three branches
+inline constexpr int kForcingMost = 87;               // every forcing chain at most
 
 }  // namespace rating
 
@@ -75,11 +87,13 @@ int LengthBonus(int nodes);
 // The value of one of this project's own techniques of the table, by its
 // name there: the name shown, the value (or the base of its chain), and the
 // least number of nodes of its chain (0: the value is fixed; -1: a finned
-// fish, 2k + 2 nodes at size k). Nothing for a name without a value.
+// fish, 2k + 2 nodes at size k), and the most a find may be worth whatever
+// its length. Nothing for a name without a value.
 struct TechniqueValue {
   std::string_view shown;
   int value;
   int minNodes;
+  int most = INT_MAX;
 };
 std::optional<TechniqueValue> ValueOfTechnique(std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "deduce/house_graph.h"
+#include "deduce/singles_propagation.h"
 #include "deduce/units.h"
 #include "grade/rating_scale.h"
 
@@ -16,60 +17,11 @@ constexpr int kDepthTwoBase = 90;
 constexpr int kDepthTwoMost = 99;
 constexpr int kGuess = 100;
 
-struct Singles {
-  bool contradiction = false;
-  int placed = 0;
-};
-
-// Places singles until none is left or a contradiction shows up: each scan
-// finds the naked and hidden singles of the moment and places those that
-// are still candidates when their turn comes.
-Singles PlaceSingles(Puzzle& pz, const HouseGraph& houses) {
-  const int n = pz.gridSize;
-  Singles result;
-  struct Found {
-    int cell, d;
-  };
-  std::vector<Found> found;
-  for (;;) {
-    found.clear();
-    for (int i = 0; i < pz.cellCount; ++i) {
-      if (pz.grid[i] != 0) continue;
-      const int count = BigPopCount(pz.cellCands[i]);
-      if (count == 0) return {true, result.placed};
-      if (count == 1) found.push_back({i, BigLowestBit(pz.cellCands[i])});
-    }
-    for (int h = 0; h < houses.HouseCount(); ++h) {
-      BigInteger covered = BigClear();
-      for (int member : houses.CellsOf(h)) {
-        if (pz.grid[member] != 0) {
-          BigSet(covered, pz.grid[member] - 1);
-        } else {
-          covered = BigOr(covered, pz.cellCands[member]);
-        }
-      }
-      if (!BigEqual(covered, pz.fullMask)) return {true, result.placed};
-      for (int d = 0; d < n; ++d) {
-        const BigInteger places = houses.Places(pz, h, d);
-        if (BigPopCount(places) == 1) found.push_back({houses.CellsOf(h)[BigLowestBit(places)], d});
-      }
-    }
-    if (found.empty()) return result;
-    for (const Found& f : found) {
-      // An earlier placement of this scan may have taken the candidate;
-      // the next scan then sees what that left.
-      if (pz.grid[f.cell] != 0 || !BigTest(pz.cellCands[f.cell], f.d)) continue;
-      pz.PlaceDigit(f.cell / n, f.cell % n, f.d);
-      ++result.placed;
-    }
-  }
-}
-
 // Assumes d in the cell of a copy and places singles.
-Singles Assume(const Puzzle& pz, const HouseGraph& houses, int cell, int d, Puzzle& trial) {
+SinglesRun Assume(const Puzzle& pz, const HouseGraph& houses, int cell, int d, Puzzle& trial) {
   trial = pz;
   trial.PlaceDigit(cell / pz.gridSize, cell % pz.gridSize, d);
-  return PlaceSingles(trial, houses);
+  return PropagateSingles(trial, houses);
 }
 
 // The empty cells, those with the fewest candidates first (then in cell order).
@@ -105,7 +57,7 @@ bool FailsAtDepthTwo(Puzzle& inside, const HouseGraph& houses, const std::functi
         if (!Assume(inside, houses, cell, d, trial).contradiction) continue;
         ++refutations;
         inside.EliminateCandidate(cell / inside.gridSize, cell % inside.gridSize, d);
-        if (PlaceSingles(inside, houses).contradiction) return true;
+        if (PropagateSingles(inside, houses).contradiction) return true;
         changed = true;
       }
     }
@@ -134,7 +86,7 @@ SearchStep FindSearchStep(const Puzzle& pz, const std::vector<std::uint16_t>& so
     if (expired()) return Guess(pz, solution);
     for (int d = 0; d < n; ++d) {
       if (!BigTest(pz.cellCands[cell], d) || d == solution[cell] - 1) continue;
-      const Singles singles = Assume(pz, houses, cell, d, trial);
+      const SinglesRun singles = Assume(pz, houses, cell, d, trial);
       if (!singles.contradiction) continue;
       // The assumption, its placements and the contradiction.
       const int nodes = singles.placed + 2;

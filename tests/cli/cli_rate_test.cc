@@ -56,8 +56,9 @@ TEST(CliRateTest, BatchLinesForEveryVerdict) {
 }
 
 TEST(CliRateTest, SearchRatingIsMarked) {
-  // The first puzzle of the hard list: no technique finishes it.
-  const std::string hard = "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
+  // The second puzzle of the hard list: no technique finishes it, not even
+  // a forcing chain (the first one falls to a contradiction forcing chain).
+  const std::string hard = "7.8...3.....2.1...5.........4.....263...8.......1...9..9.6....4....7.5...........";
   const auto result = RunProgram(Cli("rate --batch"), hard + "\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(std::regex_match(result.out, std::regex("\\d+\\.\\d\\+\tExtreme\t\\d+\tsearch\t" + hard + "\n")))

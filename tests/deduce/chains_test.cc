@@ -1,4 +1,4 @@
-// X-chains and XY-chains on hand-made candidate states of an empty 9x9 grid
+// X-chains, XY-chains and alternating inference chains on hand-made candidate states of an empty 9x9 grid
 // where exactly one chain exists: the line each writes, the candidates it
 // removes, the chain's length recorded for the rater and the cells for the
 // grid view; and each alone under stopAtFirst and without Verbose the same.
@@ -45,6 +45,19 @@ const ChainCase kChains[] = {
      8,
      {2, 11, 20, 27, 36, 45},
      {0, 5, 41, 38}},
+    // Row 1 holds 4 only in r1c1 and r1c5, row 2 holds 7 only in r2c1 and
+    // r2c5, and r6c5 is 4 or 7: r1c1 is 4 or r2c1 is 7, so r1c1 is not 7
+    // and r2c1 not 4.
+    {"AIC",
+     [](Session& s) {
+       RemoveDigit(s, 4, "r1c2 r1c3 r1c4 r1c6 r1c7 r1c8 r1c9");
+       RemoveDigit(s, 7, "r2c2 r2c3 r2c4 r2c6 r2c7 r2c8 r2c9");
+       KeepOnly(s, "r6c5", "47");
+     },
+     "AIC: (4)r1c1=(4)r1c5-(4)r6c5=(7)r6c5-(7)r2c5=(7)r2c1: r2c1 <> 4, r1c1 <> 7",
+     6,
+     {0, 9},
+     {0, 4, 49, 13, 9}},
 };
 
 class Chain : public ::testing::TestWithParam<ChainCase> {};

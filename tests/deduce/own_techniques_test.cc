@@ -18,6 +18,7 @@
 #include "deduce/driver.h"
 #include "deduce_session.h"
 #include "support/paths.h"
+#include "support/variant_puzzles.h"
 
 namespace quillion::testing {
 namespace {
@@ -46,15 +47,6 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
-RuleSet RulesNamed(const std::string& name) {
-  RuleSet rules{3, 3};
-  rules.x = name.find('x') != std::string::npos;
-  rules.p = name.find('p') != std::string::npos;
-  rules.w = name.find('w') != std::string::npos;
-  rules.nc = name.find("nc") != std::string::npos;
-  return rules;
-}
-
 std::vector<Case> NineByNineCases() {
   std::vector<Case> cases;
   for (const std::string& line : DataLines("9x9-se-bands-sample.txt")) {
@@ -65,10 +57,8 @@ std::vector<Case> NineByNineCases() {
     const Grid givens = GridFromText(line);
     cases.push_back({RuleSet{3, 3}, givens, *Solve(RuleSet{3, 3}, givens), "top1465 " + line});
   }
-  for (const std::string& line : DataLines("variant-puzzles-9x9.txt")) {
-    const auto f = Fields(line);
-    if (f[2] != "1") continue;
-    cases.push_back({RulesNamed(f[0]), GridFromText(f[1]), GridFromText(f[3]), f[0] + " " + f[1]});
+  for (const VariantPuzzle& puzzle : UniqueVariantPuzzles()) {
+    cases.push_back({puzzle.rules, puzzle.givens, puzzle.solution, puzzle.name});
   }
   return cases;
 }
@@ -151,15 +141,6 @@ TEST(OwnTechniques, NineByNineSamplesLoseNoSolutionDigit) {
   }
 }
 
-RuleSet Rules(int rows, int cols, std::string_view variants = "") {
-  RuleSet r{rows, cols};
-  r.x = variants.find('X') != std::string_view::npos;
-  r.p = variants.find('P') != std::string_view::npos;
-  r.w = variants.find('W') != std::string_view::npos;
-  r.nc = variants.find('N') != std::string_view::npos;
-  return r;
-}
-
 class OwnTechniquesMade : public ::testing::TestWithParam<RuleSet> {};
 
 TEST_P(OwnTechniquesMade, LoseNoSolutionDigit) {
@@ -174,12 +155,7 @@ INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, OwnTechniquesMade,
                                            Rules(3, 3, "X"), Rules(3, 3, "P"), Rules(3, 3, "W"), Rules(3, 3, "N"),
                                            Rules(3, 3, "XPW"), Rules(3, 4), Rules(3, 4, "P"), Rules(4, 4),
                                            Rules(4, 4, "XW"), Rules(4, 4, "N")),
-                         [](const ::testing::TestParamInfo<RuleSet>& param) {
-                           std::string name = param.param.Name();
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           std::replace(name.begin(), name.end(), '+', 'p');
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<RuleSet>& param) { return ParamName(param.param); });
 
 }  // namespace
 }  // namespace quillion::testing

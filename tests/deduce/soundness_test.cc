@@ -21,6 +21,7 @@
 #include "deduce/driver.h"
 #include "deduce/technique.h"
 #include "deduce_session.h"
+#include "support/variant_puzzles.h"
 
 namespace quillion::testing {
 namespace {
@@ -146,7 +147,10 @@ TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
         s.wb.stopAtFirst = false;
         RunDeduction(s.wb);
       });
-      RandomSequence(s, givens, *solution, rng);
+      // A generator of its own, so that the puzzles do not hang on the
+      // number of techniques in the table.
+      std::mt19937 sequenceRng(rng());
+      RandomSequence(s, givens, *solution, sequenceRng);
       BothDrivers(s, givens, *solution);
       if (HasFatalFailure()) return;
     }
@@ -171,15 +175,6 @@ TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
   EXPECT_EQ(productive, expected);
 }
 
-RuleSet Rules(int rows, int cols, std::string_view variants = "") {
-  RuleSet r{rows, cols};
-  r.x = variants.find('X') != std::string_view::npos;
-  r.p = variants.find('P') != std::string_view::npos;
-  r.w = variants.find('W') != std::string_view::npos;
-  r.nc = variants.find('N') != std::string_view::npos;
-  return r;
-}
-
 INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, Soundness,
                          // X, P and W together at 2x2 and 3x3; no 3x3 grid keeps all four
                          // variants, so NC+ joins X and P there.
@@ -191,12 +186,7 @@ INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, Soundness,
                                            Rules(4, 4, "X"), Rules(4, 4, "P"), Rules(4, 4, "W"), Rules(4, 4, "N"),
                                            Rules(4, 4, "XW"), Rules(5, 5), Rules(5, 5, "X"), Rules(5, 5, "P"),
                                            Rules(5, 5, "N")),
-                         [](const ::testing::TestParamInfo<RuleSet>& param) {
-                           std::string name = param.param.Name();
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           std::replace(name.begin(), name.end(), '+', 'p');
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<RuleSet>& param) { return ParamName(param.param); });
 
 }  // namespace
 }  // namespace quillion::testing

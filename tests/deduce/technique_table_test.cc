@@ -38,7 +38,11 @@ TEST(TechniqueTable, ListsEveryTechniqueInPassOrder) {
                                                   "SimpleColouring",
                                                   "WWing",
                                                   "XChains",
-                                                  "XYChains"}));
+                                                  "XYChains",
+                                                  "AIC",
+                                                  "ForcingChainsPair",
+                                                  "ForcingChainsContradiction",
+                                                  "ForcingChainsTriple"}));
 }
 
 TEST(TechniqueTable, MethodsMapToTheirControls) {

@@ -14,6 +14,7 @@
 #include "grade/rater.h"
 #include "grade/rating_scale.h"
 #include "support/paths.h"
+#include "support/variant_puzzles.h"
 
 namespace quillion::testing {
 namespace {
@@ -70,25 +71,10 @@ TEST(Rater, SolvesTheSeSampleToItsSolutions) {
 }
 
 TEST(Rater, SolvesVariantPuzzlesToTheirSolutions) {
-  for (const auto& row : DataRows("variant-puzzles-9x9.txt", '\t')) {
-    if (row[2] != "1") continue;
-    RuleSet rules{3, 3};
-    rules.x = row[0] == "x";
-    rules.p = row[0] == "p";
-    rules.w = row[0] == "w";
-    rules.nc = row[0] == "nc";
-    Rated r(rules);
-    ExpectRatedToTheSolution(r, GridFromText(row[1]), GridFromText(row[3]), row[0] + " " + row[1]);
+  for (const VariantPuzzle& puzzle : UniqueVariantPuzzles()) {
+    Rated r(puzzle.rules);
+    ExpectRatedToTheSolution(r, puzzle.givens, puzzle.solution, puzzle.name);
   }
-}
-
-RuleSet Rules(int rows, int cols, std::string_view variants = "") {
-  RuleSet r{rows, cols};
-  r.x = variants.find('X') != std::string_view::npos;
-  r.p = variants.find('P') != std::string_view::npos;
-  r.w = variants.find('W') != std::string_view::npos;
-  r.nc = variants.find('N') != std::string_view::npos;
-  return r;
 }
 
 class RaterShapes : public ::testing::TestWithParam<RuleSet> {};
@@ -130,12 +116,7 @@ INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, RaterShapes,
                          ::testing::Values(Rules(2, 2), Rules(2, 2, "XPW"), Rules(2, 3), Rules(3, 2, "P"),
                                            Rules(2, 3, "N"), Rules(3, 3, "X"), Rules(3, 3, "P"), Rules(3, 3, "W"),
                                            Rules(3, 3, "N"), Rules(3, 3, "XPN"), Rules(3, 4), Rules(4, 4, "XW")),
-                         [](const ::testing::TestParamInfo<RuleSet>& param) {
-                           std::string name = param.param.Name();
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           std::replace(name.begin(), name.end(), '+', 'p');
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<RuleSet>& param) { return ParamName(param.param); });
 
 // The sample of the five SE bands: the easy, medium and diabolical bands get
 // their level every time, and most puzzles of all bands do.
@@ -177,20 +158,34 @@ TEST(Rater, PuzzlesWithoutOneSolutionAreNotRated) {
   }
 }
 
-// A puzzle of the hard list that no technique finishes: the search measure
-// rates it, and the rating is marked.
+// A puzzle of the hard list that no technique finishes, not even a forcing
+// chain: the search measure rates it by nested refutations, and the rating
+// is marked.
 TEST(Rater, SearchMeasureMarksTheRating) {
-  std::ifstream in(TestDataPath("9x9-top1465-sample.txt"));
-  std::string first;
-  std::getline(in, first);
+  const std::string second = DataRows("9x9-top1465-sample.txt", '\t')[1][0];
   Rated r(RuleSet{3, 3});
-  const Rating rating = r.Rate(GridFromText(first));
+  const Rating rating = r.Rate(GridFromText(second));
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_TRUE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "search");
-  EXPECT_GE(rating.rating, 75);
+  EXPECT_GE(rating.rating, 90);
   EXPECT_EQ(RatingField(rating), RatingText(rating.rating) + "+");
   EXPECT_EQ(LevelOf(rating.rating), Level::Extreme);
+  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(second)));
+}
+
+// The first puzzle of the hard list needs a refutation by singles: a
+// contradiction forcing chain, worth what the search measure gave such a
+// refutation (8.0), and no longer marked.
+TEST(Rater, RefutationBySinglesIsAForcingChain) {
+  const std::string first = DataRows("9x9-top1465-sample.txt", '\t')[0][0];
+  Rated r(RuleSet{3, 3});
+  const Rating rating = r.Rate(GridFromText(first));
+  ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
+  EXPECT_FALSE(rating.bySearch);
+  EXPECT_EQ(rating.deciding, "Contradiction Forcing Chain");
+  EXPECT_EQ(RatingField(rating), "8.0");
+  for (const RatedStep& step : rating.steps) EXPECT_NE(step.technique, "search");
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(first)));
 }
 

@@ -2,6 +2,8 @@
 // and the values of tuples and fish beyond size 4.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "grade/rating_scale.h"
 
 namespace quillion {
@@ -42,7 +44,7 @@ TEST(RatingScale, TuplesAndFishAboveSizeFourStayBelowTheChains) {
   EXPECT_EQ(RatingText(100), "10.0");
 }
 
-// X-chains from 6.5, XY-chains from 6.6 (an XY-chain of three cells has six
+// X-chains from 6.5, XY-chains and AICs from 6.6 (an XY-chain of three cells has six
 // nodes); each 0.1 more at the length limits, 7.0 at 19 and 27 nodes.
 TEST(RatingScale, ChainsByLength) {
   const struct {
@@ -50,15 +52,31 @@ TEST(RatingScale, ChainsByLength) {
     int value, minNodes;
     int nodes, rating;
   } cases[] = {
-      {"XChains", 65, 4, 4, 65},  {"XChains", 65, 4, 8, 66},   {"XChains", 65, 4, 19, 70},
-      {"XYChains", 66, 6, 6, 66}, {"XYChains", 66, 6, 10, 68}, {"XYChains", 66, 6, 14, 69},
+      {"XChains", 65, 4, 4, 65},
+      {"XChains", 65, 4, 8, 66},
+      {"XChains", 65, 4, 19, 70},
+      {"XYChains", 66, 6, 6, 66},
+      {"XYChains", 66, 6, 10, 68},
+      {"XYChains", 66, 6, 14, 69},
+      // An AIC has at most 18 nodes: 7.0 at most.
+      {"AIC", 66, 4, 6, 66},
+      {"AIC", 66, 4, 18, 70},
+      // Forcing chains: two branches from 7.1, a contradiction from 7.5,
+      // three branches from 8.0, and never above 8.7.
+      {"ForcingChainsPair", 71, 3, 4, 71},
+      {"ForcingChainsPair", 71, 3, 12, 74},
+      {"ForcingChainsContradiction", 75, 2, 8, 76},
+      {"ForcingChainsContradiction", 75, 2, 200, 87},
+      {"ForcingChainsTriple", 80, 4, 6, 80},
+      {"ForcingChainsTriple", 80, 4, 60, 87},
   };
   for (const auto& c : cases) {
     const std::optional<TechniqueValue> value = ValueOfTechnique(c.technique);
     ASSERT_TRUE(value) << c.technique;
     EXPECT_EQ(value->value, c.value) << c.technique;
     EXPECT_EQ(value->minNodes, c.minNodes) << c.technique;
-    EXPECT_EQ(value->value + LengthBonus(c.nodes), c.rating) << c.technique << " of " << c.nodes << " nodes";
+    EXPECT_EQ(std::min(value->most, value->value + LengthBonus(c.nodes)), c.rating)
+        << c.technique << " of " << c.nodes << " nodes";
   }
 }
 

@@ -1,0 +1,52 @@
+#include "support/variant_puzzles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "support/paths.h"
+
+namespace quillion::testing {
+
+RuleSet Rules(int rows, int cols, std::string_view variants) {
+  RuleSet r{rows, cols};
+  r.x = variants.find('X') != std::string_view::npos;
+  r.p = variants.find('P') != std::string_view::npos;
+  r.w = variants.find('W') != std::string_view::npos;
+  r.nc = variants.find('N') != std::string_view::npos;
+  return r;
+}
+
+RuleSet RulesOfVariant(std::string_view name) {
+  RuleSet rules{3, 3};
+  rules.x = name == "x";
+  rules.p = name == "p";
+  rules.w = name == "w";
+  rules.nc = name == "nc";
+  return rules;
+}
+
+std::vector<VariantPuzzle> UniqueVariantPuzzles() {
+  std::ifstream in(TestDataPath("variant-puzzles-9x9.txt"));
+  std::vector<VariantPuzzle> puzzles;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::stringstream fieldsIn(line);
+    for (std::string field; std::getline(fieldsIn, field, '\t');) fields.push_back(field);
+    if (fields.size() < 4 || fields[2] != "1") continue;
+    puzzles.push_back(
+        {RulesOfVariant(fields[0]), GridFromText(fields[1]), GridFromText(fields[3]), fields[0] + " " + fields[1]});
+  }
+  return puzzles;
+}
+
+std::string ParamName(const RuleSet& rules) {
+  std::string name = rules.Name();
+  std::replace(name.begin(), name.end(), ' ', '_');
+  std::replace(name.begin(), name.end(), '+', 'p');
+  return name;
+}
+
+}  // namespace quillion::testing

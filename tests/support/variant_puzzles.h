@@ -1,0 +1,34 @@
+// The rules and puzzles that the tests of several layers build alike: rule
+// sets by box shape and variant letters, the 9x9 variant puzzles of
+// tests/data/variant-puzzles-9x9.txt with their solutions, and the name of a
+// rule set as a test parameter.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/reference_solver.h"
+
+namespace quillion::testing {
+
+// Box rows x columns with the variants named by letters: X, P, W, N (NC+).
+RuleSet Rules(int rows, int cols, std::string_view variants = "");
+
+// The rules of a line of variant-puzzles-9x9.txt: "x", "p", "w" or "nc".
+RuleSet RulesOfVariant(std::string_view name);
+
+struct VariantPuzzle {
+  RuleSet rules;
+  Grid givens;
+  Grid solution;
+  std::string name;  // "x 1...."
+};
+
+// The puzzles of variant-puzzles-9x9.txt with one solution, in file order.
+std::vector<VariantPuzzle> UniqueVariantPuzzles();
+
+// "3x3_X_NCp": the rule set as a test parameter's name.
+std::string ParamName(const RuleSet& rules);
+
+}  // namespace quillion::testing
