@@ -68,6 +68,10 @@ std::vector<int> SizesOf(const Technique& t) {
 template <typename Prepare>
 void EachTechniqueAlone(Session& s, const Grid& givens, const Grid& solution, Productive& productive, Prepare prepare) {
   for (const Technique& t : AllTechniques()) {
+    // A sweep of forcing chains from every start costs seconds at 25x25,
+    // and their soundness does not hang on the grid size: chain_soundness_test
+    // shows them up to 16x16, and the random sequences below still call them.
+    if (t.method == Method::ForcingChains && s.wb.puzzle.gridSize > 16) continue;
     for (int size : SizesOf(t)) {
       for (bool stopAtFirst : {false, true}) {
         s.Load(givens);
