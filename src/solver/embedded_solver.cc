@@ -88,6 +88,7 @@ void EmbeddedSolver::AtLeastOne(std::span<const int> vars) {
 }
 
 void EmbeddedSolver::AtMostOne(std::span<const int> vars) {
+  if (vars.size() < 2) return;  // no clause, and no variable numbered for it
   denseVars_.clear();
   for (int v : vars) denseVars_.push_back(Dense(v));
   AtMostOneOfDense(denseVars_);
