@@ -208,7 +208,9 @@ TEST_P(CompactFormTest, SameSolutionsAsTheReference) {
       }
       EXPECT_TRUE(testing::KeepsRules(rules, grid));
       for (std::size_t i = 0; i < puzzle.size(); ++i) {
-        if (puzzle[i] != 0) EXPECT_EQ(grid[i], puzzle[i]);
+        if (puzzle[i] != 0) {
+          EXPECT_EQ(grid[i], puzzle[i]);
+        }
       }
       EXPECT_EQ(std::count(found.begin(), found.end(), grid), 0);
       found.push_back(grid);
@@ -220,7 +222,9 @@ TEST_P(CompactFormTest, SameSolutionsAsTheReference) {
     const std::int64_t pairwise = CountClauses(b.wb.puzzle);
     const std::int64_t compact = CountClauses(b.wb.puzzle, AtMostOneForm::Compact);
     EXPECT_LE(compact, pairwise);
-    if (n >= 16 && puzzle == puzzles.front()) EXPECT_LT(compact * 2, pairwise);
+    if (n >= 16 && puzzle == puzzles.front()) {
+      EXPECT_LT(compact * 2, pairwise);
+    }
   }
 }
 
