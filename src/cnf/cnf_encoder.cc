@@ -17,7 +17,7 @@ BigInteger CellAdmits(const Puzzle& p, int r, int c) {
   return digits;
 }
 
-std::int64_t Pairs(std::int64_t m) { return m * (m - 1) / 2; }
+std::int64_t Pairs(std::int64_t m) { return AtMostOneClauses(m, AtMostOneForm::Pairwise); }
 
 // One member of a unit that admits a digit.
 struct Member {
@@ -44,12 +44,13 @@ class UnitMembers {
   const std::vector<Member>& Of(int d) const { return byDigit_[d]; }
 
   // Clauses of the unit for digit index d: an at-least-one line when any
-  // member still has d as a candidate, and one exclusion per admitted pair.
-  std::int64_t ClauseCount(int d) const {
+  // member still has d as a candidate, and the at-most-one over the admitted
+  // members in the form.
+  std::int64_t ClauseCount(int d, AtMostOneForm form) const {
     const auto& list = byDigit_[d];
     bool anyCandidate = false;
     for (const Member& m : list) anyCandidate |= m.candidate;
-    return (anyCandidate ? 1 : 0) + Pairs(static_cast<std::int64_t>(list.size()));
+    return (anyCandidate ? 1 : 0) + AtMostOneClauses(static_cast<std::int64_t>(list.size()), form);
   }
 
  private:
@@ -228,7 +229,7 @@ class Encoder {
   std::vector<int> vars_;
 };
 
-std::int64_t CountUnitGroup(const Puzzle& p, HouseKind kind) {
+std::int64_t CountUnitGroup(const Puzzle& p, HouseKind kind, AtMostOneForm form) {
   UnitMembers members(p.gridSize);
   std::vector<CellRef> cells;
   std::int64_t count = 0;
@@ -236,7 +237,7 @@ std::int64_t CountUnitGroup(const Puzzle& p, HouseKind kind) {
   for (int i = 0; i < units; ++i) {
     HouseCells(p, kind, i, cells);
     members.Collect(p, cells);
-    for (int d = 0; d < p.gridSize; ++d) count += members.ClauseCount(d);
+    for (int d = 0; d < p.gridSize; ++d) count += members.ClauseCount(d, form);
   }
   return count;
 }
@@ -253,13 +254,13 @@ std::int64_t UnreducedClauseBound(int gridSize) {
   return 4 * n * n * (n * (n - 1) / 2 + 1);
 }
 
-std::int64_t CountClauses(const Puzzle& p) {
+std::int64_t CountClauses(const Puzzle& p, AtMostOneForm form) {
   const std::int64_t n = p.gridSize;
   std::int64_t count = 0;
   for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) count += 1 + Pairs(BigPopCount(CellAdmits(p, r, c)));
+    for (int c = 0; c < n; ++c) count += 1 + AtMostOneClauses(BigPopCount(CellAdmits(p, r, c)), form);
   }
-  for (HouseKind kind : HouseKindsInForce(p.variants)) count += CountUnitGroup(p, kind);
+  for (HouseKind kind : HouseKindsInForce(p.variants)) count += CountUnitGroup(p, kind, form);
   if (p.variants.nc) count += 4 * n * n * (n - 1);
   return count;
 }

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "cnf/at_most_one.h"
 #include "cnf/clause_sink.h"
 #include "cnf/text_output.h"
 #include "model/puzzle.h"
@@ -52,11 +53,13 @@ inline int VarNumber(int gridSize, int r, int c, int digit) { return gridSize * 
 std::int64_t UnreducedClauseBound(int gridSize);
 
 // The number of clause lines that the formula of the puzzle has, computed
-// without writing it (fast even for formulas far too large to write).
-std::int64_t CountClauses(const Puzzle& puzzle);
+// without writing it (fast even for formulas far too large to write). With
+// the compact form: the clauses of a sink that writes its at-most-one lists
+// so (at_most_one.h), as the solver in this process can.
+std::int64_t CountClauses(const Puzzle& puzzle, AtMostOneForm form = AtMostOneForm::Pairwise);
 
 // Hands every clause of the formula to sink, group by group in the order of
-// the text. Returns the number of clauses.
+// the text. Returns the number of clauses of the pairwise form.
 std::int64_t EmitClauses(const Puzzle& puzzle, ClauseSink& sink);
 
 // The first three lines: both comment lines and the problem line with

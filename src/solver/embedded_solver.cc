@@ -3,6 +3,7 @@
 #include <cadical.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -31,7 +32,7 @@ struct EmbeddedSolver::Instance {
 EmbeddedSolver::EmbeddedSolver() = default;
 EmbeddedSolver::~EmbeddedSolver() = default;
 
-void EmbeddedSolver::Reset() {
+void EmbeddedSolver::Reset(AtMostOneForm form) {
   instance_ = std::make_unique<Instance>();
   CaDiCaL::Solver& solver = instance_->solver;
   // As quillion-sat: quiet, the options for satisfiable formulas, and no
@@ -42,11 +43,12 @@ void EmbeddedSolver::Reset() {
   solver.set("profile", 0);  // no clock readings around every phase
   dense_.clear();
   denseCount_ = 0;
+  form_ = form;
   blocking_.clear();
   searched_.reset();
 }
 
-void EmbeddedSolver::Load(const Puzzle& puzzle, bool searchFirst) {
+void EmbeddedSolver::Load(const Puzzle& puzzle, bool searchFirst, AtMostOneForm form) {
   if (searchFirst) {
     SearchResult result = search_.Count(puzzle, GridSearch::DefaultBudget(puzzle));
     if (result.count == SolutionCount::None || result.count == SolutionCount::One) {
@@ -57,7 +59,7 @@ void EmbeddedSolver::Load(const Puzzle& puzzle, bool searchFirst) {
       return;
     }
   }
-  Reset();
+  Reset(form);
   EmitClauses(puzzle, *this);
 }
 
@@ -86,9 +88,39 @@ void EmbeddedSolver::AtLeastOne(std::span<const int> vars) {
 }
 
 void EmbeddedSolver::AtMostOne(std::span<const int> vars) {
-  for (std::size_t i = 0; i + 1 < vars.size(); ++i) {
-    for (std::size_t j = i + 1; j < vars.size(); ++j) NotBoth(vars[i], vars[j]);
+  if (vars.size() < 2) return;  // no clause, and no variable numbered for it
+  denseVars_.clear();
+  for (int v : vars) denseVars_.push_back(Dense(v));
+  AtMostOneOfDense(denseVars_);
+}
+
+void EmbeddedSolver::AtMostOneOfDense(const std::vector<int>& vars) {
+  const std::size_t m = vars.size();
+  if (form_ == AtMostOneForm::Pairwise || m <= static_cast<std::size_t>(kLongestPairwiseList)) {
+    for (std::size_t i = 0; i + 1 < m; ++i) {
+      for (std::size_t j = i + 1; j < m; ++j) AddBinary(-vars[i], -vars[j]);
+    }
+    return;
   }
+  // The product form: a variable at (i, j) implies row i and column j.
+  const std::size_t columns = static_cast<std::size_t>(ProductColumns(static_cast<std::int64_t>(m)));
+  const std::size_t rows = (m + columns - 1) / columns;
+  std::vector<int> row(rows), column(columns);
+  for (int& v : row) v = ++denseCount_;
+  for (int& v : column) v = ++denseCount_;
+  for (std::size_t k = 0; k < m; ++k) {
+    AddBinary(-vars[k], row[k / columns]);
+    AddBinary(-vars[k], column[k % columns]);
+  }
+  AtMostOneOfDense(row);
+  AtMostOneOfDense(column);
+}
+
+void EmbeddedSolver::AddBinary(int a, int b) {
+  CaDiCaL::Solver& solver = instance_->solver;
+  solver.add(a);
+  solver.add(b);
+  solver.add(0);
 }
 
 void EmbeddedSolver::NotBoth(int a, int b) {

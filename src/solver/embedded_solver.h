@@ -9,6 +9,13 @@
 // A puzzle's formula may be answered without SAT solving (Load): when a
 // search of the grid finds no solution or exactly one, every model of the
 // formula gives that one grid, whichever solver finds it.
+//
+// The at-most-one lists go in pairwise, as the formula file has them, or in
+// the compact form (cnf/at_most_one.h), with fewer clauses by an order of
+// magnitude on large grids: the same solutions, but CaDiCaL may come to
+// another one first. The compact form is for questions whose answer does
+// not depend on which model comes first, and for formulas too large to take
+// pairwise.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +25,7 @@
 #include <span>
 #include <vector>
 
+#include "cnf/at_most_one.h"
 #include "cnf/clause_sink.h"
 #include "model/puzzle.h"
 #include "solver/grid_search.h"
@@ -31,13 +39,14 @@ class EmbeddedSolver final : public ClauseSink {
   EmbeddedSolver(const EmbeddedSolver&) = delete;
   EmbeddedSolver& operator=(const EmbeddedSolver&) = delete;
 
-  // Drops the formula in hand and starts an empty one.
-  void Reset();
+  // Drops the formula in hand and starts an empty one, whose at-most-one
+  // lists take the form.
+  void Reset(AtMostOneForm form = AtMostOneForm::Pairwise);
   // Drops the formula in hand and takes the puzzle's (EmitClauses). With
   // searchFirst, a search of the grid comes first; when it settles the
   // formula (no solution, or exactly one), Solve answers from it, and only
   // blocking clauses may be added. Otherwise the clauses go into CaDiCaL.
-  void Load(const Puzzle& puzzle, bool searchFirst);
+  void Load(const Puzzle& puzzle, bool searchFirst, AtMostOneForm form = AtMostOneForm::Pairwise);
   // Whether Reset has started a formula since construction or Clear.
   bool HasFormula() const;
   // Drops the formula and its memory.
@@ -76,6 +85,10 @@ class EmbeddedSolver final : public ClauseSink {
 
  private:
   int Dense(int literal);
+  // The clause (a b) over literals of the instance.
+  void AddBinary(int a, int b);
+  // At most one of these variables of the instance, in the form in force.
+  void AtMostOneOfDense(const std::vector<int>& vars);
   // On a formula that a search settled: the model's value of the variable.
   bool SearchedValue(int var) const;
 
@@ -85,7 +98,9 @@ class EmbeddedSolver final : public ClauseSink {
   std::optional<SearchResult> searched_;  // the search settled the formula
   int gridSize_ = 0;
   std::vector<int> dense_;  // per encoder variable its number in the instance, 0 before its first use
-  int denseCount_ = 0;
+  int denseCount_ = 0;      // the counters' own variables take numbers here too, and have no encoder number
+  AtMostOneForm form_ = AtMostOneForm::Pairwise;
+  std::vector<int> denseVars_;  // the list in hand
   std::vector<std::vector<int>> blocking_;
 };
 

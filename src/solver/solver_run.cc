@@ -36,16 +36,23 @@ FormulaLockScope::~FormulaLockScope() {
 
 namespace {
 
-// The formula into the solver in this process.
+// The formula into the solver in this process: pairwise, as the formula
+// file has it, so that the first model is the one the bundled solver finds;
+// where that is too large to take, the compact form, whose first model no
+// other run would have given.
 CnfFileResult LoadEmbeddedFormula(Workbench& wb, bool searchFirst) {
   CnfFileResult result;
   result.clauseCount = CountClauses(wb.puzzle);
+  AtMostOneForm form = AtMostOneForm::Pairwise;
   if (result.clauseCount > kMaxFormulaClauses) {
-    result.error = FormulaTooLargeMessage(result.clauseCount);
-    wb.embedded.Clear();
-    return result;
+    if (CountClauses(wb.puzzle, AtMostOneForm::Compact) > kMaxFormulaClauses) {
+      result.error = FormulaTooLargeMessage(result.clauseCount);
+      wb.embedded.Clear();
+      return result;
+    }
+    form = AtMostOneForm::Compact;
   }
-  wb.embedded.Load(wb.puzzle, searchFirst);
+  wb.embedded.Load(wb.puzzle, searchFirst, form);
   result.written = true;
   return result;
 }

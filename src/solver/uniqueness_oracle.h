@@ -8,7 +8,9 @@
 //   the puzzle in hand               its filled cells as assumptions
 //
 // Each question is one incremental solve: "unsatisfiable" means that the
-// puzzle has no solution but the known one, so its solution is unique. A
+// puzzle has no solution but the known one, so its solution is unique. Only
+// that verdict counts, never which model comes, so the at-most-one lists
+// take the compact form (cnf/at_most_one.h). A
 // model that comes back is a second solution, and is checked before it is
 // believed: a full grid that keeps the rules and the filled cells and differs
 // from the known solution. What the solver learns from the rules serves every
@@ -41,8 +43,9 @@
 
 namespace quillion {
 
-// Above this many clauses the rules are not kept in one instance (a grid of
-// 5x5 boxes has 752,500; one of 6x6 boxes 3.3 million).
+// Above this many clauses the rules are not kept in one instance. In the
+// compact form a grid of 5x5 boxes has 180,000, one of 6x6 boxes 544,320,
+// one of 7x7 boxes 1.4 million (pairwise: 752,500, 3.3 and 11 million).
 inline constexpr std::int64_t kMaxKeptRuleClauses = 1'000'000;
 
 // The largest grid side whose questions a search answers: a minimal 16x16

@@ -250,6 +250,10 @@ TEST(CnfEncoderTest, BuildCnfWritesTheFileAndRefusesWhatIsTooLarge) {
   EXPECT_EQ(refused.error,
             "ERROR: the formula would have 85056804 clauses, more than the 40000000 that can be solved here.");
   EXPECT_EQ(testing::ReadFile(dir.File("cnf.txt")), CnfText(b.wb.puzzle));  // the earlier file is untouched
+  // The compact form, for the solver in this process: per list of 81, 162
+  // clauses to the rows and columns and 24 for each of their lists of 9
+  // (18 + 3 + 3), with the at-least-one line 211 per list, 4 * 81^2 lists.
+  EXPECT_EQ(CountClauses(big.wb.puzzle, AtMostOneForm::Compact), 4 * 6561 * 211);
 }
 
 // A new formula replaces the content of the file but keeps the file, so the

@@ -159,6 +159,81 @@ TEST_P(BothSolversTest, SameBatchLines) {
   }
 }
 
+class CompactFormTest : public ::testing::TestWithParam<Shape> {};
+
+// Every solution of the compact formula, enumerated with blocking clauses up
+// to three: as many as the reference solver finds, each a grid of the rules
+// that keeps the givens; and the compact form counts under half the clauses
+// of an empty grid from 4x4 boxes on.
+TEST_P(CompactFormTest, SameSolutionsAsTheReference) {
+  const Shape& s = GetParam();
+  const RuleSet rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
+  const int n = rules.GridSize();
+  std::mt19937 rng(static_cast<unsigned>(n * 16 + s.x + 2 * s.p + 4 * s.w + 8 * s.nc + 1));
+  std::vector<Grid> puzzles = {Grid(static_cast<std::size_t>(n) * n, 0)};
+  if (const std::optional<Grid> full = testing::RandomGrid(rules, rng)) {
+    for (int keep : {4, 2, 1}) {  // of five cells: mostly one solution, several, many
+      Grid puzzle = *full;
+      for (int& cell : puzzle) {
+        if (static_cast<int>(rng() % 5) >= keep) cell = 0;
+      }
+      puzzles.push_back(puzzle);
+    }
+    Grid broken = puzzles[1];  // a given changed: no solution (when n > 1)
+    for (int& cell : broken) {
+      if (cell != 0) {
+        cell = cell % n + 1;
+        break;
+      }
+    }
+    puzzles.push_back(broken);
+  }
+  for (const Grid& puzzle : puzzles) {
+    SCOPED_TRACE(Text(puzzle, n));
+    Bench b(s.rows, s.cols);
+    b.SetVariants(s.x, s.p, s.w, s.nc);
+    for (std::size_t i = 0; i < puzzle.size(); ++i) b.wb.puzzle.grid[i] = static_cast<std::uint16_t>(puzzle[i]);
+    b.wb.puzzle.RebuildCandidates();
+    const std::size_t want = testing::Solutions(rules, puzzle, 3).size();
+    EmbeddedSolver solver;
+    solver.Load(b.wb.puzzle, false, AtMostOneForm::Compact);
+    std::vector<Grid> found;
+    const std::vector<BigInteger> admitted = AdmittedDigits(b.wb.puzzle);  // NC+ leaves the others free
+    while (found.size() < 3 && solver.Solve() == EmbeddedSolver::Result::Satisfiable) {
+      Grid grid(puzzle.size(), 0);
+      for (int cell = 0; cell < n * n; ++cell) {
+        for (int d = 1; d <= n; ++d) {
+          if (BigTest(admitted[cell], d - 1) && solver.Value(n * cell + d)) grid[cell] = d;
+        }
+      }
+      EXPECT_TRUE(testing::KeepsRules(rules, grid));
+      for (std::size_t i = 0; i < puzzle.size(); ++i) {
+        if (puzzle[i] != 0) {
+          EXPECT_EQ(grid[i], puzzle[i]);
+        }
+      }
+      EXPECT_EQ(std::count(found.begin(), found.end(), grid), 0);
+      found.push_back(grid);
+      std::vector<int> block;
+      for (int cell = 0; cell < n * n; ++cell) block.push_back(-(n * cell + grid[cell]));
+      solver.AddBlockingClause(block);
+    }
+    EXPECT_EQ(found.size(), want);
+    const std::int64_t pairwise = CountClauses(b.wb.puzzle);
+    const std::int64_t compact = CountClauses(b.wb.puzzle, AtMostOneForm::Compact);
+    EXPECT_LE(compact, pairwise);
+    if (n >= 16 && puzzle == puzzles.front()) {
+      EXPECT_LT(compact * 2, pairwise);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CompactFormTest,
+                         ::testing::Values(Shape{1, 1}, Shape{2, 2}, Shape{2, 3}, Shape{3, 3}, Shape{4, 4}, Shape{5, 5},
+                                           Shape{3, 3, true}, Shape{2, 3, false, true}, Shape{3, 3, false, false, true},
+                                           Shape{3, 3, false, false, false, true}, Shape{4, 4, true, false, true}),
+                         ShapeName);
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BothSolversTest,
                          ::testing::Values(Shape{1, 1}, Shape{1, 2}, Shape{2, 1}, Shape{2, 2}, Shape{2, 3}, Shape{3, 2},
                                            Shape{3, 3}, Shape{4, 4}, Shape{5, 5}, Shape{3, 3, true}, Shape{2, 2, true},

@@ -8,6 +8,8 @@
 #include <optional>
 #include <random>
 
+#include "generate/grid_source.h"
+#include "solver/grid_search.h"
 #include "solver/uniqueness_oracle.h"
 #include "solver_test_support.h"
 #include "support/reference_solver.h"
@@ -79,6 +81,47 @@ TEST(UniquenessOracleTest, VerdictsWithAnInstancePerQuestion) {
     AskAlongAThinning(oracle, r, seed++);
     EXPECT_FALSE(oracle.KeepsRules());
   }
+}
+
+// The rules of a 36x36 grid fit in one kept instance in the compact form
+// (pairwise they are 3.3 million clauses, past the limit): the SAT solver's
+// verdicts on thinned puzzles, judged by a search of the grid.
+TEST(UniquenessOracleTest, KeepsTheRulesOfA36x36GridInTheCompactForm) {
+  const GridSourceResult full = MakeRandomGrid(6, 6, Variants{}, 7);
+  ASSERT_EQ(full.outcome, GridSourceOutcome::Made);
+  testing::Bench b(6, 6);
+  const int cells = 36 * 36;
+  ASSERT_TRUE(testing::KeepsRules(RuleSet{6, 6}, Grid(full.grid.begin(), full.grid.end())));
+  b.wb.puzzle.grid = full.grid;
+  b.wb.puzzle.RebuildCandidates();
+  UniquenessOracle oracle;
+  oracle.SearchUpTo(0);
+  oracle.Start(b.wb.puzzle, full.grid);
+  EXPECT_TRUE(oracle.KeepsRules());
+  std::mt19937 rng(7);
+  std::vector<int> order(cells);
+  for (int i = 0; i < cells; ++i) order[i] = i;
+  std::shuffle(order.begin(), order.end(), rng);
+  GridSearch search;
+  int unique = 0, another = 0;
+  for (int emptied : {1, 250, 450, 500, 520}) {
+    std::vector<std::uint16_t> grid = full.grid;
+    for (int k = 0; k < emptied; ++k) grid[order[k]] = 0;
+    b.wb.puzzle.grid = grid;
+    b.wb.puzzle.RebuildCandidates();
+    const SearchResult truth = search.Count(b.wb.puzzle, 1'000'000);
+    ASSERT_NE(truth.count, SolutionCount::Unknown) << emptied;
+    const UniquenessOracle::Verdict verdict = oracle.Ask(b.wb.puzzle, {});
+    EXPECT_GT(oracle.Clauses(), 0);
+    EXPECT_LT(oracle.Clauses(), kMaxKeptRuleClauses);
+    EXPECT_EQ(verdict, truth.count == SolutionCount::One ? UniquenessOracle::Verdict::Unique
+                                                         : UniquenessOracle::Verdict::Another)
+        << emptied << " cells emptied";
+    (truth.count == SolutionCount::One ? unique : another) += 1;
+  }
+  oracle.End();
+  EXPECT_GT(unique, 0);
+  EXPECT_GT(another, 0);
 }
 
 // Grids up to the search's size get their verdicts from a search of the
