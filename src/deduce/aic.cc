@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "deduce/alternating_search.h"
 #include "deduce/house_graph.h"
 #include "deduce/technique.h"
 #include "deduce/units.h"
@@ -165,32 +166,13 @@ std::vector<AICFind> Finds(Workbench& wb, const HouseGraph& houses) {
   std::vector<int> scratch;
   for (int v = 0; v < m; ++v) weakPeers[v] = WeakPeersOf(pz, houses, links.nodes[v], scratch);
   // State 2v: candidate v is false; 2v+1: it is true.
-  std::vector<int> distance(2 * m), parent(2 * m);
-  std::vector<int> queue;
+  AlternatingSearch search;
   for (int s = 0; s < m; ++s) {
     if (wb.PollStopRequest()) return {};
-    std::fill(distance.begin(), distance.end(), -1);
-    queue.assign(1, 2 * s);
-    distance[2 * s] = 0;
-    parent[2 * s] = -1;
-    for (std::size_t q = 0; q < queue.size(); ++q) {
-      const int state = queue[q];
-      if (distance[state] + 1 >= kMaxNodes) break;
-      const int v = state / 2;
-      const bool holds = state % 2 == 1;
-      // False: a strong link makes its other end true. True: a weak link
-      // makes its other end false.
-      for (int w : holds ? links.weak[v] : links.strong[v]) {
-        const int next = 2 * w + (holds ? 0 : 1);
-        if (distance[next] >= 0) continue;
-        distance[next] = distance[state] + 1;
-        parent[next] = state;
-        queue.push_back(next);
-      }
-    }
+    search.From(s, links.strong, links.weak, kMaxNodes);
     for (int t = s; t < m; ++t) {
       // s is false => t is true, by at least three links.
-      if (distance[2 * t + 1] < 3) continue;
+      if (search.distance[2 * t + 1] < 3) continue;
       // The candidates with a weak link to both ends (both lists in order).
       std::vector<Candidate> eliminated;
       const auto less = [](Candidate a, Candidate b) { return a.cell != b.cell ? a.cell < b.cell : a.d < b.d; };
@@ -198,7 +180,8 @@ std::vector<AICFind> Finds(Workbench& wb, const HouseGraph& houses) {
                             std::back_inserter(eliminated), less);
       if (eliminated.empty()) continue;
       AICFind find{{}, std::move(eliminated)};
-      for (int state = 2 * t + 1; state != -1; state = parent[state]) find.path.push_back(links.nodes[state / 2]);
+      for (int state = 2 * t + 1; state != -1; state = search.parent[state])
+        find.path.push_back(links.nodes[state / 2]);
       std::reverse(find.path.begin(), find.path.end());
       finds.push_back(std::move(find));
     }

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "deduce/alternating_search.h"
 #include "deduce/digit_finds.h"
 #include "deduce/house_graph.h"
 #include "deduce/technique.h"
@@ -88,31 +89,13 @@ std::vector<XChainFind> FindsOfDigit(const Puzzle& pz, const HouseGraph& houses,
   const DigitLinks links = LinksOf(pz, houses, d, nodeOf);
   const int m = static_cast<int>(links.cells.size());
   // State 2v: cell v is not d; 2v+1: cell v is d.
-  std::vector<int> distance(2 * m), parent(2 * m);
-  std::vector<int> queue;
+  AlternatingSearch search;
   for (int s = 0; s < m; ++s) {
     if (links.strong[s].empty()) continue;
-    std::fill(distance.begin(), distance.end(), -1);
-    queue.assign(1, 2 * s);
-    distance[2 * s] = 0;
-    parent[2 * s] = -1;
-    for (std::size_t q = 0; q < queue.size(); ++q) {
-      const int state = queue[q];
-      const int v = state / 2;
-      const bool holds = state % 2 == 1;
-      // Not d: a strong link makes its other end d. Is d: a weak link
-      // makes its other end not d.
-      for (int w : holds ? links.weak[v] : links.strong[v]) {
-        const int next = 2 * w + (holds ? 0 : 1);
-        if (distance[next] >= 0) continue;
-        distance[next] = distance[state] + 1;
-        parent[next] = state;
-        queue.push_back(next);
-      }
-    }
+    search.From(s, links.strong, links.weak);
     for (int t = s + 1; t < m; ++t) {
       // s is not d => t is d, by at least three links.
-      if (distance[2 * t + 1] < 3) continue;
+      if (search.distance[2 * t + 1] < 3) continue;
       // The cells with d that see both ends (the lists are in increasing order).
       std::vector<int> eliminated;
       const std::vector<int>& nearS = links.weak[s];
@@ -130,7 +113,8 @@ std::vector<XChainFind> FindsOfDigit(const Puzzle& pz, const HouseGraph& houses,
       }
       if (eliminated.empty()) continue;
       XChainFind find{d, {}, std::move(eliminated)};
-      for (int state = 2 * t + 1; state != -1; state = parent[state]) find.path.push_back(links.cells[state / 2]);
+      for (int state = 2 * t + 1; state != -1; state = search.parent[state])
+        find.path.push_back(links.cells[state / 2]);
       std::reverse(find.path.begin(), find.path.end());
       finds.push_back(std::move(find));
     }
