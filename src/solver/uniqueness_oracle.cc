@@ -53,14 +53,19 @@ void UniquenessOracle::StartSat(const Puzzle& puzzle) {
     // The rules alone: the formula of the empty grid with every candidate.
     std::fill(answer_.grid.begin(), answer_.grid.end(), 0);
     answer_.RebuildCandidates();
-    ruleClauses_ = CountClauses(answer_, AtMostOneForm::Compact);
+    // Pairwise where those rules fit one instance: CaDiCaL proves the
+    // questions of a 25x25 reduction in half the time on them. Compact
+    // where only that form fits, and for the one-question formulas beyond.
+    form_ = CountClauses(answer_, AtMostOneForm::Pairwise) <= maxKeptRuleClauses_ ? AtMostOneForm::Pairwise
+                                                                                  : AtMostOneForm::Compact;
+    ruleClauses_ = CountClauses(answer_, form_);
     keepsRules_ = ruleClauses_ <= maxKeptRuleClauses_;
     boxRows_ = puzzle.boxRows;
     boxCols_ = puzzle.boxCols;
     variants_ = puzzle.variants;
     solver_.Clear();
     if (keepsRules_) {
-      solver_.Reset(AtMostOneForm::Compact);
+      solver_.Reset(form_);
       EmitClauses(answer_, solver_);
       nextSelector_ = puzzle.varCount + 1;
     }
@@ -160,12 +165,12 @@ UniquenessOracle::Verdict UniquenessOracle::Ask(const Puzzle& puzzle, const std:
     rebuilt.RebuildCandidates();
   }
   const Puzzle& formula = searches_ ? rebuilt : puzzle;
-  clauses_ = CountClauses(formula, AtMostOneForm::Compact) + 1;
+  clauses_ = CountClauses(formula, form_) + 1;
   if (clauses_ > kMaxFormulaClauses) {
     message_ = FormulaTooLargeMessage(clauses_);
     return Verdict::Failed;
   }
-  solver_.Reset(AtMostOneForm::Compact);
+  solver_.Reset(form_);
   EmitClauses(formula, solver_);
   solver_.AddClause(exclusion_);
   const Verdict verdict = Judge(solver_.Solve(stop), formula);

@@ -10,7 +10,8 @@
 // Each question is one incremental solve: "unsatisfiable" means that the
 // puzzle has no solution but the known one, so its solution is unique. Only
 // that verdict counts, never which model comes, so the at-most-one lists
-// take the compact form (cnf/at_most_one.h). A
+// take the compact form (cnf/at_most_one.h) where the pairwise rules would
+// not fit one instance. A
 // model that comes back is a second solution, and is checked before it is
 // believed: a full grid that keeps the rules and the filled cells and differs
 // from the known solution. What the solver learns from the rules serves every
@@ -37,15 +38,17 @@
 #include <string>
 #include <vector>
 
+#include "cnf/at_most_one.h"
 #include "model/puzzle.h"
 #include "solver/embedded_solver.h"
 #include "solver/grid_search.h"
 
 namespace quillion {
 
-// Above this many clauses the rules are not kept in one instance. In the
-// compact form a grid of 5x5 boxes has 180,000, one of 6x6 boxes 544,320,
-// one of 7x7 boxes 1.4 million (pairwise: 752,500, 3.3 and 11 million).
+// Above this many clauses the rules are not kept in one instance. A grid of
+// 5x5 boxes has 752,500 pairwise (kept so); one of 6x6 boxes 3.3 million
+// pairwise and 544,320 compact (kept compact); one of 7x7 boxes 11 million
+// and 1.4 million (asked one question per instance).
 inline constexpr std::int64_t kMaxKeptRuleClauses = 1'000'000;
 
 // The largest grid side whose questions a search answers: a minimal 16x16
@@ -106,6 +109,7 @@ class UniquenessOracle {
   int boxRows_ = 0, boxCols_ = 0;
   Variants variants_;
   std::int64_t ruleClauses_ = 0;
+  AtMostOneForm form_ = AtMostOneForm::Pairwise;  // of the kept rules, or of each question's formula
   int nextSelector_ = 0;
 
   // The puzzle in hand.
