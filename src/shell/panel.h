@@ -60,8 +60,9 @@ enum class Control {
   BLowClueGrid,
   BPermute,
   // Difficulty: this project's own group. Rate puzzle and Hint, Generate
-  // puzzle with its level choice, then the switches of the techniques beyond the specified ones, in the order of a
-  // pass (ascending difficulty); all off by default.
+  // puzzle with its level choice, then the switches of the techniques
+  // beyond the specified ones, in the order of a pass (ascending
+  // difficulty); all off by default.
   BRatePuzzle,
   BHint,
   BGeneratePuzzle,
