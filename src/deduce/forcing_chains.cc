@@ -360,31 +360,40 @@ int ShortestOf(const std::vector<ForcingFind>& finds) {
 // wanted; it doubles until a find shows up or no branch is cut short.
 constexpr int kFirstCap = 4;
 
-void ForcingChainsFrom(Workbench& wb, int branches) {
+// Runs findsUnder(cap, capped), which gives the finds with each branch's
+// singles cut after cap placements (INT_MAX: never) and says whether any
+// was cut, and applies them. With stopAtFirst only the shortest is wanted:
+// the cap starts small and doubles. A find missed under a cap of L is
+// longer than L + branches + 1, so when the shortest find seen is longer
+// than that, one more run lets every find of its length in. A
+// contradiction (branches 0) missed under L needs more than L singles, so
+// the first cap that shows one shows the shortest.
+template <typename FindsUnder>
+void RunForcingChains(Workbench& wb, int branches, FindsUnder findsUnder) {
   wb.madeProgress = false;
-  const HouseGraph& houses = HousesInForce(wb.puzzle);
   if (wb.PollStopRequest()) return;
   bool capped = false;
   std::vector<ForcingFind> finds;
   if (!wb.stopAtFirst) {
-    finds = Finds(wb, houses, branches, INT_MAX, capped);
+    finds = findsUnder(INT_MAX, capped);
   } else {
-    // With the singles cut after L placements, every find whose branches
-    // each take at most L + 1 is seen; one that is missed is longer than
-    // L + branches + 1. Past that, one more run with a cap that lets every
-    // find of the shortest length in.
     for (int cap = kFirstCap;; cap *= 2) {
-      finds = Finds(wb, houses, branches, cap, capped);
+      finds = findsUnder(cap, capped);
       if (wb.PollStopRequest()) return;
       if (!finds.empty()) {
         const int shortest = ShortestOf(finds);
-        if (capped && shortest > cap + branches + 1) finds = Finds(wb, houses, branches, shortest - branches, capped);
+        if (branches > 0 && capped && shortest > cap + branches + 1) finds = findsUnder(shortest - branches, capped);
         break;
       }
       if (!capped) break;
     }
   }
-  ApplyFinds(wb, finds, false);
+  ApplyFinds(wb, finds, branches == 0);
+}
+
+void ForcingChainsFrom(Workbench& wb, int branches) {
+  const HouseGraph& houses = HousesInForce(wb.puzzle);
+  RunForcingChains(wb, branches, [&](int cap, bool& capped) { return Finds(wb, houses, branches, cap, capped); });
 }
 
 }  // namespace
@@ -394,23 +403,8 @@ void ForcingChainsPair(Workbench& wb, int /*size*/) { ForcingChainsFrom(wb, 2); 
 void ForcingChainsTriple(Workbench& wb, int /*size*/) { ForcingChainsFrom(wb, 3); }
 
 void ForcingChainsContradiction(Workbench& wb, int /*size*/) {
-  wb.madeProgress = false;
   const HouseGraph& houses = HousesInForce(wb.puzzle);
-  if (wb.PollStopRequest()) return;
-  bool capped = false;
-  std::vector<ForcingFind> finds;
-  if (!wb.stopAtFirst) {
-    finds = Contradictions(wb, houses, INT_MAX, capped);
-  } else {
-    // A contradiction missed under a cap of L singles needs more than L:
-    // the first cap that shows one shows the shortest.
-    for (int cap = kFirstCap;; cap *= 2) {
-      finds = Contradictions(wb, houses, cap, capped);
-      if (wb.PollStopRequest()) return;
-      if (!finds.empty() || !capped) break;
-    }
-  }
-  ApplyFinds(wb, finds, true);
+  RunForcingChains(wb, 0, [&](int cap, bool& capped) { return Contradictions(wb, houses, cap, capped); });
 }
 
 }  // namespace quillion
