@@ -153,6 +153,11 @@ void EmbeddedSolver::Assume(int literal) {
   instance_->solver.assume(Dense(literal));
 }
 
+void EmbeddedSolver::PreferPhase(int literal) {
+  if (searched_) throw std::logic_error("a phase for a formula that a search settled");
+  instance_->solver.phase(Dense(literal));
+}
+
 bool EmbeddedSolver::SearchedValue(int var) const {
   const std::vector<std::uint16_t>& grid = searched_->solution;
   const int cell = (var - 1) / gridSize_;

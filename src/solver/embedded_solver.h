@@ -68,6 +68,10 @@ class EmbeddedSolver final : public ClauseSink {
   // search settled.
   void Assume(int literal);
 
+  // The value the solver tries first for the literal's variable, in every
+  // later Solve: the literal true.
+  void PreferPhase(int literal);
+
   enum class Result { Satisfiable, Unsatisfiable, Stopped };
   // The next Solve ends as Stopped after this many conflicts of the solver:
   // a bound on its work that, unlike a time limit, gives the same answer on

@@ -72,6 +72,9 @@ void UniquenessOracle::StartSat(const Puzzle& puzzle) {
   }
   selector_ = 0;
   if (keepsRules_) {
+    for (int cell = 0; cell < puzzle.cellCount; ++cell) {
+      for (int d = 1; d <= n; ++d) solver_.PreferPhase(d == known_[cell] ? n * cell + d : -(n * cell + d));
+    }
     selector_ = nextSelector_++;
     std::vector<int> clause = exclusion_;
     clause.push_back(-selector_);

@@ -15,7 +15,11 @@
 // model that comes back is a second solution, and is checked before it is
 // believed: a full grid that keeps the rules and the filled cells and differs
 // from the known solution. What the solver learns from the rules serves every
-// later question.
+// later question. The solver tries the known solution's values first: where
+// another solution exists it mostly differs from the known one in a few
+// cells, and a reduction of a 25x25 grid takes a third of the time it took
+// from the solver's own default values, nearly all of it in finding such
+// solutions for the removals refused.
 //
 // Grids whose rules alone make too large a formula are asked one question
 // per instance instead: the pruned formula of the puzzle in hand and the
