@@ -15,6 +15,7 @@
 
 #include "deduce/driver.h"
 #include "deduce_session.h"
+#include "support/sweep_share.h"
 #include "support/variant_puzzles.h"
 
 namespace quillion::testing {
@@ -60,7 +61,7 @@ TEST_P(ChainSoundness, NoChainRemovesASolutionDigit) {
   const auto& [rules, puzzles] = GetParam();
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name() + " chains")));
   Removals removals;
-  for (int i = 0; i < puzzles && !HasFailure(); ++i) {
+  for (int i = 0; i < SweepShare(puzzles) && !HasFailure(); ++i) {
     const Grid solution = *RandomGrid(rules, rng);
     const std::size_t keep = rules.GridSize() > 12 ? solution.size() * 2 / 5 : 0;
     RunChainsAlone(rules, UniquePuzzle(rules, solution, rng, keep), solution, removals);
@@ -68,7 +69,7 @@ TEST_P(ChainSoundness, NoChainRemovesASolutionDigit) {
   for (const auto& [name, removed] : removals) RecordProperty(std::string(name), removed);
   // The minimal 9x9 puzzles give the chains work (the larger ones keep
   // givens enough for the simpler techniques to solve them, mostly).
-  if (rules.GridSize() == 9) {
+  if (rules.GridSize() == 9 && !kSanitizedBuild) {
     EXPECT_FALSE(removals.empty()) << rules.Name();
   }
 }

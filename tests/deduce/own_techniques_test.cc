@@ -18,6 +18,7 @@
 #include "deduce/driver.h"
 #include "deduce_session.h"
 #include "support/paths.h"
+#include "support/sweep_share.h"
 #include "support/variant_puzzles.h"
 
 namespace quillion::testing {
@@ -131,10 +132,12 @@ std::set<std::string> RunEachAlone(const Case& c) {
 
 TEST(OwnTechniques, NineByNineSamplesLoseNoSolutionDigit) {
   std::map<std::string, int> productive;
-  for (const Case& c : NineByNineCases()) {
-    for (const std::string& name : RunEachAlone(c)) ++productive[name];
+  const std::vector<Case> cases = NineByNineCases();
+  for (std::size_t i = 0; i < cases.size(); i += kSweepStep) {
+    for (const std::string& name : RunEachAlone(cases[i])) ++productive[name];
     if (HasFailure()) return;
   }
+  if (kSanitizedBuild) return;
   // Every technique found something somewhere.
   for (const auto& [technique, size] : OwnCalls()) {
     EXPECT_GT(productive[std::string(technique->name)], 0) << technique->name;
@@ -146,7 +149,7 @@ class OwnTechniquesMade : public ::testing::TestWithParam<RuleSet> {};
 TEST_P(OwnTechniquesMade, LoseNoSolutionDigit) {
   const RuleSet rules = GetParam();
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
-  const int puzzles = rules.GridSize() <= 9 ? 6 : 1;
+  const int puzzles = SweepShare(rules.GridSize() <= 9 ? 6 : 1);
   for (int i = 0; i < puzzles && !HasFailure(); ++i) RunEachAlone(MadeCase(rules, rng));
 }
 

@@ -17,10 +17,12 @@
 #include <random>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "deduce/driver.h"
 #include "deduce/technique.h"
 #include "deduce_session.h"
+#include "support/sweep_share.h"
 #include "support/variant_puzzles.h"
 
 namespace quillion::testing {
@@ -127,10 +129,10 @@ TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
   Productive productive;
   const std::optional<Grid> first = RandomGrid(rules, rng);
   ASSERT_TRUE(first) << rules.Name() << " has a valid grid";
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < SweepShare(2); ++round) {
     const std::optional<Grid> solution = round == 0 ? *first : ShuffleGrid(rules, *first, rng);
     ASSERT_TRUE(KeepsRules(rules, *solution));
-    for (double emptied : {0.5, 0.7}) {
+    for (double emptied : kSanitizedBuild ? std::vector<double>{0.6} : std::vector<double>{0.5, 0.7}) {
       std::vector<int> order(cells);
       std::iota(order.begin(), order.end(), 0);
       std::shuffle(order.begin(), order.end(), rng);
@@ -159,6 +161,7 @@ TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
       if (HasFatalFailure()) return;
     }
   }
+  if (kSanitizedBuild) return;
   // Every specified technique found something, except that boxes one row
   // high (one column wide) leave the box-line techniques along that line
   // nothing. (This project's own techniques run here too; own_techniques_test

@@ -14,6 +14,7 @@
 #include "grade/rater.h"
 #include "grade/rating_scale.h"
 #include "support/paths.h"
+#include "support/sweep_share.h"
 #include "support/variant_puzzles.h"
 
 namespace quillion::testing {
@@ -87,7 +88,7 @@ TEST_P(RaterShapes, StepsLoseNoSolutionDigitAndTheSolveEndsInTheSolution) {
   const TechniqueFn steps[] = {FullHouseStep,    BoxHiddenSingleStep,   LineHiddenSingleStep, PointingStep,
                                ClaimingStep,     DirectPointingStep,    DirectClaimingStep,   NakedSubsetStep,
                                HiddenSubsetStep, DirectHiddenSubsetStep};
-  for (int round = 0; round < (rules.GridSize() <= 9 ? 4 : 1); ++round) {
+  for (int round = 0; round < SweepShare(rules.GridSize() <= 9 ? 4 : 1); ++round) {
     const Grid solution = *RandomGrid(rules, rng);
     // Minimal NC+ puzzles leave the houses next to nothing, and minimal
     // 16x16 puzzles make the reference solver slow: some givens more keep
