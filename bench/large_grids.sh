@@ -90,7 +90,8 @@ for folder in 16_sat 25_sat; do
   run "nc_sudoku_sat_benchmark/$folder" "--nc --box ${box}x${box}"
 done
 
-# Lloyd-Amos: line 1 the box order, line 2 "1", then N lines of N numbers, -1 empty.
+# Lloyd-Amos: line 1 the box order, line 2 "1", then N lines of N numbers, -1
+# empty; tab-separated, CRLF line ends.
 for order in 4 5; do
   n=$((order * order))
   for fill in 35 40 45 50 55 60; do
@@ -98,7 +99,7 @@ for order in 4 5; do
     [ -f "${files[0]}" ] || { echo "large_grids: sudoku_acs_lloyd_amos missing, skipped"; break 2; }
     : >"$work/puzzles.txt"
     for f in "${files[@]:0:$((per * 4))}"; do
-      tail -n +3 "$f" | tr -s '\t\n' '  ' | sed 's/^ //; s/ $//' | sed 's/-1/./g' >>"$work/puzzles.txt"
+      tail -n +3 "$f" | tr -s '\t\r\n' '   ' | sed 's/^ //; s/ $//' | sed 's/-1/./g' >>"$work/puzzles.txt"
       echo >>"$work/puzzles.txt"
     done
     run "lloyd_amos ${n}x${n}, ${fill}% fill" "--box ${order}x${order}"
