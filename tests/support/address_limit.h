@@ -6,13 +6,11 @@
 
 #include <string>
 
+#include "support/sanitized_build.h"
+
 namespace quillion::testing {
 
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kAddressSpaceCanBeLimited = false;
-#else
-inline constexpr bool kAddressSpaceCanBeLimited = true;
-#endif
+inline constexpr bool kAddressSpaceCanBeLimited = !kSanitizedBuild;
 
 // "ulimit -v KB; " for a shell command line, or nothing where the address
 // space cannot be limited.

@@ -5,13 +5,9 @@
 // work somewhere is judged by the full sweep of the normal build.
 #pragma once
 
-namespace quillion::testing {
+#include "support/sanitized_build.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kSanitizedBuild = true;
-#else
-inline constexpr bool kSanitizedBuild = false;
-#endif
+namespace quillion::testing {
 
 // A sweep takes every kSweepStep-th of its puzzles in this build.
 inline constexpr int kSweepStep = kSanitizedBuild ? 4 : 1;
