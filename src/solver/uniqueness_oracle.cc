@@ -53,12 +53,12 @@ void UniquenessOracle::StartSat(const Puzzle& puzzle) {
     // The rules alone: the formula of the empty grid with every candidate.
     std::fill(answer_.grid.begin(), answer_.grid.end(), 0);
     answer_.RebuildCandidates();
-    // Pairwise where those rules fit one instance: CaDiCaL proves the
+    // Pairwise where those rules fit one instance: CaDiCaL answers the
     // questions of a 25x25 reduction in half the time on them. Compact
     // where only that form fits, and for the one-question formulas beyond.
-    form_ = CountClauses(answer_, AtMostOneForm::Pairwise) <= maxKeptRuleClauses_ ? AtMostOneForm::Pairwise
-                                                                                  : AtMostOneForm::Compact;
-    ruleClauses_ = CountClauses(answer_, form_);
+    const std::int64_t pairwise = CountClauses(answer_, AtMostOneForm::Pairwise);
+    form_ = pairwise <= maxKeptRuleClauses_ ? AtMostOneForm::Pairwise : AtMostOneForm::Compact;
+    ruleClauses_ = form_ == AtMostOneForm::Pairwise ? pairwise : CountClauses(answer_, AtMostOneForm::Compact);
     keepsRules_ = ruleClauses_ <= maxKeptRuleClauses_;
     boxRows_ = puzzle.boxRows;
     boxCols_ = puzzle.boxCols;
