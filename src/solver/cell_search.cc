@@ -13,7 +13,7 @@ constexpr int kMaxSearchGridSize = 64;
 
 // The cells with the fewest candidates compared for the guess: more cost
 // more than they save.
-constexpr int kCellsCompared = 32;
+constexpr std::size_t kCellsCompared = 32;
 
 std::uint64_t LowBits(int count) { return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1; }
 
@@ -60,8 +60,8 @@ void CellSearch::SetRules(const Geometry& g, const Variants& variants) {
     memberStart_.push_back(static_cast<int>(members_.size()));
   }
   std::vector<int> seenBy(static_cast<std::size_t>(cells_), -1);
-  peerStart_.assign(1, 0);
-  peers_.clear();
+  words_ = (cells_ + 63) / 64;
+  peerSets_.assign(static_cast<std::size_t>(cells_) * words_, 0);
   neighbourStart_.assign(1, 0);
   neighbours_.clear();
   for (int cell = 0; cell < cells_; ++cell) {
@@ -71,11 +71,10 @@ void CellSearch::SetRules(const Geometry& g, const Variants& variants) {
         const int other = houseCells_[m.house * n_ + i];
         if (seenBy[other] != cell) {
           seenBy[other] = cell;
-          peers_.push_back(other);
+          peerSets_[static_cast<std::size_t>(cell) * words_ + other / 64] |= Mask{1} << (other % 64);
         }
       }
     }
-    peerStart_.push_back(static_cast<int>(peers_.size()));
     if (variants.nc) {
       const int r = cell / n_, c = cell % n_;
       for (const CellRef& d : {CellRef{-1, 0}, CellRef{1, 0}, CellRef{0, -1}, CellRef{0, 1}}) {
@@ -295,24 +294,35 @@ bool CellSearch::Setup(State& s, const SearchQuestion& q) {
 
 // What to guess on: a cell with the fewest candidates, or a house with the
 // fewest places left for a digit not placed in it, whichever has fewer
-// choices (for each the cells and digits to try, in choices_).
-void CellSearch::ChooseBranch(const State& s) {
+// choices (for each the cells and digits to try, in choices).
+void CellSearch::ChooseBranch(const State& s, std::vector<CellDigit>& choices) {
   // Of the first cells with the fewest candidates, the one whose guess reaches
   // furthest: it sees the most open cells, those with two candidates
-  // counting thrice (a guess there often settles them).
+  // counting thrice (a guess there often settles them). The open cells and
+  // those with two candidates are taken as sets, so that a cell's count is a
+  // few bit counts.
   int fewest = n_ + 1;
-  for (int cell = 0; cell < cells_ && fewest > 2; ++cell) {
-    if (!s.placed[cell]) fewest = std::min(fewest, std::popcount(s.cand[cell]));
-  }
-  int chosen = -1, mostSeen = -1, looked = 0;
-  for (int cell = 0; cell < cells_ && looked < kCellsCompared; ++cell) {
-    if (s.placed[cell] || std::popcount(s.cand[cell]) != fewest) continue;
-    ++looked;
-    int seen = 0;
-    for (int i = peerStart_[cell]; i < peerStart_[cell + 1]; ++i) {
-      const int peer = peers_[i];
-      if (!s.placed[peer]) seen += std::popcount(s.cand[peer]) == 2 ? 3 : 1;
+  openSet_.assign(static_cast<std::size_t>(words_), 0);
+  pairSet_.assign(static_cast<std::size_t>(words_), 0);
+  compared_.clear();
+  for (int cell = 0; cell < cells_; ++cell) {
+    if (s.placed[cell]) continue;
+    const int count = std::popcount(s.cand[cell]);
+    if (count < fewest) {
+      fewest = count;
+      compared_.clear();
     }
+    if (count == fewest && compared_.size() < kCellsCompared) compared_.push_back(cell);
+    const Mask bit = Mask{1} << (cell % 64);
+    openSet_[cell / 64] |= bit;
+    if (count == 2) pairSet_[cell / 64] |= bit;
+  }
+  int chosen = -1, mostSeen = -1;
+  for (const int cell : compared_) {
+    const Mask* peers = &peerSets_[static_cast<std::size_t>(cell) * words_];
+    int seen = 0;
+    for (int w = 0; w < words_; ++w)
+      seen += std::popcount(peers[w] & openSet_[w]) + 2 * std::popcount(peers[w] & pairSet_[w]);
     if (seen > mostSeen) {
       chosen = cell;
       mostSeen = seen;
@@ -328,22 +338,22 @@ void CellSearch::ChooseBranch(const State& s) {
       house = houseDigit;
     }
   }
-  choices_.clear();
+  choices.clear();
   if (house < 0) {
     for (Mask digits = s.cand[chosen]; digits != 0; digits &= digits - 1) {
-      choices_.push_back({chosen, std::countr_zero(digits) + 1});
+      choices.push_back({chosen, std::countr_zero(digits) + 1});
     }
   } else {
     const int h = house / n_, digit = house % n_;
     for (Mask members = s.where[house]; members != 0; members &= members - 1) {
-      choices_.push_back({houseCells_[h * n_ + std::countr_zero(members)], digit + 1});
+      choices.push_back({houseCells_[h * n_ + std::countr_zero(members)], digit + 1});
     }
   }
   // A known solution's choice first.
   if (const auto tries = question_->firstTries; !tries.empty()) {
-    for (std::size_t i = 1; i < choices_.size(); ++i) {
-      if (tries[choices_[i].cell] == choices_[i].digit) {
-        std::swap(choices_[0], choices_[i]);
+    for (std::size_t i = 1; i < choices.size(); ++i) {
+      if (tries[choices[i].cell] == choices[i].digit) {
+        std::swap(choices[0], choices[i]);
         break;
       }
     }
@@ -367,8 +377,8 @@ void CellSearch::Branch(std::size_t depth) {
     Record(s);
     return;
   }
-  ChooseBranch(s);
-  const std::vector<CellDigit> choices = choices_;
+  std::vector<CellDigit>& choices = choicesAt_[depth];
+  ChooseBranch(s, choices);
   for (std::size_t i = 0; i < choices.size() && found_ < question_->limit && !gaveUp_; ++i) {
     if (++guesses_ > question_->budget ||
         ((guesses_ & 255) == 0 && question_->stop != nullptr && (*question_->stop)())) {
@@ -401,6 +411,8 @@ SearchAnswer CellSearch::Run(const SearchQuestion& q) {
     return answer;
   }
   if (levels_.size() < static_cast<std::size_t>(cells_) + 1) levels_.resize(static_cast<std::size_t>(cells_) + 1);
+  // Sized once: a deeper guess must not move the lists of the ones above it.
+  if (choicesAt_.size() < levels_.size()) choicesAt_.resize(levels_.size());
   question_ = &q;
   guesses_ = 0;
   found_ = 0;

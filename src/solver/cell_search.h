@@ -58,7 +58,7 @@ class CellSearch {
   bool RemoveFromMembers(State& s, int house, Mask members, int digit);
   bool Settle(State& s, int houseDigit);
   bool Propagate(State& s);
-  void ChooseBranch(const State& s);
+  void ChooseBranch(const State& s, std::vector<CellDigit>& choices);
   void Branch(std::size_t depth);
   void Record(const State& s);
   void Notice(int houseDigit);
@@ -77,7 +77,8 @@ class CellSearch {
   std::vector<int> houseCells_;   // per house its N cells in member order
   std::vector<int> memberStart_;  // per cell its memberships
   std::vector<Membership> members_;
-  std::vector<int> peerStart_, peers_;            // per cell the other cells of its houses, each once
+  int words_ = 0;                                 // masks to a set of cells
+  std::vector<Mask> peerSets_;                    // per cell words_ masks: the other cells of its houses
   std::vector<int> neighbourStart_, neighbours_;  // per cell its orthogonal neighbours (NC+ only)
   std::vector<Mask> boxRow_, boxColumn_;          // members of a box in its row i / column j
   std::vector<Mask> rowSegment_, columnSegment_;  // members of a row in box k of its band / of a column in band k
@@ -88,7 +89,10 @@ class CellSearch {
   std::vector<int> houseQueue_;        // house * N + digit whose members changed
   std::vector<std::uint8_t> noticed_;  // per house * N + digit: in houseQueue_
   std::vector<Mask> housePlaced_;      // scratch for Setup
-  std::vector<CellDigit> choices_;     // scratch for ChooseBranch
+  // Scratch for ChooseBranch: the open cells, those with two candidates, the cells compared.
+  std::vector<Mask> openSet_, pairSet_;
+  std::vector<int> compared_;
+  std::vector<std::vector<CellDigit>> choicesAt_;  // per depth the guesses on trial
   const SearchQuestion* question_ = nullptr;
   long guesses_ = 0;
   int found_ = 0;
