@@ -1,7 +1,5 @@
 #include "generate/sat_grid.h"
 
-#include <chrono>
-
 #include "cnf/cnf_encoder.h"
 #include "solver/embedded_solver.h"
 
@@ -26,10 +24,9 @@ SatGridOutcome SatGrid(int boxRows, int boxCols, const Variants& variants, GridR
   }
   solver.LimitConflicts(maxConflicts);
   bool stopped = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSatGridSeconds);
   const auto askStop = [&] {
     stopped = stop && stop();
-    return stopped || std::chrono::steady_clock::now() > deadline;
+    return stopped;
   };
   switch (solver.Solve(askStop)) {
     case EmbeddedSolver::Result::Unsatisfiable:

@@ -25,18 +25,14 @@ inline constexpr int kMaxSatGridSize = 36;
 // under SudokuW and NC+ do not exist (some 20,000), and some seconds on the
 // rule sets that make the empty grid hard (12x12 under SudokuP and NC+ runs
 // for minutes without an answer). A count, not a time, so that the outcome
-// is the same on every machine.
+// is the same on every machine. The largest formulas spend it in 5 to 25 s
+// (25x25 and 36x36 grids under SudokuP or SudokuW, on a 2-core machine).
 inline constexpr int kSatGridConflicts = 25'000;
-
-// And a bound in time, for the large formulas (25x25 and above) where each
-// conflict costs much more: a grid then depends on the seed alone, but
-// whether the solver gives up may depend on the machine.
-inline constexpr double kSatGridSeconds = 30;
 
 enum class SatGridOutcome { Found, None, GaveUp, Stopped };
 
 // For R x C boxes under the variants in force; grid gets the grid when found.
-// GaveUp: maxConflicts or kSatGridSeconds came before an answer.
+// GaveUp: maxConflicts came before an answer.
 SatGridOutcome SatGrid(int boxRows, int boxCols, const Variants& variants, GridRandom& random,
                        const std::function<bool()>& stop, std::vector<std::uint16_t>& grid,
                        int maxConflicts = kSatGridConflicts);
