@@ -59,22 +59,20 @@ void CellSearch::SetRules(const Geometry& g, const Variants& variants) {
     members_.insert(members_.end(), list.begin(), list.end());
     memberStart_.push_back(static_cast<int>(members_.size()));
   }
-  std::vector<int> seenBy(static_cast<std::size_t>(cells_), -1);
   words_ = (cells_ + 63) / 64;
   peerSets_.assign(static_cast<std::size_t>(cells_) * words_, 0);
   neighbourStart_.assign(1, 0);
   neighbours_.clear();
   for (int cell = 0; cell < cells_; ++cell) {
-    seenBy[cell] = cell;
+    // Every cell of its houses but itself (a cell in two of them is one bit).
+    Mask* peers = &peerSets_[static_cast<std::size_t>(cell) * words_];
     for (const Membership& m : membersOf[cell]) {
       for (int i = 0; i < n_; ++i) {
         const int other = houseCells_[m.house * n_ + i];
-        if (seenBy[other] != cell) {
-          seenBy[other] = cell;
-          peerSets_[static_cast<std::size_t>(cell) * words_ + other / 64] |= Mask{1} << (other % 64);
-        }
+        peers[other / 64] |= Mask{1} << (other % 64);
       }
     }
+    peers[cell / 64] &= ~(Mask{1} << (cell % 64));
     if (variants.nc) {
       const int r = cell / n_, c = cell % n_;
       for (const CellRef& d : {CellRef{-1, 0}, CellRef{1, 0}, CellRef{0, -1}, CellRef{0, 1}}) {
