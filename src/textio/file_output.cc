@@ -29,9 +29,8 @@ struct FileKind {
   const char* refusal;
 };
 constexpr FileKind kNotRegularFiles[] = {
-    {S_IFDIR, "it is a folder"},           {S_IFIFO, "it is a FIFO (named pipe)"},
-    {S_IFCHR, "it is a character device"}, {S_IFBLK, "it is a block device"},
-    {S_IFSOCK, "it is a socket"},
+    {S_IFDIR, "it is a folder"},       {S_IFIFO, "it is a FIFO (named pipe)"}, {S_IFCHR, "it is a character device"},
+    {S_IFBLK, "it is a block device"}, {S_IFSOCK, "it is a socket"},
 };
 
 // The name a write replaces: the path itself, or the file its symbolic

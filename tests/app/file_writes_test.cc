@@ -43,9 +43,12 @@ void FileWritesTest::failedWriteKeepsTheOldFile_data() {
   QTest::addColumn<QString>("line");  // the pane's last line, %1 the file's path
   QTest::newRow("Save as...") << Action::SaveAs << "old.sdm"
                               << "Cannot save the puzzle to %1: File too large";
-  QTest::newRow("PNG...") << Action::Png << "old.png" << "Cannot save the grid to %1: File too large";
-  QTest::newRow("SVG...") << Action::Svg << "old.svg" << "Cannot save the grid to %1: File too large";
-  QTest::newRow("PDF...") << Action::Pdf << "old.pdf" << "Cannot export: cannot write %1: File too large.";
+  QTest::newRow("PNG...") << Action::Png << "old.png"
+                          << "Cannot save the grid to %1: File too large";
+  QTest::newRow("SVG...") << Action::Svg << "old.svg"
+                          << "Cannot save the grid to %1: File too large";
+  QTest::newRow("PDF...") << Action::Pdf << "old.pdf"
+                          << "Cannot export: cannot write %1: File too large.";
   QTest::newRow("Print... to a file") << Action::PrintToFile << "old.pdf"
                                       << "Cannot print: cannot write %1: File too large.";
 }

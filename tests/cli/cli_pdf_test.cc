@@ -2,8 +2,9 @@
 // the digits of a 9x9 and a 16x16 puzzle and their solutions, pdfinfo for
 // the pages, pdftoppm for what is shaded), the refusal of grids above
 // 36x36, and a file written whole or not at all (a full disk, the file-size
-// limit, a name that stands for no regular file).
+// limit, a name that stands for no regular file, a stop signal).
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/background_program.h"
@@ -329,6 +331,29 @@ TEST_F(CliPdfTest, NamesThatStandForNoRegularFileAreRefused) {
   EXPECT_TRUE(std::filesystem::is_fifo(Path("fifo")));
   EXPECT_TRUE(std::filesystem::is_empty(Path("folder")));
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"err", "fifo", "folder", "in.txt", "link.pdf"}));
+}
+
+// SIGTERM and Ctrl+C end a long booklet with 128 + the signal; the old file
+// stays as it was and no temporary file is left.
+TEST_F(CliPdfTest, SignalsEndItWithNothingWritten) {
+  // 1500 hard puzzles with their solutions take half a minute.
+  std::ofstream input(Path("many.txt"));
+  for (int k = 0; k < 15; ++k) input << testing::ReadFile(TestDataPath("9x9-top1465-sample.txt"));
+  input.close();
+  const std::string pdf = Path("old.pdf");
+  std::ofstream(pdf) << "old\n";
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    testing::BackgroundProgram cli("exec " + Cli("pdf --batch --solutions --output " + pdf) + " <" + Path("many.txt") +
+                                   " 2>/dev/null");
+    ASSERT_TRUE(testing::WaitUntil([&] { return testing::CatchesSignal(cli.Pid(), signal); }, 60s));
+    std::this_thread::sleep_for(500ms);  // past the reading of the input, into the work
+    cli.Signal(signal);
+    ASSERT_TRUE(cli.WaitForExit(60s));
+    EXPECT_EQ(cli.ExitCode(), 128 + signal);
+    EXPECT_EQ(testing::ReadFile(pdf), "old\n");
+    EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"many.txt", "old.pdf"}));
+  }
 }
 
 }  // namespace
