@@ -1,6 +1,6 @@
 #include "grid_export.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -25,25 +25,29 @@ QImage RenderGrid(const Workbench& wb, const GridLook& look, QSize size) {
   return image;
 }
 
-bool SaveGridPng(const Workbench& wb, const GridLook& look, const QString& path) {
-  return RenderGrid(wb, look, ExportSize(wb.puzzle.gridSize)).save(path, "PNG");
+QByteArray GridPng(const Workbench& wb, const GridLook& look) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!RenderGrid(wb, look, ExportSize(wb.puzzle.gridSize)).save(&buffer, "PNG")) return {};
+  return png;
 }
 
-bool SaveGridSvg(const Workbench& wb, const GridLook& look, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+QByteArray GridSvg(const Workbench& wb, const GridLook& look) {
+  QByteArray drawing;
+  QBuffer buffer(&drawing);
+  buffer.open(QIODevice::WriteOnly);
   const QSize size = ExportSize(wb.puzzle.gridSize);
   QSvgGenerator svg;
-  svg.setOutputDevice(&file);
+  svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(QStringLiteral("Quillion grid"));
   QPainter painter;
-  if (!painter.begin(&svg)) return false;
+  if (!painter.begin(&svg)) return {};
   GridPainter().Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), wb, look);
-  painter.end();
-  file.close();
-  return file.error() == QFileDevice::NoError;
+  if (!painter.end()) return {};
+  return drawing;
 }
 
 QString OneLineText(const Workbench& wb) { return ToQString(OneLineForm(wb.puzzle)); }

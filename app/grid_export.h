@@ -2,6 +2,7 @@
 // (Qt's SVG generator), and the puzzle's one-line form for the clipboard.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -16,8 +17,11 @@ namespace quillion {
 QSize ExportSize(int gridSize);
 
 QImage RenderGrid(const Workbench& wb, const GridLook& look, QSize size);
-bool SaveGridPng(const Workbench& wb, const GridLook& look, const QString& path);
-bool SaveGridSvg(const Workbench& wb, const GridLook& look, const QString& path);
+// The picture as the bytes of a PNG file or an SVG drawing, made in memory
+// so that the file is written whole or not at all; empty when it could not
+// be made.
+QByteArray GridPng(const Workbench& wb, const GridLook& look);
+QByteArray GridSvg(const Workbench& wb, const GridLook& look);
 
 // The puzzle in one line (see OneLineForm), as Qt text.
 QString OneLineText(const Workbench& wb);

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <string>
+#include <string_view>
 
 #include "booklet.h"
 #include "booklet_work.h"
@@ -19,6 +21,7 @@
 #include "puzzle_file_formats.h"
 #include "qt_text.h"
 #include "shell/controls.h"
+#include "textio/file_output.h"
 #include "textio/puzzle_commands.h"
 #include "textio/puzzle_records.h"
 
@@ -54,6 +57,13 @@ std::vector<BookletPuzzle> BookletOf(Workbench& wb, BookletOptions& options, boo
   options.solutions = true;
   options.positionGroups = positionGroups;
   return puzzles;
+}
+
+// The dialog's name of a file as the system takes it.
+std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string_view BytesOf(const QByteArray& bytes) {
+  return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QAction* AddAction(QToolBar* bar, const char* text, const char* tip) {
@@ -151,11 +161,8 @@ void GridPane::SaveAs() {
     wb_.Log(written.refusal);
     return;
   }
-  QFile file(path);
-  const QByteArray bytes = QByteArray::fromStdString(written.text);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-    wb_.Log("Cannot save the puzzle to " + path.toStdString() + ": " + file.errorString().toStdString());
-  }
+  const FileOutput output = WriteFileWhole(FileName(path), written.text);
+  if (!output.written) wb_.Log("Cannot save the puzzle to " + path.toStdString() + ": " + output.error);
 }
 
 void GridPane::Save(bool svg) {
@@ -164,8 +171,10 @@ void GridPane::Save(bool svg) {
   if (path.isEmpty()) return;
   GridLook look = view_->Look();
   look.selected = -1;
-  const bool saved = svg ? SaveGridSvg(wb_, look, path) : SaveGridPng(wb_, look, path);
-  if (!saved) wb_.Log("Cannot save the grid to " + path.toStdString());
+  const QByteArray picture = svg ? GridSvg(wb_, look) : GridPng(wb_, look);
+  const FileOutput output = picture.isEmpty() ? FileOutput{false, "the picture could not be made"}
+                                              : WriteFileWhole(FileName(path), BytesOf(picture));
+  if (!output.written) wb_.Log("Cannot save the grid to " + path.toStdString() + ": " + output.error);
 }
 
 void GridPane::ExportPdf() {
@@ -179,7 +188,8 @@ void GridPane::ExportPdf() {
     return;
   }
   if (!PrepareBooklet(exportPdf_, puzzles)) return;
-  const std::string error = WriteBookletPdf(path, puzzles, options);
+  const std::string error =
+      WritePdfFile(FileName(path), BookletPdf(puzzles, options, BookletPageLayout(options.paper)));
   wb_.Log(error.empty() ? "PDF booklet written to " + path.toStdString() + "." : "Cannot export: " + error + ".");
 }
 
@@ -211,6 +221,14 @@ void GridPane::Print() {
     return;
   }
   if (!PrepareBooklet(print_, puzzles)) return;
+  // Printing to a file (the dialog's choice): a PDF on the layout chosen,
+  // written whole or not at all as PDF... writes it.
+  if (!printer.outputFileName().isEmpty()) {
+    const std::string error =
+        WritePdfFile(FileName(printer.outputFileName()), BookletPdf(puzzles, options, printer.pageLayout()));
+    if (!error.empty()) wb_.Log("Cannot print: " + error + ".");
+    return;
+  }
   if (!PaintBooklet(printer, puzzles, options)) wb_.Log("Cannot print: the printer did not start.");
 }
 

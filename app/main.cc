@@ -14,6 +14,7 @@
 #include "display_check.h"
 #include "main_window.h"
 #include "termination_signals.h"
+#include "textio/file_output.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", message->c_str());
     return 2;
   }
+
+  quillion::ReportFileSizeLimitAsError();
 
   StartupMessages messages{program, {}};
   startup = &messages;

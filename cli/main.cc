@@ -6,10 +6,12 @@
 #include "cli_session.h"
 #include "standard_output.h"
 #include "stop_signals.h"
+#include "textio/file_output.h"
 
 int main(int argc, char** argv) {
   using namespace quillion::cli;
   CatchStopSignals();
+  quillion::ReportFileSizeLimitAsError();
   StandardOutput out;
   const ParseResult parsed = ParseCommandLine(argc, argv);
   int status = parsed.exitCode;

@@ -10,8 +10,20 @@
 #include "booklet_work.h"
 #include "record_input.h"
 #include "stop_signals.h"
+#include "textio/file_output.h"
 
 namespace quillion::cli {
+
+namespace {
+
+// The exit status after a stop signal, 0 while none came; a closed pipe on
+// standard output does not concern a command that writes a file.
+int StopStatus() {
+  const int signal = StopSignal();
+  return signal != 0 && signal != SIGPIPE ? SignalStatus(signal) : 0;
+}
+
+}  // namespace
 
 int RunPdf(const CliOptions& o, StandardOutput& out) {
   std::vector<InputRecord> records;
@@ -24,8 +36,13 @@ int RunPdf(const CliOptions& o, StandardOutput& out) {
     std::cerr << "quillion-cli: " << refusal << ": nothing written\n";
     return 2;
   }
+  // A name that cannot take the file is refused before the long work.
+  if (const std::string refusal = FileTargetRefusal(o.output); !refusal.empty()) {
+    std::cerr << "quillion-cli: cannot write " << o.output << ": " << refusal << '\n';
+    return 1;
+  }
   PrepareBooklet(puzzles, o.solutions, [] { return StopRequested(); });
-  if (const int signal = StopSignal(); signal != 0 && signal != SIGPIPE) return SignalStatus(signal);
+  if (const int status = StopStatus(); status != 0) return status;
 
   // Fonts and the painter need a QGuiApplication; the offscreen platform
   // needs no display. Standard error keeps only this program's lines, not
@@ -44,10 +61,15 @@ int RunPdf(const CliOptions& o, StandardOutput& out) {
   options.solutions = o.solutions;
   options.title = o.title;
   options.positionGroups = o.pGroups;
-  if (const std::string error = WriteBookletPdf(QString::fromStdString(o.output), puzzles, options); !error.empty()) {
+  const QByteArray pdf = BookletPdf(puzzles, options, BookletPageLayout(options.paper));
+  // A signal while the pages were painted: nothing is written.
+  if (const int status = StopStatus(); status != 0) return status;
+  if (const std::string error = WritePdfFile(o.output, pdf); !error.empty()) {
     std::cerr << "quillion-cli: " << error << '\n';
-    return 2;
+    return 1;
   }
+  // One that came during the write let it end: the file is whole.
+  if (const int status = StopStatus(); status != 0) return status;
   return rejected ? 2 : 0;
 }
 

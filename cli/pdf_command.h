@@ -9,9 +9,11 @@
 
 namespace quillion::cli {
 
-// Returns the exit status: 0 when the booklet was written; 2 when no puzzle
-// was read, a grid is above 36x36 or the file cannot be written (a line on
-// standard error); 128 + the signal after a stop signal.
+// Returns the exit status: 0 when the booklet was written; 1 when the file
+// cannot be written (its name stands for no regular file, a full disk: a
+// line on standard error, and an old file stays as it was); 2 when no puzzle
+// was read or a grid is above 36x36; 128 + the signal after a stop signal
+// (nothing written, or the whole file when it came during the write).
 int RunPdf(const CliOptions& options, StandardOutput& out);
 
 }  // namespace quillion::cli

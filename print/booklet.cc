@@ -1,5 +1,6 @@
 #include "booklet.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QPageLayout>
@@ -10,10 +11,12 @@
 #include <QPen>
 #include <QRectF>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "model/geometry.h"
+#include "textio/file_output.h"
 
 namespace quillion {
 
@@ -199,16 +202,29 @@ bool PaintBooklet(QPagedPaintDevice& device, const std::vector<BookletPuzzle>& p
   return painter.end();
 }
 
-std::string WriteBookletPdf(const QString& path, const std::vector<BookletPuzzle>& puzzles,
-                            const BookletOptions& options) {
-  QPdfWriter writer(path);
+QPageLayout BookletPageLayout(Paper paper) {
+  return QPageLayout(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+QByteArray BookletPdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options,
+                      const QPageLayout& layout) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&pdf);
   writer.setResolution(300);
-  writer.setPageSize(QPageSize(options.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
-  writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  writer.setPageLayout(layout);
   writer.setTitle(Text(options.title));
   writer.setCreator(QStringLiteral("Quillion"));
-  if (!PaintBooklet(writer, puzzles, options)) return "cannot write " + path.toStdString();
-  return "";
+  if (!PaintBooklet(writer, puzzles, options)) return {};
+  return pdf.data();
+}
+
+std::string WritePdfFile(const std::string& path, const QByteArray& pdf) {
+  if (pdf.isEmpty()) return "cannot write " + path + ": the booklet could not be painted";
+  const FileOutput output =
+      WriteFileWhole(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  return output.written ? "" : "cannot write " + path + ": " + output.error;
 }
 
 }  // namespace quillion

@@ -5,7 +5,8 @@
 // Painted on any paged device: a PDF file, or a printer the user chose.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
+#include <QPageLayout>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ enum class Paper { A4, Letter };
 
 struct BookletOptions {
   int perPage = 1;              // 1, 2, 4 or 6
-  Paper paper = Paper::A4;      // of a PDF file; a printer keeps the paper chosen for it
+  Paper paper = Paper::A4;      // of a PDF file (BookletPageLayout); a printer keeps the paper chosen for it
   bool solutions = false;       // solution pages after the puzzles
   std::string title;            // at the top of every page; none when empty
   bool positionGroups = false;  // tint the P position groups (with P in force)
@@ -50,8 +51,18 @@ std::vector<std::vector<int>> BookletPages(const std::vector<BookletPuzzle>& puz
 // when painting could not start.
 bool PaintBooklet(QPagedPaintDevice& device, const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
 
-// Writes the booklet as a PDF file on options.paper; "" or why not.
-std::string WriteBookletPdf(const QString& path, const std::vector<BookletPuzzle>& puzzles,
-                            const BookletOptions& options);
+// The page layout of a booklet's PDF file: A4 or Letter, 15 mm margins.
+QPageLayout BookletPageLayout(Paper paper);
+
+// The booklet as a PDF document on layout (BookletPageLayout(options.paper),
+// or that of a printer set to print to a file), painted in memory, so that
+// the file can be written whole or not at all; empty when painting could
+// not start.
+QByteArray BookletPdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options,
+                      const QPageLayout& layout);
+
+// Writes the document to path whole or not at all (textio/file_output.h):
+// "", or why not ("cannot write PATH: No space left on device").
+std::string WritePdfFile(const std::string& path, const QByteArray& pdf);
 
 }  // namespace quillion

@@ -307,7 +307,8 @@ void GridViewTest::exportsAndOneLine() {
   path = dir.filePath(QStringLiteral("no-such-folder/grid.png"));
   window.Grid()->SavePngAction()->trigger();
   QCOMPARE(PaneText(window).count(QLatin1Char('\n')), lines + 1);
-  QVERIFY(PaneText(window).endsWith(QStringLiteral("Cannot save the grid to ") + path));
+  QVERIFY(PaneText(window).endsWith(QStringLiteral("Cannot save the grid to ") + path +
+                                    QStringLiteral(": No such file or directory")));
 
   QGuiApplication::clipboard()->clear();
   window.Grid()->CopyLineAction()->trigger();

@@ -1,23 +1,33 @@
 // quillion-cli pdf: the booklet read back with poppler's tools (pdftotext for
 // the digits of a 9x9 and a 16x16 puzzle and their solutions, pdfinfo for
-// the pages, pdftoppm for what is shaded), and the refusal of grids above
-// 36x36.
+// the pages, pdftoppm for what is shaded), the refusal of grids above
+// 36x36, and a file written whole or not at all (a full disk, the file-size
+// limit, a name that stands for no regular file, a stop signal).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "support/background_program.h"
 #include "support/paths.h"
 #include "support/reference_solver.h"
 #include "support/run_program.h"
+#include "support/small_filesystem.h"
+#include "support/solver_fixtures.h"
 
 namespace quillion {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::Cli;
 using testing::Grid;
 using testing::RuleSet;
@@ -40,6 +50,14 @@ class CliPdfTest : public ::testing::Test {
 
   std::filesystem::path dir_;
 };
+
+// The names in the folder, sorted: a temporary file left behind shows here.
+std::vector<std::string> Entries(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // The numbers of the page's lines that hold nothing else (the grid's rows),
 // in reading order: headings and titles hold words.
@@ -249,6 +267,92 @@ TEST_F(CliPdfTest, UsageErrors) {
     const auto run = RunProgram(Cli(c.args), kTop1 + "\n");
     EXPECT_EQ(run.exitCode, 2) << c.args;
     EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << c.args << ": " << run.err;
+  }
+}
+
+// A disk too full for the new booklet: the old one stays as it was, the
+// reason is said, and no temporary file is left.
+TEST_F(CliPdfTest, FullDiskLeavesTheOldBookletAsItWas) {
+  const std::string disk = Path("disk");
+  std::filesystem::create_directory(disk);
+  const testing::SmallFilesystem small(disk, 64 * 1024);
+  if (!small.Mounted()) GTEST_SKIP() << small.Failure();
+  const std::string pdf = disk + "/old.pdf";
+  ASSERT_EQ(RunProgram(Cli("pdf --output " + pdf), kTop1 + "\n").exitCode, 0);
+  const std::string old = testing::ReadFile(pdf);
+  ASSERT_EQ(Pages(pdf), 1);
+  // Twenty puzzles and their solutions take more than the 48 KB left.
+  std::string twenty;
+  for (int k = 0; k < 20; ++k) twenty += kTop1 + "\n";
+  const auto run = RunProgram(Cli("pdf --batch --solutions --output " + pdf), twenty);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "quillion-cli: cannot write " + pdf + ": No space left on device\n");
+  EXPECT_TRUE(testing::ReadFile(pdf) == old) << "the old booklet changed";
+  EXPECT_EQ(Entries(disk), std::vector<std::string>{"old.pdf"});
+}
+
+// Past the file-size limit (ulimit -f) the write fails with its reason; the
+// program is not killed half way through the file.
+TEST_F(CliPdfTest, FileSizeLimitLeavesTheOldBookletAsItWas) {
+  const std::string pdf = Path("old.pdf");
+  ASSERT_EQ(RunProgram(Cli("pdf --output " + pdf), kTop1 + "\n").exitCode, 0);
+  const std::string old = testing::ReadFile(pdf);
+  // 8 blocks (4 or 8 KB, as the shell counts them): the booklet is larger.
+  const auto run = RunProgram("ulimit -f 8 && exec " + Cli("pdf --solutions --output " + pdf), kTop1 + "\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "quillion-cli: cannot write " + pdf + ": File too large\n");
+  EXPECT_TRUE(testing::ReadFile(pdf) == old) << "the old booklet changed";
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"old.pdf"});
+}
+
+// A FIFO without a reader, a folder or a device is refused with one line and
+// status 1 at once: nothing waits in an open that a signal cannot end.
+TEST_F(CliPdfTest, NamesThatStandForNoRegularFileAreRefused) {
+  std::ofstream(Path("in.txt")) << kTop1 << "\n";
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0644), 0);
+  std::filesystem::create_directory(Path("folder"));
+  std::filesystem::create_symlink("fifo", Path("link.pdf"));
+  struct Case {
+    std::string output;
+    std::string reason;
+  };
+  const Case cases[] = {{Path("fifo"), "it is a FIFO (named pipe)"},
+                        {Path("link.pdf"), "it is a FIFO (named pipe)"},
+                        {Path("folder"), "it is a folder"},
+                        {"/dev/null", "it is a character device"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    testing::BackgroundProgram cli("exec " + Cli("pdf --output " + c.output) + " <" + Path("in.txt") + " 2>" +
+                                   Path("err"));
+    ASSERT_TRUE(cli.WaitForExit(60s)) << "still running";
+    EXPECT_EQ(cli.ExitCode(), 1);
+    EXPECT_EQ(testing::ReadFile(Path("err")), "quillion-cli: cannot write " + c.output + ": " + c.reason + "\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(Path("fifo")));
+  EXPECT_TRUE(std::filesystem::is_empty(Path("folder")));
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"err", "fifo", "folder", "in.txt", "link.pdf"}));
+}
+
+// SIGTERM and Ctrl+C end a long booklet with 128 + the signal; the old file
+// stays as it was and no temporary file is left.
+TEST_F(CliPdfTest, SignalsEndItWithNothingWritten) {
+  // 1500 hard puzzles with their solutions take half a minute.
+  std::ofstream input(Path("many.txt"));
+  for (int k = 0; k < 15; ++k) input << testing::ReadFile(TestDataPath("9x9-top1465-sample.txt"));
+  input.close();
+  const std::string pdf = Path("old.pdf");
+  std::ofstream(pdf) << "old\n";
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    testing::BackgroundProgram cli("exec " + Cli("pdf --batch --solutions --output " + pdf) + " <" + Path("many.txt") +
+                                   " 2>/dev/null");
+    ASSERT_TRUE(testing::WaitUntil([&] { return testing::CatchesSignal(cli.Pid(), signal); }, 60s));
+    std::this_thread::sleep_for(500ms);  // past the reading of the input, into the work
+    cli.Signal(signal);
+    ASSERT_TRUE(cli.WaitForExit(60s));
+    EXPECT_EQ(cli.ExitCode(), 128 + signal);
+    EXPECT_EQ(testing::ReadFile(pdf), "old\n");
+    EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"many.txt", "old.pdf"}));
   }
 }
 
