@@ -118,8 +118,9 @@ int ExecChild(void* arg) {
     if (sig == SIGKILL || sig == SIGSTOP || ::sigaction(sig, nullptr, &old) != 0) continue;
     if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN) ::sigaction(sig, &byDefault, nullptr);
   }
-  // These at their default action even when ignored here.
-  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) ::sigaction(sig, &byDefault, nullptr);
+  // These at their default action even when ignored here (this program
+  // ignores SIGXFSZ to report a file-size limit as an error).
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD, SIGXFSZ}) ::sigaction(sig, &byDefault, nullptr);
   ::setpgid(0, 0);
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != start.parent) ::_exit(127);  // this program is already gone

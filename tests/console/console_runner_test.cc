@@ -71,6 +71,25 @@ TEST(ConsoleRunnerTest, CapturesBothStreamsWithStandardInputEmpty) {
   EXPECT_FALSE(program.IsRunning());
 }
 
+// Signals this program ignores for itself (a file-size limit is reported
+// as an error here) are at their default action in the solver.
+TEST(ConsoleRunnerTest, ProgramStartsWithTheIgnoredSignalsAtTheirDefault) {
+  TempDir dir;
+  const std::string script = WriteScript(dir, "s", "grep SigIgn /proc/self/status");
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+  RunningProgram program;
+  const ConsoleResult run = RunConsoleProgram(std::vector<std::string>{script}, program);
+  ::sigaction(SIGXFSZ, &previous, nullptr);
+  ASSERT_TRUE(run.started);
+  const std::size_t colon = run.out.find(':');
+  ASSERT_NE(colon, std::string::npos) << run.out;
+  const unsigned long long ignored = std::stoull(run.out.substr(colon + 1), nullptr, 16);
+  EXPECT_EQ(ignored & (1ULL << (SIGXFSZ - 1)), 0u) << run.out;
+}
+
 // A full error pipe must never block the program while its output is read, nor
 // the other way round.
 TEST(ConsoleRunnerTest, DrainsAMegabyteOnEitherStreamFirst) {
