@@ -19,6 +19,7 @@
 #include "puzzle_file_formats.h"
 #include "qt_text.h"
 #include "shell/controls.h"
+#include "textio/formats/dropped.h"
 #include "textio/puzzle_commands.h"
 #include "textio/puzzle_records.h"
 
@@ -155,6 +156,11 @@ void GridPane::SaveAs() {
   const QByteArray bytes = QByteArray::fromStdString(written.text);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
     wb_.Log("Cannot save the puzzle to " + path.toStdString() + ": " + file.errorString().toStdString());
+    return;
+  }
+  // Saved, but without what the format cannot hold: the pane says what.
+  if (const std::string dropped = DroppedLine(FormatSpecOf(*format).title, written.dropped, 1); !dropped.empty()) {
+    wb_.Log(dropped);
   }
 }
 
