@@ -22,6 +22,7 @@
 #include "qt_text.h"
 #include "shell/controls.h"
 #include "textio/file_output.h"
+#include "textio/formats/dropped.h"
 #include "textio/puzzle_commands.h"
 #include "textio/puzzle_records.h"
 
@@ -162,7 +163,14 @@ void GridPane::SaveAs() {
     return;
   }
   const FileOutput output = WriteFileWhole(FileName(path), written.text);
-  if (!output.written) wb_.Log("Cannot save the puzzle to " + path.toStdString() + ": " + output.error);
+  if (!output.written) {
+    wb_.Log("Cannot save the puzzle to " + path.toStdString() + ": " + output.error);
+    return;
+  }
+  // Saved, but without what the format cannot hold: the pane says what.
+  if (const std::string dropped = DroppedLine(FormatSpecOf(*format).title, written.dropped, 1); !dropped.empty()) {
+    wb_.Log(dropped);
+  }
 }
 
 void GridPane::Save(bool svg) {

@@ -70,13 +70,13 @@ bool ReadBatchItems(const std::string& text, CliOptions& o, std::vector<BatchIte
       o.nc = v.nc;
     }
     std::uint64_t number = 0;
-    for (const PuzzleRecord& record : document->puzzles) items.push_back({++number, ItemText(record)});
+    for (const PuzzleRecord& record : document->puzzles) items.push_back({++number, ItemText(record), record});
     return true;
   }
   std::uint64_t number = 0;
   for (std::string& line : SplitLines(text)) {
     ++number;
-    if (!line.empty() && line[0] != '#') items.push_back({number, std::move(line)});
+    if (!line.empty() && line[0] != '#') items.push_back({number, std::move(line), std::nullopt});
   }
   return true;
 }

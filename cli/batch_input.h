@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_options.h"
+#include "model/puzzle_record.h"
 
 namespace quillion::cli {
 
@@ -16,6 +18,10 @@ namespace quillion::cli {
 struct BatchItem {
   std::uint64_t number = 0;  // the input line number (from 1), the document's puzzle, or the grid's: its random stream
   std::string text;
+  // The puzzle of a document as its reader made it, with what its text line
+  // cannot carry (notes, digits placed), for the commands that write
+  // records; none for a line of the input.
+  std::optional<PuzzleRecord> record;
 };
 
 // Reads the items of the input text into items. A document sets the box

@@ -5,6 +5,7 @@
 
 #include "record_input.h"
 #include "stop_signals.h"
+#include "textio/formats/dropped.h"
 #include "textio/formats/format_detection.h"
 
 namespace quillion::cli {
@@ -13,15 +14,40 @@ namespace {
 
 void PrintError(const std::string& line) { std::cerr << "quillion-cli: " << line << '\n'; }
 
+// The line on what the records written lose in the format, when they lose anything.
+void ReportDropped(FormatId format, const Dropped& dropped, std::size_t puzzles, StandardOutput& out) {
+  const std::string line = DroppedLine(FormatSpecOf(format).title, dropped, static_cast<int>(puzzles));
+  if (line.empty()) return;
+  out.Flush();
+  PrintError(line);
+}
+
+std::vector<PuzzleRecord> RecordsOf(std::vector<InputRecord>& inputs) {
+  std::vector<PuzzleRecord> records;
+  for (InputRecord& input : inputs) records.push_back(std::move(input.record));
+  return records;
+}
+
+// The input whole: a collection goes into a collection format, and a format
+// of one puzzle refuses it rather than write its first puzzle alone.
 int ConvertOne(const CliOptions& o, FormatId format, StandardOutput& out) {
-  std::vector<InputRecord> records;
-  if (!ReadInputRecords(o, false, records)) return 2;
-  const WrittenDocument written = WriteFormat(format, {records.front().record}, Layout::Document);
+  std::vector<InputRecord> inputs;
+  if (!ReadInputRecords(o, true, inputs)) return 2;
+  const FormatSpec& spec = FormatSpecOf(format);
+  if (inputs.size() > 1 && !spec.collection) {
+    PrintError("The input is a collection of " + std::to_string(inputs.size()) + " puzzles, and " + spec.title +
+               " holds one: with --batch, convert writes " +
+               (spec.line ? "a line for each." : "a collection as sdm, opensudoku or 1gsudoku."));
+    return 2;
+  }
+  const std::vector<PuzzleRecord> records = RecordsOf(inputs);
+  const WrittenDocument written = WriteFormat(format, records, Layout::Document);
   if (!written.refusal.empty()) {
     PrintError(written.refusal);
     return 2;
   }
   out.Write(written.text);
+  ReportDropped(format, written.dropped, records.size(), out);
   return 0;
 }
 
@@ -32,16 +58,19 @@ int ConvertBatch(const CliOptions& o, FormatId format, StandardOutput& out) {
   int status = rejected ? 2 : 0;
   if (FormatSpecOf(format).collection) {
     if (inputs.empty()) return status;
-    std::vector<PuzzleRecord> records;
-    for (InputRecord& input : inputs) records.push_back(std::move(input.record));
+    const std::vector<PuzzleRecord> records = RecordsOf(inputs);
     const WrittenDocument document = WriteFormat(format, records, Layout::Document);
     if (!document.refusal.empty()) {
       PrintError(document.refusal);
       return 2;
     }
     out.Write(document.text);
+    ReportDropped(format, document.dropped, records.size(), out);
     return status;
   }
+  // One line per puzzle, and at the end one line on what they lose.
+  Dropped dropped;
+  std::size_t written = 0;
   for (const InputRecord& input : inputs) {
     const WrittenDocument line = WriteFormat(format, {input.record}, Layout::Line);
     if (!line.refusal.empty()) {
@@ -51,7 +80,10 @@ int ConvertBatch(const CliOptions& o, FormatId format, StandardOutput& out) {
       continue;
     }
     out.Write(line.text);
+    dropped.Add(line.dropped);
+    ++written;
   }
+  ReportDropped(format, dropped, written, out);
   return status;
 }
 

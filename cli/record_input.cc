@@ -72,6 +72,10 @@ bool ReadBatchRecords(const CliOptions& options, StandardOutput& out, std::vecto
   ApplyOptions(o, panel, wb);
   for (const BatchItem& item : items) {
     if (StopRequested()) break;
+    if (item.record) {
+      records.push_back({item.number, *item.record});
+      continue;
+    }
     RestoreShape(o, panel, wb);
     if (!PastePuzzle(wb, item.text)) {
       out.Flush();

@@ -23,10 +23,12 @@ struct InputRecord {
 // contradicts --box or a rule flag).
 bool ReadInputRecords(const CliOptions& options, bool wholeCollection, std::vector<InputRecord>& records);
 
-// With --batch: every puzzle of the input (batch_input.h), each read as Paste
-// reads it. A puzzle that is rejected is named on standard error ("line N:
-// why", after what out holds) and left out, and rejected is set. False when
-// the input itself cannot be read or its document is refused.
+// With --batch: every puzzle of the input (batch_input.h), each line read as
+// Paste reads it, each puzzle of a document as its reader made it (with its
+// notes, as a collection read whole). A puzzle that is rejected is named on
+// standard error ("line N: why", after what out holds) and left out, and
+// rejected is set. False when the input itself cannot be read or its
+// document is refused.
 bool ReadBatchRecords(const CliOptions& options, StandardOutput& out, std::vector<InputRecord>& records,
                       bool& rejected);
 

@@ -1,6 +1,7 @@
 // The puzzle formats in the window: the Load dialog's filters, a format that
 // sets the box size and rules, a collection stepped through with Previous
-// and Next, and Save as... in the format chosen, or a line why not.
+// and Next, and Save as... in the format chosen, with a line on what it
+// left out, or a line why not.
 #include <QAction>
 #include <QFile>
 #include <QSpinBox>
@@ -127,6 +128,17 @@ void FormatIoTest::saveAsWritesTheChosenFormat() {
   filter = QStringLiteral("f-puzzles JSON (*.json)");
   window.Grid()->SaveAsAction()->trigger();
   QVERIFY(ReadAll(path).startsWith("{\"size\":9,\"grid\":[[{},"));
+
+  // What the format holds only in part is left out of the file, and the pane says what.
+  Paste(window, QStringLiteral(":0000:x:+4................1.....2.3......3.2...4....5...6.1.....3......6.7..8...952.7"
+                               ".....:512 912 399::"));
+  path = dir.filePath(QStringLiteral("placed.sdk"));
+  filter = QStringLiteral("SadMan/SudoCue .sdk (*.sdk)");
+  window.Grid()->SaveAsAction()->trigger();
+  QCOMPARE(ReadAll(path), QByteArray(".........\n........1\n.....2.3.\n.....3.2.\n..4....5.\n..6.1....\n.3......6\n"
+                                     ".7..8...9\n52.7.....\n"));
+  QCOMPARE(PaneLines(window).last(),
+           QStringLiteral("SadMan/SudoCue .sdk cannot hold 1 placed digit and the candidates of 2 cells: left out."));
 
   // What the format cannot hold is said in the pane, and no file is written.
   Click(window, Control::CheckSudokuX);

@@ -1,9 +1,11 @@
 // quillion-cli and the foreign formats: convert writes only the document,
-// --batch a collection's document or a line per puzzle; a puzzle a format
-// cannot hold is refused; a file whose format states a box size or rules
-// that --box or a rule flag contradicts is a usage error; a collection is
-// batch input; and an f-puzzles link made here decodes with the lz-string
-// package itself (from npm) to the same JSON.
+// a collection whole (with --batch too, with its notes), --batch a
+// collection's document or a line per puzzle; a puzzle a format cannot hold
+// is refused, and what it holds only in part is written with one line on
+// what was left out; round trips keep the givens; a file whose format
+// states a box size or rules that --box or a rule flag contradicts is a
+// usage error; a collection is batch input; and an f-puzzles link made here
+// decodes with the lz-string package itself (from npm) to the same JSON.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,6 +83,112 @@ TEST(CliConvertTest, BatchWritesACollectionsDocumentOrALinePerPuzzle) {
   EXPECT_EQ(oneEach.exitCode, 2);
   EXPECT_EQ(oneEach.out, "");
   EXPECT_EQ(oneEach.err.rfind("quillion-cli: SadMan/SudoCue .sdk holds one puzzle a document", 0), 0u) << oneEach.err;
+}
+
+std::string FirstLine(const std::string& path) { return LinesOf(FileText(path)).front(); }
+
+TEST(CliConvertTest, ACollectionConvertsWholeWithItsNotes) {
+  // Every puzzle of the collection, read back as the same puzzles.
+  const auto xml = RunProgram(Cli("convert --to opensudoku " + Fixture("collection.sdm")));
+  EXPECT_EQ(xml.exitCode, 0) << xml.err;
+  EXPECT_EQ(xml.err, "");
+  EXPECT_EQ(LinesOf(RunProgram(Cli("print --batch"), xml.out).out), LinesOf(FileText(Fixture("collection.sdm"))));
+
+  // The collection's notes go where the format holds them, in single mode as with --batch.
+  for (const char* mode : {"", "--batch "}) {
+    const auto notes =
+        RunProgram(Cli(std::string("convert ") + mode + "--to opensudoku " + Fixture("collection.opensudoku")));
+    EXPECT_EQ(notes.exitCode, 0) << mode << notes.err;
+    EXPECT_EQ(notes.err, "") << mode;
+    for (const char* element : {"<name>Quillion format tests</name>", "<author>Quillion</author>",
+                                "<description>Two puzzles of the top1465 list</description>", "<level>Hard</level>"}) {
+      EXPECT_NE(notes.out.find(element), std::string::npos) << mode << element << "\n" << notes.out;
+    }
+    EXPECT_EQ(LinesOf(RunProgram(Cli("print --batch"), notes.out).out).size(), 2u) << mode;
+  }
+  const auto lines = RunProgram(Cli("convert --batch --to fpuzzles " + Fixture("collection.opensudoku")));
+  EXPECT_EQ(lines.exitCode, 0) << lines.err;
+  ASSERT_EQ(LinesOf(lines.out).size(), 2u);
+  for (const std::string& line : LinesOf(lines.out)) {
+    EXPECT_NE(line.find("\"title\":\"Quillion format tests\",\"author\":\"Quillion\""), std::string::npos) << line;
+  }
+  EXPECT_EQ(lines.err,
+            "quillion-cli: f-puzzles JSON cannot hold the notes (description, level): left out (in all 2 puzzles).\n");
+
+  // A format of one puzzle refuses a collection rather than write its first puzzle alone.
+  for (const char* format : {"sdk", "hodoku"}) {
+    const auto one = RunProgram(Cli(std::string("convert --to ") + format + " " + Fixture("collection.sdm")));
+    EXPECT_EQ(one.exitCode, 2) << format;
+    EXPECT_EQ(one.out, "") << format;
+    EXPECT_EQ(one.err.rfind("quillion-cli: The input is a collection of 3 puzzles", 0), 0u) << one.err;
+    EXPECT_NE(one.err.find("--batch"), std::string::npos) << one.err;
+  }
+}
+
+// What a format holds only in part is written, and one line on standard
+// error names what was left out; what it holds whole goes without a word.
+TEST(CliConvertTest, WhatAFormatCannotHoldIsNamedInOneLine) {
+  const std::string placed = FirstLine(Fixture("hodoku-library.txt"));  // a placed 4, three candidates deleted
+  struct Case {
+    std::string args;
+    std::string input;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"--to sdk " + Fixture("candidate-grid.txt"), "",
+       "quillion-cli: SadMan/SudoCue .sdk cannot hold the candidates of 3 cells: left out.\n"},
+      {"--to sdk", placed,
+       "quillion-cli: SadMan/SudoCue .sdk cannot hold 1 placed digit and the candidates of 2 cells: left out.\n"},
+      {"--to candidates", placed,
+       "quillion-cli: candidate grid cannot tell placed digits from givens: 1 placed digit written as a given.\n"},
+      {"--to ss", placed,
+       "quillion-cli: Simple Sudoku .ss cannot tell placed digits from givens: 1 placed digit written as a given.\n"},
+      {"--to fpuzzles " + Fixture("sudocue.sdk"), "",
+       "quillion-cli: f-puzzles JSON cannot hold the notes (description, comment, date, source, level, url): left "
+       "out.\n"},
+      {"--to hodoku", placed, ""},
+      {"--to fpuzzles-link", placed, ""},
+      {"--batch --to sukaku " + Fixture("hodoku-library.txt"), "",
+       "quillion-cli: Sukaku pencilmark string cannot tell placed digits from givens: 1 placed digit written as a "
+       "given (in 1 of 2 puzzles).\n"},
+  };
+  for (const Case& c : cases) {
+    const auto result = RunProgram(Cli("convert " + c.args), c.input);
+    EXPECT_EQ(result.exitCode, 0) << c.args << ": " << result.err;
+    EXPECT_FALSE(result.out.empty()) << c.args;
+    EXPECT_EQ(result.err, c.err) << c.args;
+  }
+}
+
+// A puzzle without candidates of its own keeps its givens through the
+// formats of candidates (its naked singles are no givens); a format that
+// holds everything gives the same puzzle back.
+TEST(CliConvertTest, RoundTripsKeepThePuzzle) {
+  // 30 givens that leave three cells one candidate each.
+  const std::string easy = "050703060007000800000816000000030000005000100730040086906000204840572093000409000\n";
+  const std::string status = "30 givens, 164 candidates(pencilmarks).";
+  for (const char* format : {"sukaku", "candidates", "ss", "hodoku", "fpuzzles"}) {
+    const auto written = RunProgram(Cli(std::string("convert --to ") + format), easy);
+    ASSERT_EQ(written.exitCode, 0) << format << ": " << written.err;
+    EXPECT_EQ(written.err, "") << format;
+    const auto printed = RunProgram(Cli("print"), written.out);
+    EXPECT_NE(printed.out.find("\n" + status + "\n"), std::string::npos) << format << "\n" << printed.out;
+  }
+
+  // Through HoDoKu and f-puzzles everything comes back; through the
+  // candidate grid only the placed digit comes back as a given.
+  const std::string placed = FirstLine(Fixture("hodoku-library.txt")) + "\n";
+  const auto viaJson = RunProgram(Cli("convert --to hodoku"), RunProgram(Cli("convert --to fpuzzles"), placed).out);
+  EXPECT_EQ(viaJson.out, placed);
+  const auto viaGrid = RunProgram(Cli("convert --to hodoku"), RunProgram(Cli("convert --to candidates"), placed).out);
+  std::string given = placed;
+  given.erase(given.find('+'), 1);
+  EXPECT_EQ(viaGrid.out, given);
+  const auto grid = RunProgram(Cli("convert --to candidates " + Fixture("candidate-grid.txt")));
+  EXPECT_EQ(RunProgram(Cli("convert --to candidates"),
+                       RunProgram(Cli("convert --to hodoku " + Fixture("candidate-grid.txt"))).out)
+                .out,
+            grid.out);
 }
 
 TEST(CliConvertTest, APuzzleTheFormatCannotHoldIsRefused) {

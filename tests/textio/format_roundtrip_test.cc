@@ -1,7 +1,8 @@
 // Round trips through every format: a puzzle written from one workbench and
-// pasted into another comes back with its grid, its givens (where the format
-// tells placed digits from givens), its candidates (where it keeps them) and
-// its rules; a puzzle whose box size or rules a format cannot hold is
+// pasted into another comes back with its givens and rules, its placed
+// digits (kept, as givens, or left out, as the format allows), its
+// candidates (where it keeps them), and the writer names exactly what did
+// not come back; a puzzle whose box size or rules a format cannot hold is
 // refused with a line and nothing written. Samples: the public 9x9 sets,
 // the variant puzzles, and generated 16x16 and 25x25 puzzles.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "shell/window_commands.h"
 #include "support/paths.h"
 #include "support/solver_fixtures.h"
+#include "textio/formats/dropped.h"
 #include "textio/formats/format_detection.h"
 #include "textio/formats/record_tools.h"
 #include "textio/puzzle_commands.h"
@@ -44,23 +46,31 @@ struct Bench {
   }
 };
 
-// What a format keeps besides the grid.
+// What becomes of a digit placed (no given).
+enum class Placed { Kept, AsGiven, LeftOut };
+
+// What a format keeps besides the givens.
 struct Capacity {
   FormatId format;
   bool statesShape;       // sets box size and rules when read
-  bool placed;            // tells placed digits from givens
+  Placed placed;          // what a placed digit reads back as
   bool candidates;        // keeps the candidates
   bool variants;          // holds X, P and W
   int smallest, largest;  // the grid sizes it holds
 };
 
 constexpr Capacity kCapacities[] = {
-    {FormatId::Sdk, true, false, false, false, 9, 9},         {FormatId::Sdm, false, false, false, false, 9, 9},
-    {FormatId::SimpleSudoku, true, false, true, false, 9, 9}, {FormatId::Sukaku, false, false, true, false, 9, 9},
-    {FormatId::Candidates, false, false, true, false, 9, 9},  {FormatId::Hodoku, false, true, true, false, 9, 9},
-    {FormatId::OpenSudoku, true, false, false, false, 9, 9},  {FormatId::OneGravity, true, false, false, false, 9, 9},
-    {FormatId::FPuzzles, true, true, true, true, 1, 16},      {FormatId::FPuzzlesLink, true, true, true, true, 1, 16},
-    {FormatId::Letters, false, false, false, false, 16, 35},
+    {FormatId::Sdk, true, Placed::LeftOut, false, false, 9, 9},
+    {FormatId::Sdm, false, Placed::LeftOut, false, false, 9, 9},
+    {FormatId::SimpleSudoku, true, Placed::AsGiven, true, false, 9, 9},
+    {FormatId::Sukaku, false, Placed::AsGiven, true, false, 9, 9},
+    {FormatId::Candidates, false, Placed::AsGiven, true, false, 9, 9},
+    {FormatId::Hodoku, false, Placed::Kept, true, false, 9, 9},
+    {FormatId::OpenSudoku, true, Placed::LeftOut, false, false, 9, 9},
+    {FormatId::OneGravity, true, Placed::LeftOut, false, false, 9, 9},
+    {FormatId::FPuzzles, true, Placed::Kept, true, true, 1, 16},
+    {FormatId::FPuzzlesLink, true, Placed::Kept, true, true, 1, 16},
+    {FormatId::Letters, false, Placed::LeftOut, false, false, 16, 35},
 };
 
 bool Holds(const Capacity& capacity, const PuzzleRecord& record) {
@@ -70,18 +80,16 @@ bool Holds(const Capacity& capacity, const PuzzleRecord& record) {
   return capacity.variants || record.variants == Variants{};
 }
 
-// The record with the digits of its naked singles placed (not given), so
-// that no empty cell has one candidate (a format of candidates reads such a
-// cell as a given); with strike, some candidates of the cells with three or
-// more struck out, as deductions would.
+// The record with the digits of a few of its naked singles placed (not
+// given), others left empty with their one candidate (which a format of
+// candidates must not turn into a given); with strike, some candidates of
+// the cells with three or more struck out, as deductions would.
 PuzzleRecord Position(PuzzleRecord record, std::mt19937& rng, bool strike) {
-  for (bool placed = true; placed;) {
-    placed = false;
+  for (auto places = rng() % 4; places > 0; --places) {
     const std::vector<CandidateMask> masks = RebuiltCandidates(record);
     for (std::size_t cell = 0; cell < masks.size(); ++cell) {
       if (record.grid[cell] == 0 && std::popcount(masks[cell]) == 1) {
         record.grid[cell] = static_cast<std::uint16_t>(std::countr_zero(masks[cell]) + 1);
-        placed = true;
         break;
       }
     }
@@ -127,9 +135,10 @@ PuzzleRecord GeneratedPuzzle(int rows, int cols, Variants rules, std::mt19937& r
 }
 
 // The record as it reads back from a format with the capacity: placed
-// digits become givens and candidates go where the format keeps neither.
+// digits become givens or go, and candidates go where the format keeps none.
 PuzzleRecord Expected(PuzzleRecord record, const Capacity& capacity) {
-  if (!capacity.placed) record.givens = record.grid;
+  if (capacity.placed == Placed::AsGiven) record.givens = record.grid;
+  if (capacity.placed == Placed::LeftOut) record.grid = record.givens;
   if (!capacity.candidates) record.candidates.clear();
   record.notes.clear();
   record.statesShape = false;
@@ -174,7 +183,17 @@ void ExpectRoundTrip(const PuzzleRecord& record, const Capacity& capacity, Layou
   } else {
     ASSERT_TRUE(PastePuzzle(to.wb, text.text)) << name << "\n" << text.text;
   }
-  EXPECT_EQ(Compared(CurrentRecord(to.wb)), Expected(written.front(), capacity)) << name << "\n" << text.text;
+  const PuzzleRecord back = Compared(CurrentRecord(to.wb));
+  EXPECT_EQ(back, Expected(written.front(), capacity)) << name << "\n" << text.text;
+  // The line names a loss exactly when there is one, and counts the placed digits.
+  EXPECT_EQ(text.dropped.Empty(), back == Compared(written.front())) << name << "\n" << text.text;
+  int placed = 0;
+  for (std::size_t cell = 0; cell < back.grid.size(); ++cell) {
+    placed += written.front().grid[cell] != written.front().givens[cell] ? 1 : 0;
+  }
+  EXPECT_EQ(text.dropped.placedAsGivens, capacity.placed == Placed::AsGiven ? placed : 0) << name;
+  EXPECT_EQ(text.dropped.placedLeftOut, capacity.placed == Placed::LeftOut ? placed : 0) << name;
+  EXPECT_EQ(text.dropped.singlesAsGivens, 0) << name << "\n" << text.text;
 }
 
 std::vector<PuzzleRecord> NineByNineSamples() {
@@ -185,6 +204,13 @@ std::vector<PuzzleRecord> NineByNineSamples() {
     for (const std::string& line : FirstLines(fixture, 12)) {
       samples.push_back(Position(RecordOfLine(line, 3, 3, {}), rng, k++ % 2 == 1));
     }
+  }
+  // Easy puzzles, whose givens leave naked singles: cells of one candidate.
+  int k = 0;
+  for (const std::string& line : FirstLines("9x9-se-bands-sample.txt", 14)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string puzzle = line.substr(line.find('\t') + 1, 81);
+    samples.push_back(Position(RecordOfLine(puzzle, 3, 3, {}), rng, k++ % 2 == 1));
   }
   return samples;
 }
@@ -250,11 +276,71 @@ TEST(FormatRoundTripTest, CollectionsKeepEveryPuzzle) {
       if (k > 0) {
         ASSERT_TRUE(StepCollection(to.wb, 1));
       }
-      EXPECT_EQ(to.wb.puzzle.grid, samples[k].grid) << FormatSpecOf(format).name << " puzzle " << k;
+      EXPECT_EQ(to.wb.puzzle.grid, samples[k].givens) << FormatSpecOf(format).name << " puzzle " << k;
     }
   }
   EXPECT_FALSE(WriteFormat(FormatId::Sdk, samples, Layout::Document).refusal.empty());
   EXPECT_FALSE(WriteFormat(FormatId::Sdk, samples, Layout::Line).refusal.empty());
+}
+
+// The edges of what the formats hold: a cell of one candidate that no
+// filled cell sees, a cell without candidates, notes that differ within a
+// collection whose notes are the document's.
+TEST(FormatRoundTripTest, TheLineNamesWhatDoesNotComeBack) {
+  const auto withMasks = [](int cell, CandidateMask mask) {
+    PuzzleRecord record = EmptyRecord(3, 3);
+    std::vector<CandidateMask> masks(81, AllDigits(9));
+    masks[static_cast<std::size_t>(cell)] = mask;
+    SetCandidates(record, std::move(masks));
+    return record;
+  };
+  const auto titled = [](const char* title) {
+    PuzzleRecord record = EmptyRecord(3, 3);
+    PlaceGiven(record, 0, 1);
+    record.notes = {{"title", title}, {"author", "Quillion"}};
+    return record;
+  };
+  const PuzzleRecord lonelySingle = withMasks(40, CandidateMask{1} << 4);
+  const PuzzleRecord noCandidate = withMasks(80, 0);
+  const struct {
+    FormatId format;
+    std::vector<PuzzleRecord> records;
+    std::string line;     // what was dropped, or
+    std::string refusal;  // why nothing was written
+  } cases[] = {
+      {FormatId::Sukaku,
+       {lonelySingle},
+       "Sukaku pencilmark string cannot tell 1 empty cell with one candidate from givens: read back as givens.",
+       ""},
+      {FormatId::Hodoku, {lonelySingle}, "", ""},
+      {FormatId::Sukaku, {noCandidate}, "", ""},
+      {FormatId::FPuzzles, {noCandidate}, "f-puzzles JSON cannot hold the candidates of 1 cell: left out.", ""},
+      {FormatId::Candidates,
+       {noCandidate},
+       "",
+       "candidate grid cannot hold a cell without candidates: nothing written."},
+      {FormatId::SimpleSudoku,
+       {noCandidate},
+       "",
+       "Simple Sudoku .ss cannot hold a cell without candidates: nothing written."},
+      {FormatId::OpenSudoku,
+       {titled("First"), titled("Second"), titled("First")},
+       "OpenSudoku collection cannot hold the note (title): left out (in 1 of 3 puzzles).",
+       ""},
+      {FormatId::OneGravity,
+       {titled("First"), titled("Second")},
+       "1gsudoku collection cannot hold the notes (title, author): left out (in all 2 puzzles).",
+       ""},
+  };
+  for (const auto& c : cases) {
+    const WrittenDocument written = WriteFormat(c.format, c.records, Layout::Document);
+    const char* name = FormatSpecOf(c.format).name;
+    EXPECT_EQ(written.refusal, c.refusal) << name;
+    EXPECT_EQ(written.text.empty(), !c.refusal.empty()) << name;
+    EXPECT_EQ(DroppedLine(FormatSpecOf(c.format).title, written.dropped, static_cast<int>(c.records.size())), c.line)
+        << name << "\n"
+        << written.text;
+  }
 }
 
 // The notes that a format keeps come back with the puzzle.

@@ -44,18 +44,15 @@ std::optional<ReadDocument> ReadCandidateGrid(std::string_view text, const ReadC
 
 WrittenDocument WriteCandidateGrid(const PuzzleRecord& record, Layout layout) {
   if (std::string refusal = ClassicRefusal(record, kTitle, 3, 3); !refusal.empty()) return {"", refusal};
-  for (std::size_t cell = 0; cell < 81; ++cell) {
-    if (record.grid[cell] == 0 && !record.candidates.empty() && record.candidates[cell] == 0) {
-      return {"", CannotHold(kTitle, "a cell without candidates")};
-    }
+  const std::vector<CandidateMask> masks = WrittenCandidates(record);
+  if (std::find(masks.begin(), masks.end(), CandidateMask{0}) != masks.end()) {
+    return {"", CannotHold(kTitle, "a cell without candidates")};
   }
-  const std::vector<CandidateMask> masks = CandidatesOf(record);
   std::vector<std::string> groups(81);
   std::size_t longest = 1;
   for (std::size_t cell = 0; cell < 81; ++cell) {
-    const CandidateMask mask = record.grid[cell] != 0 ? CandidateMask{1} << (record.grid[cell] - 1) : masks[cell];
     for (int d = 1; d <= 9; ++d) {
-      if ((mask >> (d - 1)) & 1u) groups[cell] += static_cast<char>('0' + d);
+      if ((masks[cell] >> (d - 1)) & 1u) groups[cell] += static_cast<char>('0' + d);
     }
     longest = std::max(longest, groups[cell].size());
   }

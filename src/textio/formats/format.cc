@@ -27,6 +27,22 @@ const FormatSpec& FormatSpecOf(FormatId id) {
   return *std::find_if(formats.begin(), formats.end(), [id](const FormatSpec& spec) { return spec.id == id; });
 }
 
+void Dropped::Add(const Dropped& other) {
+  placedLeftOut += other.placedLeftOut;
+  placedAsGivens += other.placedAsGivens;
+  singlesAsGivens += other.singlesAsGivens;
+  candidateCells += other.candidateCells;
+  puzzles += other.puzzles;
+  std::vector<std::string> keys;
+  for (const char* key : kInfoKeys) {
+    const auto has = [key](const std::vector<std::string>& list) {
+      return std::find(list.begin(), list.end(), key) != list.end();
+    };
+    if (has(notes) || has(other.notes)) keys.emplace_back(key);
+  }
+  notes = std::move(keys);
+}
+
 std::optional<FormatId> FormatNamed(std::string_view name) {
   for (const FormatSpec& spec : AllFormats()) {
     if (name == spec.name) return spec.id;

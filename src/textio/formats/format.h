@@ -59,9 +59,24 @@ struct ReadContext {
 // (the line formats, one line per puzzle of a batch).
 enum class Layout { Document, Line };
 
+// What a written document does not give back when it is read again, beyond
+// the box size and rules (a format that cannot hold those refuses them).
+struct Dropped {
+  int placedLeftOut = 0;           // digits placed but not written (a format of givens only)
+  int placedAsGivens = 0;          // digits placed that read back as givens (a filled cell is a filled cell)
+  int singlesAsGivens = 0;         // empty cells with one candidate that read back as givens
+  int candidateCells = 0;          // empty cells whose own candidates do not come back
+  std::vector<std::string> notes;  // the keys of the notes left out, in the order of kInfoKeys
+  int puzzles = 0;                 // the puzzles that lose any of it
+
+  bool Empty() const { return puzzles == 0; }
+  void Add(const Dropped& other);
+};
+
 struct WrittenDocument {
   std::string text;     // ends with a line break
   std::string refusal;  // a record the format cannot hold: one line saying why, and no text
+  Dropped dropped{};    // with a text: what of the records it does not hold
 };
 
 }  // namespace quillion

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "textio/formats/candidate_grid.h"
+#include "textio/formats/dropped.h"
 #include "textio/formats/fpuzzles.h"
 #include "textio/formats/hodoku.h"
 #include "textio/formats/letters.h"
@@ -19,23 +20,41 @@ namespace {
 
 using Reader = std::optional<ReadDocument> (*)(std::string_view, const ReadContext&);
 
-struct MarkedReader {
+struct FormatReader {
   FormatId format;
   Reader read;
+  bool marked;  // stage 1; else stage 3
 };
 
-// Stage 1, in the order tried: the surest marks first.
-constexpr MarkedReader kMarked[] = {
-    {FormatId::FPuzzles, ReadFPuzzles},
-    {FormatId::OpenSudoku, ReadOpenSudoku},
-    {FormatId::OneGravity, ReadOneGravity},
-    {FormatId::FPuzzlesLink, ReadFPuzzlesLink},
-    {FormatId::Hodoku, ReadHodoku},
-    {FormatId::Sdk, ReadSdk},
-    {FormatId::SimpleSudoku, ReadSimpleSudoku},
+// Every format's reader; each stage tries its own in this order: the surest
+// marks first.
+constexpr FormatReader kReaders[] = {
+    {FormatId::FPuzzles, ReadFPuzzles, true},
+    {FormatId::OpenSudoku, ReadOpenSudoku, true},
+    {FormatId::OneGravity, ReadOneGravity, true},
+    {FormatId::FPuzzlesLink, ReadFPuzzlesLink, true},
+    {FormatId::Hodoku, ReadHodoku, true},
+    {FormatId::Sdk, ReadSdk, true},
+    {FormatId::SimpleSudoku, ReadSimpleSudoku, true},
+    {FormatId::Sdm, ReadSdm, false},
+    {FormatId::Sukaku, ReadSukaku, false},
+    {FormatId::Candidates, ReadCandidateGrid, false},
+    {FormatId::Letters, ReadLetters, false},
 };
 
-constexpr Reader kUnmarked[] = {ReadSdm, ReadSukaku, ReadCandidateGrid, ReadLetters};
+std::optional<ReadDocument> ReadStage(bool marked, std::string_view text, const ReadContext& context) {
+  for (const FormatReader& reader : kReaders) {
+    if (reader.marked != marked) continue;
+    if (std::optional<ReadDocument> document = reader.read(text, context)) return document;
+  }
+  return std::nullopt;
+}
+
+Reader ReaderOf(FormatId format) {
+  return std::find_if(std::begin(kReaders), std::end(kReaders),
+                      [format](const FormatReader& reader) { return reader.format == format; })
+      ->read;
+}
 
 // The format whose own extension the file has ("puzzle.SDK" -> Sdk).
 std::optional<FormatId> FormatOfExtension(std::string_view fileName) {
@@ -51,44 +70,8 @@ std::optional<FormatId> FormatOfExtension(std::string_view fileName) {
   return std::nullopt;
 }
 
-Reader ReaderOf(FormatId format) {
-  for (const MarkedReader& marked : kMarked) {
-    if (marked.format == format) return marked.read;
-  }
-  return ReadSdm;
-}
-
-}  // namespace
-
-std::optional<ReadDocument> ReadMarkedFormat(std::string_view text, std::string_view fileName,
-                                             const ReadContext& context) {
-  if (const std::optional<FormatId> named = FormatOfExtension(fileName)) {
-    ReadContext namedContext = context;
-    namedContext.named = true;
-    return ReaderOf(*named)(text, namedContext);
-  }
-  for (const MarkedReader& marked : kMarked) {
-    if (std::optional<ReadDocument> document = marked.read(text, context)) return document;
-  }
-  return std::nullopt;
-}
-
-std::optional<ReadDocument> ReadUnmarkedFormat(std::string_view text, const ReadContext& context) {
-  for (Reader read : kUnmarked) {
-    if (std::optional<ReadDocument> document = read(text, context)) return document;
-  }
-  return std::nullopt;
-}
-
-WrittenDocument WriteFormat(FormatId format, const std::vector<PuzzleRecord>& records, Layout layout) {
-  const FormatSpec& spec = FormatSpecOf(format);
-  if (layout == Layout::Line && !spec.line) {
-    return {"", std::string(spec.title) + " writes a document of several lines: no line of its own per puzzle."};
-  }
-  if (records.empty()) return {"", "There is no puzzle to write."};
-  if (!spec.collection && records.size() > 1) {
-    return {"", std::string(spec.title) + " holds one puzzle: a collection is written as sdm, opensudoku or 1gsudoku."};
-  }
+// The records in the format, without the checks that WriteFormat makes first.
+WrittenDocument WriteRecords(FormatId format, const std::vector<PuzzleRecord>& records, Layout layout) {
   const PuzzleRecord& record = records.front();
   switch (format) {
     case FormatId::Sdk:
@@ -115,6 +98,64 @@ WrittenDocument WriteFormat(FormatId format, const std::vector<PuzzleRecord>& re
       return WriteLetters(record, layout);
   }
   return {"", "Unknown format."};
+}
+
+bool KeepsGivens(const PuzzleRecord& written, const PuzzleRecord& readBack) {
+  for (std::size_t cell = 0; cell < written.givens.size(); ++cell) {
+    if (written.givens[cell] != 0 && readBack.givens[cell] != written.givens[cell]) return false;
+  }
+  return true;
+}
+
+// Reads the text written back with the format's own reader, as a file of its
+// name would be read, and records in written.dropped what the records lose.
+// A text that does not give back every puzzle with its box size, rules and
+// givens is never handed out: it becomes a refusal.
+void CheckReadBack(FormatId format, const std::vector<PuzzleRecord>& records, WrittenDocument& written) {
+  const PuzzleRecord& first = records.front();
+  const ReadContext context{first.boxRows, first.boxCols, first.variants, true};
+  const std::optional<ReadDocument> read = ReaderOf(format)(written.text, context);
+  bool same = read && read->refusal.empty() && read->puzzles.size() == records.size();
+  for (std::size_t k = 0; same && k < records.size(); ++k) {
+    const PuzzleRecord& back = read->puzzles[k];
+    same = back.boxRows == records[k].boxRows && back.boxCols == records[k].boxCols &&
+           back.variants == records[k].variants && KeepsGivens(records[k], back);
+    if (same) written.dropped.Add(DroppedBetween(records[k], back));
+  }
+  if (!same) {
+    written = {"",
+               std::string(FormatSpecOf(format).title) + " does not read back as the puzzle written: nothing written."};
+  }
+}
+
+}  // namespace
+
+std::optional<ReadDocument> ReadMarkedFormat(std::string_view text, std::string_view fileName,
+                                             const ReadContext& context) {
+  if (const std::optional<FormatId> named = FormatOfExtension(fileName)) {
+    ReadContext namedContext = context;
+    namedContext.named = true;
+    return ReaderOf(*named)(text, namedContext);
+  }
+  return ReadStage(true, text, context);
+}
+
+std::optional<ReadDocument> ReadUnmarkedFormat(std::string_view text, const ReadContext& context) {
+  return ReadStage(false, text, context);
+}
+
+WrittenDocument WriteFormat(FormatId format, const std::vector<PuzzleRecord>& records, Layout layout) {
+  const FormatSpec& spec = FormatSpecOf(format);
+  if (layout == Layout::Line && !spec.line) {
+    return {"", std::string(spec.title) + " writes a document of several lines: no line of its own per puzzle."};
+  }
+  if (records.empty()) return {"", "There is no puzzle to write."};
+  if (!spec.collection && records.size() > 1) {
+    return {"", std::string(spec.title) + " holds one puzzle: a collection is written as sdm, opensudoku or 1gsudoku."};
+  }
+  WrittenDocument written = WriteRecords(format, records, layout);
+  if (written.refusal.empty()) CheckReadBack(format, records, written);
+  return written;
 }
 
 }  // namespace quillion

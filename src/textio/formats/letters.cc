@@ -75,7 +75,7 @@ WrittenDocument WriteLetters(const PuzzleRecord& record, Layout layout) {
   if (record.variants != Variants{}) return {"", CannotHold(kTitle, "the rules " + RulesText(record.variants))};
   std::string text;
   for (int cell = 0; cell < n * n; ++cell) {
-    text += CellCharacter(record.grid[static_cast<std::size_t>(cell)]);
+    text += CellCharacter(record.givens[static_cast<std::size_t>(cell)]);
     if (layout == Layout::Document ? cell % n == n - 1 : cell == n * n - 1) text += '\n';
   }
   return {text, ""};

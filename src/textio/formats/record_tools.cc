@@ -1,6 +1,7 @@
 #include "textio/formats/record_tools.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace quillion {
 
@@ -43,6 +44,22 @@ void SetCandidates(PuzzleRecord& record, std::vector<CandidateMask> masks) {
 std::vector<CandidateMask> CandidatesOf(const PuzzleRecord& record) {
   return record.candidates.empty() ? RebuiltCandidates(record) : record.candidates;
 }
+
+std::vector<CandidateMask> WrittenCandidates(const PuzzleRecord& record) {
+  const std::vector<CandidateMask> rebuilt = RebuiltCandidates(record);
+  std::vector<CandidateMask> masks = CandidatesOf(record);
+  const CandidateMask all = AllDigits(record.GridSize());
+  for (std::size_t cell = 0; cell < masks.size(); ++cell) {
+    if (record.grid[cell] != 0) {
+      masks[cell] = CandidateMask{1} << (record.grid[cell] - 1);
+    } else if (std::popcount(masks[cell]) == 1) {
+      masks[cell] |= all & ~rebuilt[cell];
+    }
+  }
+  return masks;
+}
+
+bool HoldsPlacedDigits(const PuzzleRecord& record) { return record.grid != record.givens; }
 
 void PlaceGiven(PuzzleRecord& record, int cell, int digit) {
   record.grid[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(digit);

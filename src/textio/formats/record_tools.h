@@ -30,6 +30,17 @@ void SetCandidates(PuzzleRecord& record, std::vector<CandidateMask> masks);
 // The candidates of every empty cell (its rebuild where the record keeps none).
 std::vector<CandidateMask> CandidatesOf(const PuzzleRecord& record);
 
+// Per cell, what a format of candidates writes (the Sukaku string, the
+// candidate grids), where a cell of one candidate reads back as a given: a
+// filled cell its digit; an empty cell its candidates, and one with a single
+// candidate also the digits that its filled neighbours hold, which the reader
+// strikes again, so that it comes back empty with that one candidate. Only a
+// cell that no filled cell sees keeps a single digit.
+std::vector<CandidateMask> WrittenCandidates(const PuzzleRecord& record);
+
+// Whether a digit of the grid is no given.
+bool HoldsPlacedDigits(const PuzzleRecord& record);
+
 // Places digit (1..N) in the cell as a given.
 void PlaceGiven(PuzzleRecord& record, int cell, int digit);
 

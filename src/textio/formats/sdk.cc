@@ -109,7 +109,7 @@ WrittenDocument WriteSdk(const PuzzleRecord& record) {
   }
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const int digit = record.grid[static_cast<std::size_t>(r * 9 + c)];
+      const int digit = record.givens[static_cast<std::size_t>(r * 9 + c)];
       text += digit == 0 ? '.' : static_cast<char>('0' + digit);
     }
     text += '\n';

@@ -54,7 +54,7 @@ std::optional<ReadDocument> ReadSdm(std::string_view text, const ReadContext& co
 
 std::string NineByNineLine(const PuzzleRecord& record, char empty) {
   std::string line;
-  for (std::uint16_t digit : record.grid) line += digit == 0 ? empty : static_cast<char>('0' + digit);
+  for (std::uint16_t digit : record.givens) line += digit == 0 ? empty : static_cast<char>('0' + digit);
   return line;
 }
 

@@ -18,7 +18,7 @@ std::optional<ReadDocument> ReadSdm(std::string_view text, const ReadContext& co
 // One line per puzzle; Layout::Line writes the one puzzle given.
 WrittenDocument WriteSdm(const std::vector<PuzzleRecord>& records);
 
-// The 81 characters of a classic 9x9 grid, "." for an empty cell.
+// The 81 characters of the givens of a classic 9x9 grid, "." for any other cell.
 std::string NineByNineLine(const PuzzleRecord& record, char empty = '.');
 
 }  // namespace quillion

@@ -89,7 +89,7 @@ std::string BoxedText(const PuzzleRecord& record) {
     if (r == 3 || r == 6) text += "|---+---+---|\n";
     for (int c = 0; c < 9; ++c) {
       if (c % 3 == 0) text += '|';
-      const int digit = record.grid[static_cast<std::size_t>(r * 9 + c)];
+      const int digit = record.givens[static_cast<std::size_t>(r * 9 + c)];
       text += digit == 0 ? '.' : static_cast<char>('0' + digit);
     }
     text += "|\n";
@@ -97,17 +97,12 @@ std::string BoxedText(const PuzzleRecord& record) {
   return text + frame;
 }
 
-std::string CandidateText(const PuzzleRecord& record) {
-  const std::vector<CandidateMask> masks = CandidatesOf(record);
+std::string CandidateText(const std::vector<CandidateMask>& masks) {
   std::vector<std::string> groups(81);
   std::size_t longest = 1;
   for (std::size_t cell = 0; cell < 81; ++cell) {
-    if (record.grid[cell] != 0) {
-      groups[cell] = std::to_string(record.grid[cell]);
-    } else {
-      for (int d = 1; d <= 9; ++d) {
-        if ((masks[cell] >> (d - 1)) & 1u) groups[cell] += static_cast<char>('0' + d);
-      }
+    for (int d = 1; d <= 9; ++d) {
+      if ((masks[cell] >> (d - 1)) & 1u) groups[cell] += static_cast<char>('0' + d);
     }
     longest = std::max(longest, groups[cell].size());
   }
@@ -161,12 +156,14 @@ std::optional<ReadDocument> ReadSimpleSudoku(std::string_view text, const ReadCo
 
 WrittenDocument WriteSimpleSudoku(const PuzzleRecord& record) {
   if (std::string refusal = ClassicRefusal(record, kTitle, 3, 3); !refusal.empty()) return {"", refusal};
-  if (!HoldsEliminations(record)) return {BoxedText(record), ""};
-  for (std::size_t cell = 0; cell < 81; ++cell) {
-    if (record.grid[cell] == 0 && record.candidates[cell] == 0)
-      return {"", CannotHold(kTitle, "a cell without candidates")};
+  // A puzzle as its givens; a position (digits placed, candidates struck
+  // out) as the candidate grid.
+  if (!HoldsEliminations(record) && !HoldsPlacedDigits(record)) return {BoxedText(record), ""};
+  const std::vector<CandidateMask> masks = WrittenCandidates(record);
+  if (std::find(masks.begin(), masks.end(), CandidateMask{0}) != masks.end()) {
+    return {"", CannotHold(kTitle, "a cell without candidates")};
   }
-  return {CandidateText(record), ""};
+  return {CandidateText(masks), ""};
 }
 
 }  // namespace quillion

@@ -22,8 +22,9 @@ namespace quillion {
 // named .ss); nothing when it is no .ss text.
 std::optional<ReadDocument> ReadSimpleSudoku(std::string_view text, const ReadContext& context);
 
-// The candidate grid when the record keeps candidates beyond its grid's,
-// else the boxed grid.
+// The boxed grid of the givens for a puzzle; the candidate grid for a
+// position: digits placed (they read back as givens) or candidates beyond
+// those its grid leaves.
 WrittenDocument WriteSimpleSudoku(const PuzzleRecord& record);
 
 }  // namespace quillion

@@ -42,10 +42,8 @@ std::optional<ReadDocument> ReadSukaku(std::string_view text, const ReadContext&
 
 WrittenDocument WriteSukaku(const PuzzleRecord& record) {
   if (std::string refusal = ClassicRefusal(record, kTitle, 3, 3); !refusal.empty()) return {"", refusal};
-  const std::vector<CandidateMask> masks = CandidatesOf(record);
   std::string text;
-  for (std::size_t cell = 0; cell < 81; ++cell) {
-    const CandidateMask mask = record.grid[cell] != 0 ? CandidateMask{1} << (record.grid[cell] - 1) : masks[cell];
+  for (const CandidateMask mask : WrittenCandidates(record)) {
     for (int d = 1; d <= 9; ++d) text += (mask >> (d - 1)) & 1u ? static_cast<char>('0' + d) : '.';
   }
   return {text + "\n", ""};
