@@ -22,9 +22,13 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr char kTitle[] = "f-puzzles";
 constexpr int kLargestGrid = 16;  // f-puzzles draws grids up to 16x16
-// f-puzzles' own documents nest five levels deep (grid, row, cell, marks);
-// the bound keeps every walk of a value (dump() among them) shallow.
+// f-puzzles' own documents nest five levels deep (grid, row, cell, marks)
+// and take under 100 KB for a 16x16 grid with every pencilmark. Beyond these
+// bounds a document is refused before a value is built of it: the walks of
+// a value (dump() among them) recurse, and a value takes ten times or more
+// the memory of its text.
 constexpr int kMaxNesting = 64;
+constexpr std::size_t kMaxJsonBytes = std::size_t{512} << 10;
 
 constexpr char kNonConsecutive[] = "f-puzzles' nonconsecutive rule is not NC+: NC+ also counts N and 1 as consecutive";
 
@@ -125,29 +129,53 @@ std::string Excerpt(const Json& value) {
   return text;
 }
 
-// How deep the brackets of a JSON text nest (those in strings do not count),
-// counted up to just past limit: the text is read as bytes, with no stack.
-int NestingDepth(std::string_view text, int limit) {
-  int depth = 0, deepest = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
-    const char ch = text[i];
-    if (inString) {
-      if (ch == '\\') {
-        ++i;
-      } else if (ch == '"') {
-        inString = false;
-      }
-    } else if (ch == '"') {
-      inString = true;
-    } else if (ch == '[' || ch == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (ch == ']' || ch == '}') {
-      --depth;
+// What one pass of the parser finds in a JSON text without building a value
+// of it (the parser keeps its own nesting in a list, not on the stack): how
+// deep it nests, and whether it is an object with "size" and "grid".
+class JsonSurvey : public nlohmann::json_sax<Json> {
+ public:
+  int Deepest() const { return deepest_; }
+  bool HoldsSizeAndGrid() const { return size_ && grid_; }
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return Open(); }
+  bool key(string_t& name) override {
+    if (depth_ == 1 && rootIsObject_) {
+      size_ = size_ || name == "size";
+      grid_ = grid_ || name == "grid";
     }
+    return true;
   }
-  return deepest;
-}
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override {
+    if (depth_ == 0) rootIsObject_ = false;
+    return Open();
+  }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool Open() {
+    deepest_ = std::max(deepest_, ++depth_);
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+
+  int depth_ = 0;
+  int deepest_ = 0;
+  bool rootIsObject_ = true;
+  bool size_ = false;
+  bool grid_ = false;
+};
 
 std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
   if (!json.is_object() || !json.contains("size") || !json.contains("grid")) return std::nullopt;
@@ -268,14 +296,15 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
 }
 
 // The data of a link: after "load=" up to the end of the query, with the
-// URL's escapes undone ("%2B" is "+", and so is a blank that a "+" became).
-std::string LinkData(std::string_view text) {
+// URL's escapes undone ("%2B" is "+", and so is a blank that a "+" became):
+// a view into the text, or into decoded where there was something to undo.
+std::string_view LinkData(std::string_view text, std::string& decoded) {
   std::string_view data = Trimmed(text);
   if (const std::size_t load = data.find("load="); load != std::string_view::npos) {
     data.remove_prefix(load + 5);
     data = data.substr(0, data.find_first_of("&#\r\n\t"));
   }
-  std::string decoded;
+  if (data.find_first_of("% ") == std::string_view::npos) return data;
   for (std::size_t i = 0; i < data.size(); ++i) {
     if (data[i] == '%' && i + 2 < data.size() && std::isxdigit(static_cast<unsigned char>(data[i + 1])) &&
         std::isxdigit(static_cast<unsigned char>(data[i + 2]))) {
@@ -348,12 +377,15 @@ OrderedJson JsonOfRecord(const PuzzleRecord& record) {
 }
 
 // The record of a JSON text (trimmed, from "{"), or nothing when it is no
-// JSON or holds no f-puzzles grid. A text that nests deeper than f-puzzles
-// ever does is refused before a value is built of it.
+// JSON or holds no f-puzzles grid.
 std::optional<ReadDocument> DocumentOfJson(std::string_view json, FormatId format) {
-  if (NestingDepth(json, kMaxNesting) > kMaxNesting) {
-    if (!Json::accept(json)) return std::nullopt;
+  JsonSurvey survey;
+  if (!Json::sax_parse(json, &survey) || !survey.HoldsSizeAndGrid()) return std::nullopt;
+  if (survey.Deepest() > kMaxNesting) {
     return Refused(format, "its JSON nests deeper than " + std::to_string(kMaxNesting) + " levels");
+  }
+  if (json.size() > kMaxJsonBytes) {
+    return Refused(format, "its JSON is larger than " + std::to_string(kMaxJsonBytes >> 10) + " KB");
   }
   const Json parsed = Json::parse(json, nullptr, false);
   if (parsed.is_discarded()) return std::nullopt;
@@ -391,7 +423,8 @@ std::optional<ReadDocument> ReadFPuzzlesLink(std::string_view text, const ReadCo
   const std::string_view trimmed = Trimmed(text);
   const bool holdsLoad = trimmed.find("load=") != std::string_view::npos;
   if (!holdsLoad && (trimmed.size() < 16 || !IsBase64Text(trimmed))) return std::nullopt;
-  const std::optional<std::string> json = LzDecompressFromBase64(LinkData(trimmed));
+  std::string decoded;
+  const std::optional<std::string> json = LzDecompressFromBase64(LinkData(trimmed, decoded));
   std::optional<ReadDocument> document;
   if (json && !Trimmed(*json).empty() && Trimmed(*json).front() == '{') {
     document = DocumentOfJson(Trimmed(*json), FormatId::FPuzzlesLink);
