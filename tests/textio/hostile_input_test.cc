@@ -102,6 +102,14 @@ TEST_F(HostileInputTest, DeepNestingIsRefusedBeforeAnyValueIsBuilt) {
   EXPECT_EQ(Rejection(unclosed), "");
 }
 
+// The XML collections read through pugixml, whose parser and searches keep
+// no stack of the elements: a game 100,000 elements deep is found.
+TEST_F(HostileInputTest, DeepXmlIsReadWithoutAStackOfItsElements) {
+  const std::string game = R"(<game data=")" + std::string(80, '0') + R"(1"/>)";
+  ASSERT_TRUE(PastePuzzle(wb, "<opensudoku>" + Nested("<a>", game, "</a>", 100000) + "</opensudoku>"));
+  EXPECT_EQ(wb.puzzle.grid[80], 1);
+}
+
 // Numbers beyond the range of int were wrapped into it (4294967305 read as
 // size 9, 4294967297 as the digit 1), or made the text no f-puzzles text at
 // all ("no puzzle text" on the command line).

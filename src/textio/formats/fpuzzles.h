@@ -22,8 +22,8 @@
 
 namespace quillion {
 
-// The text as f-puzzles JSON: an object with "size" and "grid". JSON that
-// nests deeper than f-puzzles' own is refused.
+// The text as f-puzzles JSON: an object with "size" and "grid". One that
+// nests deeper or is larger than f-puzzles' own ever are is refused.
 std::optional<ReadDocument> ReadFPuzzles(std::string_view text, const ReadContext& context);
 
 // The text as a link (anything with "load=" before the data) or as the bare
