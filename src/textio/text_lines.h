@@ -47,8 +47,10 @@ class TextLines {
         length_ = 0;
         return;
       }
-      const std::size_t lineBreak = text_.find_first_of("\r\n", start_);
-      if (lineBreak == std::string_view::npos) {
+      // A plain loop: find_first_of calls memchr on its set for every character.
+      std::size_t lineBreak = start_;
+      while (lineBreak < text_.size() && text_[lineBreak] != '\n' && text_[lineBreak] != '\r') ++lineBreak;
+      if (lineBreak == text_.size()) {
         length_ = text_.size() - start_;
         next_ = text_.size();
         return;
