@@ -16,9 +16,9 @@ namespace {
 
 void PrintError(const std::string& line) { std::cerr << "quillion-cli: " << line << '\n'; }
 
-// Why the puzzle could not be read: the shape conflict, or the rejection
-// lines that the pane would show.
-void ReportUnread(HeadlessPanel& panel, Workbench& wb, const std::string& where) {
+// Why the puzzle could not be read: the shape conflict, the line after the
+// rejection that the pane shows, or else what the reader missed in the text.
+void ReportUnread(HeadlessPanel& panel, Workbench& wb, const std::string& where, std::string_view text) {
   if (!wb.shapeConflict.empty()) {
     PrintError(where + wb.shapeConflict);
     return;
@@ -29,7 +29,7 @@ void ReportUnread(HeadlessPanel& panel, Workbench& wb, const std::string& where)
     if (line.back() == ':' && why.empty()) continue;  // the file's name
     why += (why.empty() ? "" : " ") + line;
   }
-  PrintError(where + (why.empty() ? "no puzzle text" : why));
+  PrintError(where + (why.empty() ? RejectionReason(wb.puzzle, text) : why));
 }
 
 }  // namespace
@@ -38,16 +38,14 @@ bool ReadInputRecords(const CliOptions& o, bool wholeCollection, std::vector<Inp
   HeadlessPanel panel;
   Workbench wb(panel, ClockSeed());
   ApplyOptions(o, panel, wb);
-  bool read = false;
   {
     const InputPhase reading;
     std::string text;
     if (!ReadInput(o.file, text)) return false;
-    read = o.file.empty() ? PastePuzzle(wb, text) : LoadPuzzleText(wb, o.file, text);
-  }
-  if (!read) {
-    ReportUnread(panel, wb, "");
-    return false;
+    if (!(o.file.empty() ? PastePuzzle(wb, text) : LoadPuzzleText(wb, o.file, text))) {
+      ReportUnread(panel, wb, "", text);
+      return false;
+    }
   }
   if (!wholeCollection || wb.collection.empty()) {
     records.push_back({1, CurrentRecord(wb)});
@@ -79,7 +77,7 @@ bool ReadBatchRecords(const CliOptions& options, StandardOutput& out, std::vecto
     RestoreShape(o, panel, wb);
     if (!PastePuzzle(wb, item.text)) {
       out.Flush();
-      ReportUnread(panel, wb, "line " + std::to_string(item.number) + ": ");
+      ReportUnread(panel, wb, "line " + std::to_string(item.number) + ": ", item.text);
       rejected = true;
       continue;
     }

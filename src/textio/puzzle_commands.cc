@@ -119,7 +119,7 @@ ReadOutcome ReadText(Workbench& wb, std::string_view text, const std::optional<R
   if (marked) return PlaceDocument(wb, *marked);
   wb.SyncVariants();
   ReadSummary summary;
-  std::string puzzleString = ReadPuzzleText(SplitLines(text), wb.puzzle, &summary);
+  std::string puzzleString = ReadPuzzleTextOf(text, wb.puzzle, &summary);
   if (ApplyPuzzleText(wb.puzzle, puzzleString)) {
     wb.lastPuzzleString = std::move(puzzleString);
     wb.RecordGivens();
@@ -225,7 +225,7 @@ std::string RejectionReason(const Puzzle& puzzle, std::string_view text) {
     return marked->refusal;
   }
   ReadSummary summary;
-  ReadPuzzleText(SplitLines(text), puzzle, &summary);
+  ReadPuzzleTextOf(text, puzzle, &summary);
   std::string reason = "Wrong format for this boxsize";
   if (summary.cellTokens < puzzle.cellCount) {
     reason += ": " + std::to_string(summary.cellTokens) + " cells where " + std::to_string(puzzle.boxRows) + "x" +

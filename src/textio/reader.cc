@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "textio/text_lines.h"
+
 namespace quillion {
 
 namespace {
@@ -83,10 +85,43 @@ bool IsAboveGridSize(std::string_view piece, int n) {
   return value > n && value <= kMaxGridSize;
 }
 
-// The cell tokens of one line, each followed by a blank, up to a stop word;
-// counts the numbers above n that it skips.
-std::string LineTokens(std::string_view line, int n, std::int64_t& aboveGridSize) {
-  std::string tokens;
+// The cell tokens that the puzzle string keeps, each followed by a blank,
+// and a blank after the tokens of each line. It keeps the first `keep` of
+// them and only counts the rest: they are never placed, and a text as large
+// as the memory allows costs no second copy.
+class TokenSink {
+ public:
+  explicit TokenSink(std::int64_t keep) : keep_(keep) {}
+
+  void Add(std::string_view token) {
+    if (kept_ == keep_) {
+      ++dropped_;
+      return;
+    }
+    text_ += token;
+    text_ += ' ';
+    ++kept_;
+    lineHasTokens_ = true;
+  }
+  void EndLine() {
+    if (lineHasTokens_) text_ += ' ';
+    lineHasTokens_ = false;
+  }
+
+  std::string& Text() { return text_; }
+  std::int64_t Dropped() const { return dropped_; }
+
+ private:
+  std::int64_t keep_;
+  std::int64_t kept_ = 0;
+  std::int64_t dropped_ = 0;
+  bool lineHasTokens_ = false;
+  std::string text_;
+};
+
+// The cell tokens of one line into the sink, up to a stop word; counts the
+// numbers above n that it skips.
+void LineTokens(std::string_view line, int n, std::int64_t& aboveGridSize, TokenSink& sink) {
   bool stopped = false;
   ForEachPiece(line, [&](std::string_view piece) {
     if (stopped || piece.empty()) return;
@@ -99,10 +134,9 @@ std::string LineTokens(std::string_view line, int n, std::int64_t& aboveGridSize
       return;
     }
     if (piece.find('_') != std::string_view::npos || piece == "00") piece = "0";
-    tokens += piece;
-    tokens += ' ';
+    sink.Add(piece);
   });
-  return tokens;
+  sink.EndLine();
 }
 
 // Calls f(token) for every cell token of a puzzle string, in order; a dot is
@@ -131,15 +165,17 @@ int CellValue(std::string_view token, int n) {
 }
 
 // Counts the cell tokens of the puzzle string that stand for a cell (in the
-// one-line form every character is a token), and tells whether the tokens
-// after the first cellCount repeat those before them exactly.
-void SummariseTokens(std::string_view puzzleString, int n, int cellCount, ReadSummary& summary) {
+// one-line form every character is a token) and the dropped ones after
+// them, and tells whether the tokens after the first cellCount repeat those
+// before them exactly.
+void SummariseTokens(std::string_view puzzleString, std::int64_t dropped, int n, int cellCount, ReadSummary& summary) {
   std::vector<int> values;
   ForEachCellToken(puzzleString, [&](std::string_view token) {
     const int value = CellValue(token, n);
     if (value < 0) return;
     if (summary.cellTokens++ < 2 * static_cast<std::int64_t>(cellCount)) values.push_back(value);
   });
+  summary.cellTokens += dropped;
   summary.surplusRepeatsGrid = summary.cellTokens == 2 * static_cast<std::int64_t>(cellCount) &&
                                std::equal(values.begin(), values.begin() + cellCount, values.begin() + cellCount);
 }
@@ -164,15 +200,16 @@ bool IsStatusLine(std::string_view line) {
   return last != std::string_view::npos && line.substr(0, last + 1).ends_with(kEnd);
 }
 
-// The puzzle string of the lines; counts the numbers above the grid size
-// that it skips.
-std::string ReadPuzzleTokens(const std::vector<std::string>& allLines, const Puzzle& puzzle,
-                             std::int64_t& aboveGridSize) {
-  std::vector<std::string_view> lines;
-  lines.reserve(allLines.size());
-  for (const std::string& line : allLines) {
-    if (!IsStatusLine(line)) lines.emplace_back(line);
-  }
+// What ReadPuzzleTokens found besides the puzzle string.
+struct TokenCounts {
+  std::int64_t aboveGridSize = 0;
+  std::int64_t dropped = 0;  // cell tokens past those that the string keeps
+};
+
+// The puzzle string of the lines (any range of them: a list, or TextLines
+// of a whole text), walked twice and never copied.
+template <typename Lines>
+std::string ReadPuzzleTokens(const Lines& lines, const Puzzle& puzzle, TokenCounts& counts) {
   const int n = puzzle.gridSize;
   // Grids of fewer than ten digits may be written one character per cell:
   // short lines are read character by character, and a single line of
@@ -180,20 +217,43 @@ std::string ReadPuzzleTokens(const std::vector<std::string>& allLines, const Puz
   bool characterPerCell = false;
   if (n < 10) {
     const std::size_t shortLine = static_cast<std::size_t>(n + puzzle.boxRows + 3);
-    characterPerCell =
-        std::all_of(lines.begin(), lines.end(), [&](std::string_view l) { return l.size() <= shortLine; });
-    if (!characterPerCell && lines.size() == 1 && lines[0].size() == static_cast<std::size_t>(puzzle.cellCount)) {
-      aboveGridSize =
-          std::count_if(lines[0].begin(), lines[0].end(), [&](char ch) { return ch >= '0' + n + 1 && ch <= '9'; });
-      return EachCharacterFollowedByBlank(lines[0]);
+    std::size_t lineCount = 0;
+    std::string_view onlyLine;
+    characterPerCell = true;
+    for (std::string_view line : lines) {
+      if (IsStatusLine(line)) continue;
+      onlyLine = line;
+      characterPerCell = characterPerCell && line.size() <= shortLine;
+      if (++lineCount > 1 && !characterPerCell) break;
+    }
+    if (!characterPerCell && lineCount == 1 && onlyLine.size() == static_cast<std::size_t>(puzzle.cellCount)) {
+      counts.aboveGridSize =
+          std::count_if(onlyLine.begin(), onlyLine.end(), [&](char ch) { return ch >= '0' + n + 1 && ch <= '9'; });
+      return EachCharacterFollowedByBlank(onlyLine);
     }
   }
-  std::string puzzleString;
+  // Twice the cells: the grid, and a copy of it that the printer may have written under it.
+  TokenSink sink(2 * static_cast<std::int64_t>(puzzle.cellCount));
   for (std::string_view line : lines) {
-    std::string tokens = LineTokens(characterPerCell ? EachCharacterFollowedByBlank(line) : line, n, aboveGridSize);
-    if (tokens.empty()) continue;
-    puzzleString += tokens;
-    puzzleString += ' ';
+    if (IsStatusLine(line)) continue;
+    if (characterPerCell) {
+      LineTokens(EachCharacterFollowedByBlank(line), n, counts.aboveGridSize, sink);
+    } else {
+      LineTokens(line, n, counts.aboveGridSize, sink);
+    }
+  }
+  counts.dropped = sink.Dropped();
+  return std::move(sink.Text());
+}
+
+template <typename Lines>
+std::string ReadLines(const Lines& lines, const Puzzle& puzzle, ReadSummary* summary) {
+  TokenCounts counts;
+  std::string puzzleString = ReadPuzzleTokens(lines, puzzle, counts);
+  if (summary != nullptr) {
+    *summary = ReadSummary{};
+    summary->aboveGridSize = counts.aboveGridSize;
+    SummariseTokens(puzzleString, counts.dropped, puzzle.gridSize, puzzle.cellCount, *summary);
   }
   return puzzleString;
 }
@@ -212,26 +272,16 @@ std::vector<std::string_view> SplitTokens(std::string_view text) {
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n' && text[i] != '\r') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  for (std::string_view line : TextLines(text)) lines.emplace_back(line);
   return lines;
 }
 
 std::string ReadPuzzleText(const std::vector<std::string>& lines, const Puzzle& puzzle, ReadSummary* summary) {
-  std::int64_t aboveGridSize = 0;
-  std::string puzzleString = ReadPuzzleTokens(lines, puzzle, aboveGridSize);
-  if (summary != nullptr) {
-    *summary = ReadSummary{};
-    summary->aboveGridSize = aboveGridSize;
-    SummariseTokens(puzzleString, puzzle.gridSize, puzzle.cellCount, *summary);
-  }
-  return puzzleString;
+  return ReadLines(lines, puzzle, summary);
+}
+
+std::string ReadPuzzleTextOf(std::string_view text, const Puzzle& puzzle, ReadSummary* summary) {
+  return ReadLines(TextLines(text), puzzle, summary);
 }
 
 bool ApplyPuzzleText(Puzzle& puzzle, std::string_view puzzleString) {

@@ -34,8 +34,14 @@ struct ReadSummary {
 // The puzzle string of the lines for the box size of the puzzle; when summary
 // is given, also what ReadSummary tells. The printer's status line (ending in
 // "candidates(pencilmarks).") is passed over as if it were not there, so a
-// printout copied whole reads back as its grid.
+// printout copied whole reads back as its grid. The string keeps the first
+// 2 x cellCount cell tokens (the grid, and a copy that may repeat it), so it
+// stays small whatever the size of the text; the summary counts them all.
 std::string ReadPuzzleText(const std::vector<std::string>& lines, const Puzzle& puzzle, ReadSummary* summary = nullptr);
+
+// The same for the lines of a whole text, walked in place: Load and Paste
+// read a text of any size with no copy of it.
+std::string ReadPuzzleTextOf(std::string_view text, const Puzzle& puzzle, ReadSummary* summary = nullptr);
 
 // Places the digits of the puzzle string on an emptied grid and rebuilds the
 // candidates and counters. Returns false, and leaves the puzzle untouched,

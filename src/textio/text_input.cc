@@ -32,6 +32,9 @@ TextInput ReadTextDescriptor(int fd) {
       input.error = kTooLarge;
       return input;
     }
+    // A file is read into a string of its size: grown by doubling, the
+    // string would hold the text twice while it moves.
+    if (S_ISREG(info.st_mode)) input.text.reserve(static_cast<std::size_t>(info.st_size));
   }
   char chunk[65536];
   for (;;) {

@@ -23,7 +23,7 @@ std::string Classic() {
 std::string Read(int rows, int cols, const std::string& text) {
   Puzzle p;
   p.Resize(rows, cols);
-  if (!ApplyPuzzleText(p, ReadPuzzleText(SplitLines(text), p))) return "rejected";
+  if (!ApplyPuzzleText(p, ReadPuzzleTextOf(text, p))) return "rejected";
   return OneLineForm(p);
 }
 
@@ -153,7 +153,7 @@ std::string Notice(int rows, int cols, const std::string& text) {
   Puzzle p;
   p.Resize(rows, cols);
   ReadSummary summary;
-  ReadPuzzleText(SplitLines(text), p, &summary);
+  ReadPuzzleTextOf(text, p, &summary);
   return IgnoredCellsNotice(p, summary);
 }
 
@@ -201,6 +201,23 @@ TEST(ReaderTest, NoticeOfIgnoredCells) {
       {"too few cells", 3, 3, "53..7....\n", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Notice(c.rows, c.cols, c.text), c.notice) << c.name;
+}
+
+// The puzzle string held every cell token of the text, as large as the
+// text itself; it keeps two grids' worth (enough to tell that the second
+// repeats the first), and the summary still counts them all.
+TEST(ReaderTest, ThePuzzleStringKeepsTwoGridsAndCountsTheRest) {
+  Puzzle p;
+  p.Resize(2, 2);
+  const std::string text = Repeated("1 2 3 4\n", 12);  // three grids of 16
+  for (const std::string& puzzleString : {ReadPuzzleTextOf(text, p), ReadPuzzleText(SplitLines(text), p)}) {
+    EXPECT_EQ(puzzleString, Repeated("1 2 3 4  ", 8));
+  }
+  ReadSummary summary;
+  ReadPuzzleTextOf(text, p, &summary);
+  EXPECT_EQ(summary.cellTokens, 48);
+  EXPECT_FALSE(summary.surplusRepeatsGrid);
+  EXPECT_EQ(IgnoredCellsNotice(p, summary), "Ignored 32 cell tokens after the first 16.");
 }
 
 TEST(ReaderTest, HugeTextsAreReadInOnePass) {

@@ -20,6 +20,7 @@ std::optional<ReadDocument> ReadCandidateGrid(std::string_view text, const ReadC
   bool inGroup = false;
   for (char ch : text) {
     if (ch >= '1' && ch <= '9') {
+      if (!inGroup && masks.size() == 81) return std::nullopt;  // more groups than cells
       if (!inGroup) masks.push_back(0);
       inGroup = true;
       masks.back() |= CandidateMask{1} << (ch - '1');

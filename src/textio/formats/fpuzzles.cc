@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -20,6 +22,13 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr char kTitle[] = "f-puzzles";
 constexpr int kLargestGrid = 16;  // f-puzzles draws grids up to 16x16
+// f-puzzles' own documents nest five levels deep (grid, row, cell, marks)
+// and take under 100 KB for a 16x16 grid with every pencilmark. Beyond these
+// bounds a document is refused before a value is built of it: the walks of
+// a value (dump() among them) recurse, and a value takes ten times or more
+// the memory of its text.
+constexpr int kMaxNesting = 64;
+constexpr std::size_t kMaxJsonBytes = std::size_t{512} << 10;
 
 constexpr char kNonConsecutive[] = "f-puzzles' nonconsecutive rule is not NC+: NC+ also counts N and 1 as consecutive";
 
@@ -101,16 +110,85 @@ ReadDocument Refused(FormatId format, const std::string& why) {
   return {format, {}, "The " + std::string(kTitle) + " puzzle is not read: " + why + "."};
 }
 
+// Whether the value is a whole number from low to high (a number beyond the
+// range of int must not wrap into it).
+bool IsIntegerIn(const Json& value, std::int64_t low, std::int64_t high) {
+  if (!value.is_number_integer()) return false;
+  if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
+    return false;
+  }
+  const std::int64_t number = value.get<std::int64_t>();
+  return number >= low && number <= high;
+}
+
+// The value as a refusal names it: as written when short, else its start.
+std::string Excerpt(const Json& value) {
+  constexpr std::size_t kLongest = 24;
+  std::string text = value.dump();
+  if (text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
+  return text;
+}
+
+// What one pass of the parser finds in a JSON text without building a value
+// of it (the parser keeps its own nesting in a list, not on the stack): how
+// deep it nests, and whether it is an object with "size" and "grid".
+class JsonSurvey : public nlohmann::json_sax<Json> {
+ public:
+  int Deepest() const { return deepest_; }
+  bool HoldsSizeAndGrid() const { return size_ && grid_; }
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return Open(); }
+  bool key(string_t& name) override {
+    if (depth_ == 1 && rootIsObject_) {
+      size_ = size_ || name == "size";
+      grid_ = grid_ || name == "grid";
+    }
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override {
+    if (depth_ == 0) rootIsObject_ = false;
+    return Open();
+  }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool Open() {
+    deepest_ = std::max(deepest_, ++depth_);
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+
+  int depth_ = 0;
+  int deepest_ = 0;
+  bool rootIsObject_ = true;
+  bool size_ = false;
+  bool grid_ = false;
+};
+
 std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
   if (!json.is_object() || !json.contains("size") || !json.contains("grid")) return std::nullopt;
   const Json& sizeValue = json["size"];
   const Json& grid = json["grid"];
-  if (!sizeValue.is_number_integer() || !grid.is_array()) return std::nullopt;
+  if (!IsIntegerIn(sizeValue, 1, kMaxGridSize)) {
+    return Refused(
+        format, "its size " + Excerpt(sizeValue) + " is no grid size here (1 to " + std::to_string(kMaxGridSize) + ")");
+  }
   const int n = sizeValue.get<int>();
-  if (n < 1 || n > kMaxGridSize) return Refused(format, "its size " + sizeValue.dump() + " is no grid size here");
-  if (grid.size() != static_cast<std::size_t>(n) || std::any_of(grid.begin(), grid.end(), [n](const Json& row) {
-        return !row.is_array() || row.size() != static_cast<std::size_t>(n);
-      })) {
+  if (!grid.is_array() || grid.size() != static_cast<std::size_t>(n) ||
+      std::any_of(grid.begin(), grid.end(),
+                  [n](const Json& row) { return !row.is_array() || row.size() != static_cast<std::size_t>(n); })) {
     return Refused(format, "its grid is not " + std::to_string(n) + " rows of " + std::to_string(n) + " cells");
   }
 
@@ -137,7 +215,9 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
     const int r = cell / n, c = cell % n;
     region[static_cast<std::size_t>(cell)] = (r / defaultRows) * (n / defaultCols) + c / defaultCols;
     if (object.is_object() && object.contains("region")) {
-      if (!object["region"].is_number_integer()) return Refused(format, "a cell lies outside every region");
+      if (!IsIntegerIn(object["region"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+        return Refused(format, "a cell lies outside every region");
+      }
       region[static_cast<std::size_t>(cell)] = object["region"].get<int>();
     }
   }
@@ -181,8 +261,8 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
     if (!object.is_object()) continue;
     if (object.contains("value") && IsSet(object["value"]) && object["value"] != 0) {
       const Json& value = object["value"];
-      if (!value.is_number_integer() || value.get<int>() < 1 || value.get<int>() > n) {
-        return Refused(format, "the value " + value.dump() + " of " + CellName(cell, n) + " is no digit 1 to " +
+      if (!IsIntegerIn(value, 1, n)) {
+        return Refused(format, "the value " + Excerpt(value) + " of " + CellName(cell, n) + " is no digit 1 to " +
                                    std::to_string(n));
       }
       record.grid[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(value.get<int>());
@@ -216,14 +296,15 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
 }
 
 // The data of a link: after "load=" up to the end of the query, with the
-// URL's escapes undone ("%2B" is "+", and so is a blank that a "+" became).
-std::string LinkData(std::string_view text) {
+// URL's escapes undone ("%2B" is "+", and so is a blank that a "+" became):
+// a view into the text, or into decoded where there was something to undo.
+std::string_view LinkData(std::string_view text, std::string& decoded) {
   std::string_view data = Trimmed(text);
   if (const std::size_t load = data.find("load="); load != std::string_view::npos) {
     data.remove_prefix(load + 5);
     data = data.substr(0, data.find_first_of("&#\r\n\t"));
   }
-  std::string decoded;
+  if (data.find_first_of("% ") == std::string_view::npos) return data;
   for (std::size_t i = 0; i < data.size(); ++i) {
     if (data[i] == '%' && i + 2 < data.size() && std::isxdigit(static_cast<unsigned char>(data[i + 1])) &&
         std::isxdigit(static_cast<unsigned char>(data[i + 2]))) {
@@ -295,6 +376,32 @@ OrderedJson JsonOfRecord(const PuzzleRecord& record) {
   return json;
 }
 
+// The record of a JSON text (trimmed, from "{"), or nothing when it is no
+// JSON or holds no f-puzzles grid.
+std::optional<ReadDocument> DocumentOfJson(std::string_view json, FormatId format) {
+  JsonSurvey survey;
+  if (!Json::sax_parse(json, &survey) || !survey.HoldsSizeAndGrid()) return std::nullopt;
+  if (survey.Deepest() > kMaxNesting) {
+    return Refused(format, "its JSON nests deeper than " + std::to_string(kMaxNesting) + " levels");
+  }
+  if (json.size() > kMaxJsonBytes) {
+    return Refused(format, "its JSON is larger than " + std::to_string(kMaxJsonBytes >> 10) + " KB");
+  }
+  const Json parsed = Json::parse(json, nullptr, false);
+  if (parsed.is_discarded()) return std::nullopt;
+  return RecordOfJson(parsed, format);
+}
+
+// A link to f-puzzles: one line with the query's "load=" (at the start, or
+// after "?" or "&").
+bool IsLink(std::string_view text) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) return false;
+  for (std::size_t at = text.find("load="); at != std::string_view::npos; at = text.find("load=", at + 1)) {
+    if (at == 0 || text[at - 1] == '?' || text[at - 1] == '&') return true;
+  }
+  return false;
+}
+
 std::string Refusal(const PuzzleRecord& record) {
   if (record.GridSize() > kLargestGrid) {
     const std::string side = std::to_string(record.GridSize());
@@ -309,20 +416,23 @@ std::string Refusal(const PuzzleRecord& record) {
 std::optional<ReadDocument> ReadFPuzzles(std::string_view text, const ReadContext&) {
   const std::string_view trimmed = Trimmed(text);
   if (trimmed.empty() || trimmed.front() != '{') return std::nullopt;
-  const Json json = Json::parse(trimmed, nullptr, false);
-  if (json.is_discarded()) return std::nullopt;
-  return RecordOfJson(json, FormatId::FPuzzles);
+  return DocumentOfJson(trimmed, FormatId::FPuzzles);
 }
 
 std::optional<ReadDocument> ReadFPuzzlesLink(std::string_view text, const ReadContext&) {
   const std::string_view trimmed = Trimmed(text);
-  const bool link = trimmed.find("load=") != std::string_view::npos;
-  if (!link && (trimmed.size() < 16 || !IsBase64Text(trimmed))) return std::nullopt;
-  const std::optional<std::string> json = LzDecompressFromBase64(LinkData(trimmed));
-  if (!json || Trimmed(*json).empty() || Trimmed(*json).front() != '{') return std::nullopt;
-  const Json parsed = Json::parse(*json, nullptr, false);
-  if (parsed.is_discarded()) return std::nullopt;
-  return RecordOfJson(parsed, FormatId::FPuzzlesLink);
+  const bool holdsLoad = trimmed.find("load=") != std::string_view::npos;
+  if (!holdsLoad && (trimmed.size() < 16 || !IsBase64Text(trimmed))) return std::nullopt;
+  std::string decoded;
+  const std::optional<std::string> json = LzDecompressFromBase64(LinkData(trimmed, decoded));
+  std::optional<ReadDocument> document;
+  if (json && !Trimmed(*json).empty() && Trimmed(*json).front() == '{') {
+    document = DocumentOfJson(Trimmed(*json), FormatId::FPuzzlesLink);
+  }
+  if (document || !IsLink(trimmed)) return document;
+  // A link that holds no puzzle says why: no other reader takes it.
+  if (!json) return Refused(FormatId::FPuzzlesLink, "its link's data is no lz-string compressed text");
+  return Refused(FormatId::FPuzzlesLink, "its link's data holds no f-puzzles JSON (\"size\" and \"grid\")");
 }
 
 WrittenDocument WriteFPuzzles(const PuzzleRecord& record) {

@@ -22,11 +22,13 @@
 
 namespace quillion {
 
-// The text as f-puzzles JSON: an object with "size" and "grid".
+// The text as f-puzzles JSON: an object with "size" and "grid". One that
+// nests deeper or is larger than f-puzzles' own ever are is refused.
 std::optional<ReadDocument> ReadFPuzzles(std::string_view text, const ReadContext& context);
 
 // The text as a link (anything with "load=" before the data) or as the bare
-// compressed data.
+// compressed data. A link of one line that holds no puzzle is refused, and
+// says why.
 std::optional<ReadDocument> ReadFPuzzlesLink(std::string_view text, const ReadContext& context);
 
 // Plain JSON on one line.

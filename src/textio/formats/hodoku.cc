@@ -11,10 +11,12 @@ namespace {
 
 constexpr char kTitle[] = "HoDoKu library line";
 
+// The first five fields of the line (those that are read) and the rest as a sixth.
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
   std::size_t start = 0;
-  for (std::size_t colon = line.find(':'); colon != std::string_view::npos; colon = line.find(':', start)) {
+  for (std::size_t colon = line.find(':'); colon != std::string_view::npos && fields.size() < 5;
+       colon = line.find(':', start)) {
     fields.push_back(line.substr(start, colon - start));
     start = colon + 1;
   }
@@ -89,17 +91,18 @@ std::optional<PuzzleRecord> PuzzleOfLine(std::string_view line, const ReadContex
 }  // namespace
 
 std::optional<ReadDocument> ReadHodoku(std::string_view text, const ReadContext& context) {
-  std::vector<std::string_view> lines;
+  ReadDocument document{FormatId::Hodoku, {}, ""};
+  bool firstLine = true;
   for (std::string_view raw : TextLines(text)) {
     const std::string_view line = Trimmed(raw);
-    if (!line.empty() && line.front() != '#') lines.push_back(line);
-  }
-  if (lines.empty() || lines.front().front() != ':') return std::nullopt;
-  if (context.boxRows * context.boxCols != 9) {
-    return ReadDocument{FormatId::Hodoku, {}, NineByNineNeeded(context, kTitle)};
-  }
-  ReadDocument document{FormatId::Hodoku, {}, ""};
-  for (std::string_view line : lines) {
+    if (line.empty() || line.front() == '#') continue;
+    if (firstLine) {
+      if (line.front() != ':') return std::nullopt;
+      if (context.boxRows * context.boxCols != 9) {
+        return ReadDocument{FormatId::Hodoku, {}, NineByNineNeeded(context, kTitle)};
+      }
+      firstLine = false;
+    }
     std::optional<PuzzleRecord> record = PuzzleOfLine(line, context);
     if (!record) {
       if (document.puzzles.empty() && !context.named) return std::nullopt;
@@ -110,6 +113,7 @@ std::optional<ReadDocument> ReadHodoku(std::string_view text, const ReadContext&
     }
     document.puzzles.push_back(std::move(*record));
   }
+  if (firstLine) return std::nullopt;
   return document;
 }
 

@@ -31,8 +31,9 @@ bool IsRuleLine(std::string_view line) {
 }
 
 // The cell characters of a line, or false when a piece between blanks is
-// longer than one character (a number, a word).
-bool LineCells(std::string_view line, std::string& cells) {
+// longer than one character (a number, a word) or cells would hold more than
+// most (no grid of the size).
+bool LineCells(std::string_view line, std::string& cells, std::size_t most) {
   const bool blanks = std::any_of(line.begin(), line.end(), [](char ch) { return ch == ' ' || ch == '\t'; });
   std::size_t pieceLength = 0;
   for (char ch : line) {
@@ -41,7 +42,7 @@ bool LineCells(std::string_view line, std::string& cells) {
       continue;
     }
     if (ch == '|') continue;
-    if (blanks && ++pieceLength > 1) return false;
+    if ((blanks && ++pieceLength > 1) || cells.size() == most) return false;
     cells += ch;
   }
   return true;
@@ -55,7 +56,7 @@ std::optional<ReadDocument> ReadLetters(std::string_view text, const ReadContext
   std::string cells;
   for (std::string_view line : TextLines(text)) {
     if (IsRuleLine(line)) continue;
-    if (!LineCells(line, cells)) return std::nullopt;
+    if (!LineCells(line, cells, static_cast<std::size_t>(n * n))) return std::nullopt;
   }
   if (cells.size() != static_cast<std::size_t>(n * n)) return std::nullopt;
   PuzzleRecord record = RecordFor(context);

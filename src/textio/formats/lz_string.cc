@@ -10,8 +10,10 @@ namespace quillion {
 
 namespace {
 
-// No puzzle comes near this (a 16x16 grid with every pencilmark is under 100 000).
-constexpr std::size_t kMaxDecompressedUnits = std::size_t{16} << 20;
+// No puzzle comes near this (f-puzzles writes a 16x16 grid with every
+// pencilmark in under 100 000); the bound keeps a hostile stream, whose
+// output may grow as the square of its length, to a few megabytes.
+constexpr std::size_t kMaxDecompressedUnits = std::size_t{1} << 18;
 
 constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
@@ -200,29 +202,37 @@ std::optional<std::string> LzDecompressFromBase64(std::string_view base64) {
     return bits;
   };
 
-  std::vector<std::u16string> dictionary = {u"\0", u"\1", u"\2"};
+  // Every phrase of the dictionary is a piece of the result (a literal where
+  // it was appended, a new phrase as the last one and the unit after it), so
+  // the dictionary keeps where each stands: eight bytes a phrase.
+  struct Phrase {
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+  };
+  std::vector<Phrase> dictionary(3);  // codes 0, 1 and 2 stand for no phrase
   std::uint32_t enlargeIn = 4;
   int numBits = 3;
   std::u16string result;
-  std::u16string w;
   switch (readBits(2)) {
     case 0:
-      w = std::u16string(1, static_cast<char16_t>(readBits(8)));
+      result += static_cast<char16_t>(readBits(8));
       break;
     case 1:
-      w = std::u16string(1, static_cast<char16_t>(readBits(16)));
+      result += static_cast<char16_t>(readBits(16));
       break;
     default:
       return std::nullopt;
   }
-  dictionary.push_back(w);
-  result = w;
+  dictionary.push_back({0, 1});
+  Phrase w{0, 1};
   for (;;) {
     if (index > base64.size()) return std::nullopt;
     std::uint32_t code = readBits(numBits);
+    const auto end = static_cast<std::uint32_t>(result.size());
+    Phrase entry{end, 1};
     if (code == 0 || code == 1) {
-      dictionary.emplace_back(1, static_cast<char16_t>(readBits(code == 0 ? 8 : 16)));
-      code = static_cast<std::uint32_t>(dictionary.size() - 1);
+      result += static_cast<char16_t>(readBits(code == 0 ? 8 : 16));
+      dictionary.push_back(entry);
       --enlargeIn;
     } else if (code == 2) {
       return Utf8Of(result);
@@ -231,21 +241,21 @@ std::optional<std::string> LzDecompressFromBase64(std::string_view base64) {
       enlargeIn = std::uint32_t{1} << numBits;
       ++numBits;
     }
-    std::u16string entry;
-    if (code < dictionary.size()) {
-      entry = dictionary[code];
-    } else if (code == dictionary.size()) {
-      entry = w + w[0];
-    } else {
-      return std::nullopt;
+    if (code > 2) {
+      if (code > dictionary.size()) return std::nullopt;
+      // A known phrase, or the one about to be made: the last and its first unit.
+      const Phrase source = code < dictionary.size() ? dictionary[code] : Phrase{w.start, w.length + 1};
+      entry.length = source.length;
+      for (std::uint32_t k = 0; k < source.length; ++k) {
+        // The phrase being made ends in its own first unit, appended just before.
+        result += result[source.start + (source.start + k < end ? k : 0)];
+      }
     }
-    result += entry;
-    // Every phrase of the dictionary stands in the result, so bounding the
-    // result bounds the memory that a malformed stream can claim.
+    // Bounding the result bounds the dictionary too.
     if (result.size() > kMaxDecompressedUnits) return std::nullopt;
-    dictionary.push_back(w + entry[0]);
+    dictionary.push_back({w.start, w.length + 1});  // the last phrase and the entry's first unit, right after it
     --enlargeIn;
-    w = std::move(entry);
+    w = entry;
     if (enlargeIn == 0) {
       enlargeIn = std::uint32_t{1} << numBits;
       ++numBits;

@@ -9,6 +9,7 @@
 
 #include "model/puzzle_record.h"
 #include "textio/formats/format.h"
+#include "textio/text_lines.h"  // the readers walk lines with TextLines
 
 namespace quillion {
 
@@ -57,9 +58,6 @@ std::string CannotHold(std::string_view title, std::string_view what);
 // The refusal of a format for classic grids of one size (9x9 for most) when
 // the record is not one: its box size or its rules. Empty when it fits.
 std::string ClassicRefusal(const PuzzleRecord& record, std::string_view title, int boxRows, int boxCols);
-
-// The lines of a text, "\n", "\r\n" or "\r" ending each.
-std::vector<std::string_view> TextLines(std::string_view text);
 
 // The text without blanks, tabs and line breaks at either end.
 std::string_view Trimmed(std::string_view text);

@@ -62,14 +62,13 @@ ReadDocument Refused(const std::string& why) { return {FormatId::Sdk, {}, why}; 
 }  // namespace
 
 std::optional<ReadDocument> ReadSdk(std::string_view text, const ReadContext& context) {
-  const std::vector<std::string_view> lines = TextLines(text);
   std::vector<PuzzleNote> notes;
   std::vector<std::string_view> rows;
   bool marked = false;
   bool strayLine = false;
   bool inPuzzleSection = false;
   bool sections = false;
-  for (std::string_view raw : lines) {
+  for (std::string_view raw : TextLines(text)) {
     const std::string_view line = Trimmed(raw);
     if (line.empty()) continue;
     if (line.front() == '[') {

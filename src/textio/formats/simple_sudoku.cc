@@ -136,8 +136,8 @@ std::optional<ReadDocument> ReadSimpleSudoku(std::string_view text, const ReadCo
     const std::string_view line = Trimmed(raw);
     if (IsFrameLine(line)) {
       framed = true;
-    } else if (!line.empty() && line.front() == '|' && !IsRuleLine(line)) {
-      rows.push_back(line);
+    } else if (!line.empty() && line.front() == '|' && !IsRuleLine(line) && rows.size() < 10) {
+      rows.push_back(line);  // a tenth row is kept only to tell that there are more than nine
     }
   }
   if (!framed && !context.named) return std::nullopt;

@@ -15,7 +15,9 @@ constexpr char kTitle[] = "Sukaku pencilmark string";
 std::optional<ReadDocument> ReadSukaku(std::string_view text, const ReadContext& context) {
   std::string marks;
   for (char ch : text) {
-    if (!IsBlank(ch)) marks += ch;
+    if (IsBlank(ch)) continue;
+    if (marks.size() == 729) return std::nullopt;  // more than 81 cells of nine
+    marks += ch;
   }
   if (marks.size() != 729) return std::nullopt;
   std::vector<CandidateMask> masks(81, 0);
