@@ -137,6 +137,15 @@ TEST_F(HostileInputTest, NumbersBeyondEveryRangeAreNamedNotWrapped) {
   for (const Case& c : cases) EXPECT_EQ(Rejection(c.text), c.reason) << c.text.substr(0, 60);
 }
 
+// A pencil mark beyond int's range is no digit, not the digit it wraps to.
+TEST_F(HostileInputTest, PencilMarksBeyondEveryRangeAreNoDigits) {
+  const std::string text = R"({"size":2,"grid":[[{"centerPencilMarks":[4294967297,2]},{}],[{},{}]]})";
+  const std::optional<ReadDocument> read = ReadFPuzzles(text, ReadContext{1, 2, {}, false});
+  ASSERT_TRUE(read && read->refusal.empty() && read->puzzles.size() == 1);
+  ASSERT_FALSE(read->puzzles[0].candidates.empty());
+  EXPECT_EQ(read->puzzles[0].candidates[0], CandidateMask{2});
+}
+
 // A link whose data is noise gave the rejection lines and no reason.
 TEST_F(HostileInputTest, ALinkThatHoldsNoPuzzleSaysWhy) {
   std::mt19937 random(7);

@@ -276,7 +276,7 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
       if (!object.contains(key) || !object[key].is_array() || object[key].empty()) continue;
       CandidateMask mask = 0;
       for (const Json& digit : object[key]) {
-        if (digit.is_number_integer() && digit.get<int>() >= 1 && digit.get<int>() <= n) {
+        if (IsIntegerIn(digit, 1, n)) {
           mask |= CandidateMask{1} << (digit.get<int>() - 1);
         }
       }
