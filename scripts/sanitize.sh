@@ -24,7 +24,7 @@ flags="-O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-re
 # libraries need a dynamic link. The benchmarks are no tests.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DQUILLION_STATIC_SAT=OFF -DQUILLION_BUILD_BENCH=OFF -DQUILLION_BUILD_APP="$window" \
+  -DQUILLION_SANITIZED=ON -DQUILLION_STATIC_SAT=OFF -DQUILLION_BUILD_BENCH=OFF -DQUILLION_BUILD_APP="$window" \
   ${QUILLION_WERROR:+-DQUILLION_WERROR=$QUILLION_WERROR} >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 
