@@ -29,7 +29,7 @@
 #include "generate/default_grid.h"
 #include "generate/random_grid.h"
 #include "generate/shuffle.h"
-#include "generate/tallies.h"
+#include "model/tallies.h"
 #include "shell/controls.h"
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"

@@ -1,6 +1,6 @@
 #include "generate/check_solution.h"
 
-#include "generate/tallies.h"
+#include "model/tallies.h"
 
 namespace quillion {
 

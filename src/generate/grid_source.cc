@@ -5,7 +5,7 @@
 #include "generate/grid_random.h"
 #include "generate/random_fill.h"
 #include "generate/sat_grid.h"
-#include "generate/tallies.h"
+#include "model/tallies.h"
 
 namespace quillion {
 

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <string>
 
-#include "generate/elapsed_time.h"
 #include "generate/shuffle.h"
-#include "generate/tallies.h"
+#include "model/tallies.h"
 #include "shell/abort_caption.h"
 #include "shell/controls.h"
+#include "shell/elapsed_time.h"
 #include "textio/printer.h"
 
 namespace quillion {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "deduce/driver.h"
-#include "generate/elapsed_time.h"
 #include "generate/snapshot.h"
 #include "generate/symmetry.h"
+#include "shell/elapsed_time.h"
 
 namespace quillion {
 

@@ -6,8 +6,8 @@
 
 #include "cnf/blocking_clause.h"
 #include "deduce/driver.h"
-#include "generate/elapsed_time.h"
 #include "generate/symmetry.h"
+#include "shell/elapsed_time.h"
 #include "solver/solver_messages.h"
 #include "solver/solver_run.h"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "generate/tallies.h"
 #include "model/houses.h"
+#include "model/tallies.h"
 #include "solver/solver_messages.h"
 
 namespace quillion {

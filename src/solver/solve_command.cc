@@ -4,12 +4,12 @@
 
 #include "cnf/blocking_clause.h"
 #include "deduce/driver.h"
-#include "generate/elapsed_time.h"
+#include "model/validate_grid.h"
 #include "shell/abort_caption.h"
 #include "shell/controls.h"
+#include "shell/elapsed_time.h"
 #include "solver/solver_messages.h"
 #include "solver/solver_run.h"
-#include "solver/validate_grid.h"
 #include "textio/printer.h"
 
 namespace quillion {

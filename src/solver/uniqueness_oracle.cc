@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cnf/cnf_encoder.h"
-#include "generate/tallies.h"
+#include "model/tallies.h"
 #include "solver/answer_check.h"
 #include "solver/solver_messages.h"
 

@@ -11,8 +11,8 @@
 
 #include "commands/command_table.h"
 #include "generate/shuffle.h"
-#include "generate/tallies.h"
 #include "grid_test_support.h"
+#include "model/tallies.h"
 #include "shell/controls.h"
 #include "textio/printer.h"
 

@@ -1,4 +1,4 @@
-#include "generate/elapsed_time.h"
+#include "shell/elapsed_time.h"
 
 #include <charconv>
 #include <clocale>

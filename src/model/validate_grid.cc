@@ -1,4 +1,4 @@
-#include "solver/validate_grid.h"
+#include "model/validate_grid.h"
 
 #include <vector>
 

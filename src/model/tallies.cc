@@ -1,4 +1,4 @@
-#include "generate/tallies.h"
+#include "model/tallies.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The error tallies, the shuffle and the elapsed-time text.
-#include "generate/tallies.h"
+#include "model/tallies.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <random>
 #include <set>
 
-#include "generate/elapsed_time.h"
 #include "generate/shuffle.h"
+#include "shell/elapsed_time.h"
 #include "shell/headless_panel.h"
 #include "support/reference_solver.h"
 
