@@ -24,7 +24,8 @@ int RunPdf(const CliOptions& o, StandardOutput& out) {
     std::cerr << "quillion-cli: " << refusal << ": nothing written\n";
     return 2;
   }
-  PrepareBooklet(puzzles, o.solutions, [] { return StopRequested(); });
+  PrepareBooklet(
+      puzzles, o.solutions, [] { return StopRequested(); }, &SessionBell());
   if (const int signal = StopSignal(); signal != 0 && signal != SIGPIPE) return SignalStatus(signal);
 
   // Fonts and the painter need a QGuiApplication; the offscreen platform

@@ -1,5 +1,6 @@
 #include "grade/solution_check.h"
 
+#include "cnf/cnf_encoder.h"
 #include "solver/embedded_solver.h"
 #include "solver/grid_search.h"
 
@@ -40,8 +41,13 @@ SolutionCheck CheckSolutions(const Puzzle& puzzle, GridSearch& search, const std
     case SolutionCount::Unknown:
       break;
   }
+  AtMostOneForm form = AtMostOneForm::Pairwise;
+  if (CountClauses(puzzle, form) > kMaxFormulaClauses) {
+    form = AtMostOneForm::Compact;
+    if (CountClauses(puzzle, form) > kMaxFormulaClauses) return {Solutions::Unsettled, {}};
+  }
   EmbeddedSolver solver;
-  solver.Load(puzzle, /*searchFirst=*/false);
+  solver.Load(puzzle, /*searchFirst=*/false, form, stop);
   EmbeddedSolver::Result first = solver.Solve(stop);
   if (first == EmbeddedSolver::Result::Stopped) return {Solutions::Stopped, {}};
   if (first == EmbeddedSolver::Result::Unsatisfiable) return {Solutions::None, {}};
