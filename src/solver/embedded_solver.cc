@@ -29,11 +29,15 @@ class StopAsker final : public CaDiCaL::Terminator {
   const std::function<bool()>& stop_;
 };
 
-// An instance of more clauses is freed, and solved, on a thread of its own.
-// CaDiCaL frees a million of them in some 100 ms, and it looks at its
-// terminator only between the steps of its search: some take as long (the
-// garbage collection of a reduce), a second and more on ten million clauses.
-constexpr std::int64_t kLargeInstanceClauses = 1'000'000;
+// An instance of more clauses is freed on a thread of its own: CaDiCaL
+// frees a million of them in some 100 ms.
+constexpr std::int64_t kFreeAsideClauses = 250'000;
+// An instance of more clauses is solved on a thread of its own: CaDiCaL
+// looks at its terminator only between the steps of its search, and some
+// take long (the garbage collection of a reduce: a second and more on ten
+// million clauses). The reduction's kept rules (kMaxKeptRuleClauses) stay
+// below, so that its thousands of short questions start no thread.
+constexpr std::int64_t kSolveAsideClauses = 1'000'000;
 
 // How often a solve on a thread of its own asks its stop.
 constexpr std::chrono::milliseconds kAsideStopPoll{10};
@@ -51,7 +55,7 @@ namespace {
 // for (the end of the program ends it too). Without a thread, here.
 template <typename Instance>
 void FreeAside(std::unique_ptr<Instance> instance) {
-  if (instance == nullptr || instance->clauses <= kLargeInstanceClauses) return;
+  if (instance == nullptr || instance->clauses <= kFreeAsideClauses) return;
   try {
     std::thread([dropped = std::move(instance)]() mutable { dropped.reset(); }).detach();
   } catch (const std::system_error&) {
@@ -234,7 +238,7 @@ EmbeddedSolver::Result EmbeddedSolver::Solve(const std::function<bool()>& stop) 
     return Result::Satisfiable;
   }
   if (loadStopped_ || instance_ == nullptr) return Result::Stopped;
-  if (stop && instance_->clauses > kLargeInstanceClauses) return SolveAside(stop);
+  if (stop && instance_->clauses > kSolveAsideClauses) return SolveAside(stop);
   CaDiCaL::Solver& solver = instance_->solver;
   int result = 0;
   if (stop) {

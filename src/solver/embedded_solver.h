@@ -55,8 +55,8 @@ class EmbeddedSolver final : public ClauseSink {
   bool LoadStopped() const { return loadStopped_; }
   // Whether Reset has started a formula since construction or Clear.
   bool HasFormula() const;
-  // Drops the formula and its memory. An instance of more than a million
-  // clauses takes CaDiCaL a second or more to free: such an instance is
+  // Drops the formula and its memory. An instance of millions of clauses
+  // takes CaDiCaL a second or more to free: one of more than 250,000 is
   // freed on a thread of its own, here and wherever one is dropped, so that
   // a command that drops it (a stop, the end of the program) does not wait.
   void Clear();
