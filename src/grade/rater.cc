@@ -228,11 +228,17 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
 }
 
 Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds budget) {
-  Start(position, /*lines=*/true, budget.count() >= 0 ? budget : DefaultBudget(position.gridSize));
+  const auto whole = budget.count() >= 0 ? budget : DefaultBudget(position.gridSize);
+  const Clock::time_point deadline = Clock::now() + whole;
+  // The count of the solutions has half the budget, the techniques the rest.
+  // A count that is not settled (in time, or at all) leaves them to try:
+  // only a position without a solution changes the answer.
+  Start(position, /*lines=*/true, whole / 2);
   Hint hint;
-  // A count that is not settled (in time, or at all) leaves the techniques
-  // to try: only a position without a solution changes the answer.
   const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
+  panel_.deadline = deadline;
+  panel_.Restart();
+  scratch_.stopRequested = false;  // a user's stop is the user workbench's
   if (StopRequested()) {
     hint.outcome = HintOutcome::Stopped;
   } else if (solutions.count == Solutions::None) {

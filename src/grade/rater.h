@@ -113,7 +113,7 @@ class Rater {
   };
   // The step the rater would take next from the position (its candidates
   // rebuilt from its grid); the position is not changed. It has the time
-  // budget of a rating.
+  // budget of a rating, half of it for the count of the solutions.
   Hint NextStep(const Puzzle& position, std::chrono::milliseconds budget = std::chrono::milliseconds(-1));
 
  private:
