@@ -134,6 +134,9 @@ bool Rater::TakeStep(RatedStep& step) {
   std::optional<std::pair<Puzzle, RatedStep>> best;
   for (const Rung& rung : rungs_) {
     if (best && rung.LeastValue() >= best->second.value) break;
+    // A stop or the end of the budget: the rater's own steps over every
+    // house look at neither, and take a tenth of a second each at 441x441.
+    if (scratch_.PollStopRequest()) break;
     if (!start && rung.minNodes > 0) start = pz;
     if (start && changed) pz = *start;
     changed = false;

@@ -41,11 +41,12 @@ SolutionCheck CheckSolutions(const Puzzle& puzzle, GridSearch& search, const std
     case SolutionCount::Unknown:
       break;
   }
-  AtMostOneForm form = AtMostOneForm::Pairwise;
-  if (CountClauses(puzzle, form) > kMaxFormulaClauses) {
-    form = AtMostOneForm::Compact;
-    if (CountClauses(puzzle, form) > kMaxFormulaClauses) return {Solutions::Unsettled, {}};
-  }
+  // The compact form is never the larger, so it tells first whether the
+  // formula fits at all (a count takes a third of a second at 441x441).
+  if (CountClauses(puzzle, AtMostOneForm::Compact) > kMaxFormulaClauses) return {Solutions::Unsettled, {}};
+  const AtMostOneForm form = CountClauses(puzzle, AtMostOneForm::Pairwise) > kMaxFormulaClauses
+                                 ? AtMostOneForm::Compact
+                                 : AtMostOneForm::Pairwise;
   EmbeddedSolver solver;
   solver.Load(puzzle, /*searchFirst=*/false, form, stop);
   EmbeddedSolver::Result first = solver.Solve(stop);

@@ -265,8 +265,8 @@ TEST(Rater, TheTimeBudgetCoversTheCountOfTheSolutions) {
     milliseconds budget;  // negative: the default
   } cases[] = {
       {10, false, milliseconds(300)},  // the count takes CaDiCaL seconds
-      {10, true, milliseconds(300)},
-      {15, false, milliseconds(-1)},  // over 40 million clauses even in the compact form
+      {10, true, milliseconds(1)},     // the count cut at once, and no time left for the techniques
+      {15, false, milliseconds(-1)},   // over 40 million clauses even in the compact form
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.box * c.box) + (c.hint ? " hint" : " rating"));
