@@ -47,6 +47,7 @@ TForm1::TForm1(QWidget* parent)
       workbench_(*this, ClockSeed()),
       chooseFile_(OpenPuzzleFileDialog) {
   setWindowTitle(QStringLiteral("Quillion 0.98"));
+  workbench_.ListenTo(&bell_);
   gridPane_ = new GridPane(workbench_);
   form_.panes->addWidget(gridPane_);
   // Ctrl+Z and Ctrl+Y work wherever the focus is in the window.

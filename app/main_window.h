@@ -10,6 +10,7 @@
 #include "busy_controls.h"
 #include "form_layout.h"
 #include "shell/panel.h"
+#include "shell/stop_bell.h"
 #include "shell/workbench.h"
 
 class QAbstractButton;
@@ -83,6 +84,9 @@ class TForm1 : public QWidget, public Panel {
   PaneWriter* paneWriter_;
   PastePopup* popupMenu1_;
   BusyControls busyControls_;
+  // Long commands let events run whenever it rings, every 100 ms.
+  StopBell bell_;
+  BellTicker ticker_{bell_, kBellTick};
   Workbench workbench_;
   FileChooser chooseFile_;
   GridPane* gridPane_ = nullptr;

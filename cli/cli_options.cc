@@ -47,14 +47,15 @@ constexpr char kRateDetails[] =
     "  Rating 4.2 (Expert), score 1234, deciding step: XY-Wing\n"
     "The score is the sum of the step values in tenths. Levels: Easy below 1.5, Medium 1.5-2.4, Hard 2.5-3.7, "
     "Expert 3.8-4.9, Extreme 5.0 and up. A puzzle the techniques cannot finish is rated by a search measure, marked "
-    "with a trailing + and the deciding step search. A puzzle without a solution or with several is not rated.\n"
+    "with a trailing + and the deciding step search. A puzzle without a solution or with several is not rated, "
+    "nor one whose solutions are not counted within the time budget (30 s at 9x9, 10 s above).\n"
     "With --batch, one line per puzzle: RATING<TAB>LEVEL<TAB>SCORE<TAB>TECHNIQUE<TAB>PUZZLE, or unsolvable, "
-    "multiple or rejected, a tab and the puzzle. Ctrl+C stops the rating.";
+    "multiple, unsettled or rejected, a tab and the puzzle. Ctrl+C stops the rating.";
 constexpr char kHintDetails[] =
     "Prints the log line of the step that the rater would take next from the position in FILE (givens and digits "
     "placed since; candidates rebuilt from them). Nothing is applied. A solved position, one without a solution (a "
-    "digit in the grid is wrong) and one the techniques cannot advance each get a line saying so. With --batch, one "
-    "such line per position.";
+    "digit in the grid is wrong), one the techniques cannot advance, and one where they find no step within the "
+    "rating's time budget each get a line saying so. With --batch, one such line per position.";
 constexpr char kGenerateDetails[] =
     "Makes K puzzles whose rating (as rate gives it) lies in the band: each from a random grid, reduced to a minimal "
     "puzzle under the symmetry as reduce-sat --batch reduces, then rated; a puzzle outside the band is dropped and "

@@ -59,6 +59,8 @@ int RunSingle(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, Standard
 }  // namespace
 
 int RunSession(const CliOptions& options, StandardOutput& out) {
+  // Events every 100 ms in every long loop: the rater's time budget is looked at there.
+  const BellTicker ticker(SessionBell(), kBellTick);
   if (options.command == "convert") return RunConvert(options, out);
   if (options.command == "pdf") return RunPdf(options, out);
   if (options.batch) return RunBatch(options, out);

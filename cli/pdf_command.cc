@@ -41,7 +41,8 @@ int RunPdf(const CliOptions& o, StandardOutput& out) {
     std::cerr << "quillion-cli: cannot write " << o.output << ": " << refusal << '\n';
     return 1;
   }
-  PrepareBooklet(puzzles, o.solutions, [] { return StopRequested(); });
+  PrepareBooklet(
+      puzzles, o.solutions, [] { return StopRequested(); }, &SessionBell());
   if (const int status = StopStatus(); status != 0) return status;
 
   // Fonts and the painter need a QGuiApplication; the offscreen platform

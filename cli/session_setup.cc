@@ -28,6 +28,7 @@ void SetSizeLimit(Panel& panel, Control spinEdit, int value) {
 }  // namespace
 
 void StopWhenAsked(HeadlessPanel& panel, Workbench& wb) {
+  wb.ListenTo(&SessionBell());
   panel.OnEveryEvent([&wb, seen = 0]() mutable {
     const int now = StopCount();
     if (now == seen) return;

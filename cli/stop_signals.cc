@@ -15,11 +15,13 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
 std::atomic<int> firstSignal{0};
 std::atomic<int> stops{0};
 std::atomic<bool> readingInput{false};
+StopBell bell;
 
 void OnStopSignal(int signal) {
   int none = 0;
   firstSignal.compare_exchange_strong(none, signal);
   stops.fetch_add(1);
+  bell.Ring();
   if (readingInput.load()) ::_exit(SignalStatus(signal));
 }
 
@@ -40,7 +42,12 @@ bool StopRequested() { return stops.load() > 0; }
 
 int StopCount() { return stops.load(); }
 
-void RequestStop() { stops.fetch_add(1); }
+void RequestStop() {
+  stops.fetch_add(1);
+  bell.Ring();
+}
+
+StopBell& SessionBell() { return bell; }
 
 InputPhase::InputPhase() {
   readingInput.store(true);

@@ -7,6 +7,8 @@
 // cleaning up: a signal then ends the program at once.
 #pragma once
 
+#include "shell/stop_bell.h"
+
 namespace quillion::cli {
 
 // Installs the handlers; once, before any session starts.
@@ -23,6 +25,11 @@ int StopCount();
 
 // A stop from inside the program (standard output cannot be written).
 void RequestStop();
+
+// The bell that every stop rings, and a ticker while the sessions run
+// (RunSession): the sessions' workbenches listen to it, so that their long
+// loops let events run, and click the stop, as soon as one comes.
+StopBell& SessionBell();
 
 // The exit status after the signal: 128 + its number.
 inline int SignalStatus(int signal) { return 128 + signal; }

@@ -24,7 +24,8 @@ namespace {
 struct BookletBench {
   HeadlessPanel panel;
   Workbench wb{panel, 1};
-  explicit BookletBench(const std::function<bool()>& stop) {
+  BookletBench(const std::function<bool()>& stop, const StopBell* bell) {
+    wb.ListenTo(bell);
     StartUp(wb);
     panel.SetChecked(Control::CheckSATSolver, true);
     wb.embeddedSolver = true;
@@ -63,8 +64,9 @@ std::string BookletRatingLine(const Rating& rating) {
   return "Rating " + RatingField(rating) + " (" + std::string(LevelName(LevelOf(rating.rating))) + ")";
 }
 
-std::vector<std::uint16_t> SolveForBooklet(const PuzzleRecord& record, const std::function<bool()>& stop) {
-  BookletBench bench(stop);
+std::vector<std::uint16_t> SolveForBooklet(const PuzzleRecord& record, const std::function<bool()>& stop,
+                                           const StopBell* bell) {
+  BookletBench bench(stop, bell);
   bench.Place(record);
   ClickButton(bench.wb, Control::BSATSolver);
   if (stop && stop()) return {};
@@ -73,9 +75,10 @@ std::vector<std::uint16_t> SolveForBooklet(const PuzzleRecord& record, const std
   return grid;
 }
 
-bool PrepareBooklet(std::vector<BookletPuzzle>& puzzles, bool solutions, const std::function<bool()>& stop) {
+bool PrepareBooklet(std::vector<BookletPuzzle>& puzzles, bool solutions, const std::function<bool()>& stop,
+                    const StopBell* bell) {
   const auto stopped = [&stop] { return stop && stop(); };
-  BookletBench bench(stop);
+  BookletBench bench(stop, bell);
   Rater rater(bench.wb);
   for (BookletPuzzle& puzzle : puzzles) {
     if (stopped()) return false;
@@ -93,12 +96,15 @@ bool PrepareBooklet(std::vector<BookletPuzzle>& puzzles, bool solutions, const s
       case RatingVerdict::Multiple:
         puzzle.rating = std::string(kBookletNotRated);
         break;
+      case RatingVerdict::Unsettled:
+        puzzle.rating = std::string(kBookletNotSettled);
+        break;
       case RatingVerdict::Rated:
         puzzle.rating = BookletRatingLine(rating);
         if (solutions && Complete(rating.grid)) puzzle.solution = std::move(rating.grid);
         break;
     }
-    if (solutions && puzzle.solution.empty()) puzzle.solution = SolveForBooklet(puzzle.record, stop);
+    if (solutions && puzzle.solution.empty()) puzzle.solution = SolveForBooklet(puzzle.record, stop, bell);
   }
   return !stopped();
 }
@@ -108,12 +114,14 @@ bool PrepareBookletAside(Workbench& wb, std::vector<BookletPuzzle>& puzzles, boo
   wb.stopRequested = false;
   std::vector<BookletPuzzle> work = puzzles;
   std::atomic<bool> stop = false;
+  StopBell workBell;  // rung at every pass below: the work looks at the stop, and at the time, that often
   std::mutex mutex;
   std::condition_variable doneSignal;
   bool done = false;
   bool completed = false;
   std::thread worker([&] {
-    const bool result = PrepareBooklet(work, solutions, [&stop] { return stop.load(std::memory_order_relaxed); });
+    const bool result = PrepareBooklet(
+        work, solutions, [&stop] { return stop.load(std::memory_order_relaxed); }, &workBell);
     const std::lock_guard lock(mutex);
     completed = result;
     done = true;
@@ -124,6 +132,7 @@ bool PrepareBookletAside(Workbench& wb, std::vector<BookletPuzzle>& puzzles, boo
   for (;;) {
     wb.ProcessEvents();
     if (wb.stopRequested) stop = true;
+    workBell.Ring();
     std::unique_lock lock(mutex);
     if (done) break;
     doneSignal.wait_for(lock, std::chrono::milliseconds(100), [&done] { return done; });

@@ -28,6 +28,8 @@ inline constexpr std::chrono::milliseconds kBookletRatingBudget{2000};
 
 // The line for a puzzle that has no solution, or more than one.
 inline constexpr std::string_view kBookletNotRated = "Not rated: no unique solution";
+// The line for a puzzle whose solutions were not counted in its time budget.
+inline constexpr std::string_view kBookletNotSettled = "Not rated: uniqueness not settled";
 
 // The pane's line when a stop ended the work.
 inline constexpr std::string_view kBookletStopped = "Booklet stopped: nothing printed.";
@@ -38,14 +40,17 @@ std::string BookletRatingLine(const Rating& rating);
 // The solution that the Solve command finds with the solver in this process,
 // on a workbench of its own, for the record's givens under its rules; empty
 // when it finds none (the givens contradict each other) or stop said yes.
-std::vector<std::uint16_t> SolveForBooklet(const PuzzleRecord& record, const std::function<bool()>& stop = {});
+// The workbench listens to bell (stop_bell.h), when given.
+std::vector<std::uint16_t> SolveForBooklet(const PuzzleRecord& record, const std::function<bool()>& stop = {},
+                                           const StopBell* bell = nullptr);
 
 // Fills in every puzzle's rating line (kBookletNotRated for a puzzle without
 // a unique solution) and, with solutions set, its solution: the rater's for
 // a unique puzzle, else the Solve command's. stop is asked between puzzles
-// and while one is worked on; once it says yes the work ends and the result
-// is false.
-bool PrepareBooklet(std::vector<BookletPuzzle>& puzzles, bool solutions, const std::function<bool()>& stop = {});
+// and while one is worked on, at once whenever bell rings; once it says yes
+// the work ends and the result is false.
+bool PrepareBooklet(std::vector<BookletPuzzle>& puzzles, bool solutions, const std::function<bool()>& stop = {},
+                    const StopBell* bell = nullptr);
 
 // PrepareBooklet on a worker thread. Meanwhile this thread holds the
 // workbench busy and lets its events run (at least every 100 ms); a stop

@@ -4,6 +4,7 @@
 // so that the rater sees the shortest chain.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,18 +13,22 @@
 
 namespace quillion {
 
-// findsOfDigit(pz, houses, d, nodeOf) -> std::vector<Find>; apply(wb, find).
+// findsOfDigit(pz, houses, d, nodeOf, stop) -> std::vector<Find>, where
+// stop() polls the workbench (a digit's links on a large grid take seconds:
+// once it says yes, the finds may be incomplete); apply(wb, find).
 template <typename FindsOfDigit, typename ApplyFind>
 void ApplyDigitFinds(Workbench& wb, FindsOfDigit findsOfDigit, ApplyFind apply) {
   wb.madeProgress = false;
   Puzzle& pz = wb.puzzle;
   const HouseGraph& houses = HousesInForce(pz);
   std::vector<int> nodeOf(pz.cellCount, -1);
-  using Find = typename decltype(findsOfDigit(pz, houses, 0, nodeOf))::value_type;
+  const std::function<bool()> stop = [&wb] { return wb.PollStopRequest(); };
+  using Find = typename decltype(findsOfDigit(pz, houses, 0, nodeOf, stop))::value_type;
   std::optional<Find> shortest;
   for (int d = 0; d < pz.gridSize; ++d) {
     if (wb.PollStopRequest()) return;
-    for (Find& find : findsOfDigit(pz, houses, d, nodeOf)) {
+    for (Find& find : findsOfDigit(pz, houses, d, nodeOf, stop)) {
+      if (wb.stopRequested) return;  // the finds may be incomplete
       if (!wb.stopAtFirst) {
         apply(wb, find);
       } else if (!shortest || find.Nodes() < shortest->Nodes()) {

@@ -40,8 +40,8 @@
 // next to a placed one from the cells beside it.
 #include <algorithm>
 #include <climits>
-#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "deduce/house_graph.h"
@@ -162,26 +162,25 @@ struct ForcingFind {
   }
 };
 
+// The branches are kept by candidate as they are followed: a table over
+// every candidate would take gigabytes on a 441x441 grid (and seconds to
+// fill, with no look at a stop), where a nearly empty one has no start.
 class Finder {
  public:
   Finder(const Puzzle& pz, const HouseGraph& houses, int maxPlaced)
-      : pz_(pz),
-        houses_(houses),
-        n_(pz.gridSize),
-        maxPlaced_(maxPlaced),
-        memo_(pz.cellCount * n_),
-        goneAt_(pz.cellCount * n_, -1) {}
+      : pz_(pz), houses_(houses), n_(pz.gridSize), maxPlaced_(maxPlaced) {}
 
   // Whether some branch was cut short.
   bool Capped() const { return capped_; }
 
   const Branch& BranchOf(int cell, int d) {
-    std::optional<Branch>& kept = memo_[cell * n_ + d];
-    if (!kept) {
-      kept = Follow(pz_, houses_, cell, d, maxPlaced_, trial_, goneAt_);
-      capped_ = capped_ || kept->capped;
+    const auto [kept, added] = memo_.try_emplace(cell * n_ + d);
+    if (added) {
+      if (goneAt_.empty()) goneAt_.assign(static_cast<std::size_t>(pz_.cellCount) * n_, -1);
+      kept->second = Follow(pz_, houses_, cell, d, maxPlaced_, trial_, goneAt_);
+      capped_ = capped_ || kept->second.capped;
     }
-    return *kept;
+    return kept->second;
   }
 
   // The finds of one start: its assumptions (cell, digit index).
@@ -224,8 +223,8 @@ class Finder {
   int maxPlaced_;
   bool capped_ = false;
   Puzzle trial_;
-  std::vector<std::optional<Branch>> memo_;
-  std::vector<int> goneAt_;
+  std::unordered_map<int, Branch> memo_;  // by candidate id, cell * N + d
+  std::vector<int> goneAt_;               // per candidate id; sized at the first branch
 };
 
 // The finds from the cells and the houses' digits with that many candidates

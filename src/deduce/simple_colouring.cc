@@ -25,6 +25,7 @@
 // (deduce/house_graph.h). NC+ adds no house; the eliminations hold under it
 // all the same.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -144,7 +145,8 @@ void FindsOfCluster(const Puzzle& pz, const HouseGraph& houses, const Cluster& c
 }
 
 // The finds of digit d, cluster by cluster in the order of their first cell.
-std::vector<ColouringFind> FindsOfDigit(const Puzzle& pz, const HouseGraph& houses, int d, std::vector<int>& nodeOf) {
+std::vector<ColouringFind> FindsOfDigit(const Puzzle& pz, const HouseGraph& houses, int d, std::vector<int>& nodeOf,
+                                        const std::function<bool()>& /*stop*/) {
   std::vector<ColouringFind> finds;
   const std::vector<StrongLink> links = houses.StrongLinks(pz, d);
   if (links.empty()) return finds;

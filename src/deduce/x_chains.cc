@@ -27,6 +27,7 @@
 // (deduce/house_graph.h). NC+ adds no house; the eliminations hold under it
 // all the same.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +56,11 @@ struct DigitLinks {
   std::vector<std::vector<int>> strong, weak;
 };
 
-DigitLinks LinksOf(const Puzzle& pz, const HouseGraph& houses, int d, std::vector<int>& nodeOf) {
+// Without any strong link there is no chain, and the weak links (pairs of
+// cells, seconds on a nearly empty large grid) are left out. Once stop says
+// yes the weak links are incomplete.
+DigitLinks LinksOf(const Puzzle& pz, const HouseGraph& houses, int d, std::vector<int>& nodeOf,
+                   const std::function<bool()>& stop) {
   DigitLinks links;
   for (int cell = 0; cell < pz.cellCount; ++cell) {
     if (pz.grid[cell] == 0 && BigTest(pz.cellCands[cell], d)) {
@@ -66,11 +71,12 @@ DigitLinks LinksOf(const Puzzle& pz, const HouseGraph& houses, int d, std::vecto
   const std::size_t m = links.cells.size();
   links.strong.resize(m);
   links.weak.resize(m);
-  for (const StrongLink& link : houses.StrongLinks(pz, d)) {
+  const std::vector<StrongLink> strong = houses.StrongLinks(pz, d);
+  for (const StrongLink& link : strong) {
     links.strong[nodeOf[link.a]].push_back(nodeOf[link.b]);
     links.strong[nodeOf[link.b]].push_back(nodeOf[link.a]);
   }
-  for (std::size_t a = 0; a < m; ++a) {
+  for (std::size_t a = 0; a < m && !strong.empty() && !stop(); ++a) {
     for (std::size_t b = a + 1; b < m; ++b) {
       if (houses.Sees(links.cells[a], links.cells[b])) {
         links.weak[a].push_back(static_cast<int>(b));
@@ -84,14 +90,16 @@ DigitLinks LinksOf(const Puzzle& pz, const HouseGraph& houses, int d, std::vecto
 
 // The finds of digit d whose chains start at a cell before their end, in
 // the order of their starts and then their ends.
-std::vector<XChainFind> FindsOfDigit(const Puzzle& pz, const HouseGraph& houses, int d, std::vector<int>& nodeOf) {
+std::vector<XChainFind> FindsOfDigit(const Puzzle& pz, const HouseGraph& houses, int d, std::vector<int>& nodeOf,
+                                     const std::function<bool()>& stop) {
   std::vector<XChainFind> finds;
-  const DigitLinks links = LinksOf(pz, houses, d, nodeOf);
+  const DigitLinks links = LinksOf(pz, houses, d, nodeOf, stop);
   const int m = static_cast<int>(links.cells.size());
   // State 2v: cell v is not d; 2v+1: cell v is d.
   AlternatingSearch search;
   for (int s = 0; s < m; ++s) {
     if (links.strong[s].empty()) continue;
+    if (stop()) return {};
     search.From(s, links.strong, links.weak);
     for (int t = s + 1; t < m; ++t) {
       // s is not d => t is d, by at least three links.

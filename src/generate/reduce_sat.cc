@@ -99,16 +99,16 @@ SolverAttempt AskSolver(Workbench& wb) {
 
 // The uniqueness question on the solver in this process (wb.embeddedSolver):
 // one incremental solve on the instance that the oracle keeps (or, for a grid
-// too large for that, one instance of the live state's pruned formula).
+// too large for that, one instance of the live state's pruned formula). A
+// stop that came since the step began (its click set stopRequested) ends it
+// as one during the search does: the attempt decides nothing.
 SolverAttempt AskOracle(Workbench& wb) {
   UniquenessOracle& oracle = wb.reductionOracle;
   wb.solverAborted = false;
   wb.solverFailed = false;
   SolverAttempt attempt;
-  const UniquenessOracle::Verdict verdict = oracle.Ask(wb.puzzle, [&wb] {
-    wb.PollStopRequest();
-    return wb.solverAborted;
-  });
+  const UniquenessOracle::Verdict verdict =
+      oracle.Ask(wb.puzzle, [&wb] { return wb.PollStopRequest() || wb.solverAborted; });
   attempt.clauses = oracle.Clauses();
   if (verdict == UniquenessOracle::Verdict::Failed) Fail(wb, oracle.Message());
   attempt.failed = wb.solverFailed;

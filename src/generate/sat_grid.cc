@@ -12,8 +12,13 @@ SatGridOutcome SatGrid(int boxRows, int boxCols, const Variants& variants, GridR
   empty.variants = variants;
   empty.RebuildCandidates();
   const int n = empty.gridSize;
+  bool stopped = false;
+  const auto askStop = [&] {
+    stopped = stop && stop();
+    return stopped;
+  };
   EmbeddedSolver solver;
-  solver.Load(empty, false);
+  solver.Load(empty, false, AtMostOneForm::Pairwise, askStop);
   if (variants.nc) {
     solver.Assume(VarNumber(n, 0, 0, random.Below(n) + 1));
   } else {
@@ -23,11 +28,6 @@ SatGridOutcome SatGrid(int boxRows, int boxCols, const Variants& variants, GridR
     for (int c = 0; c < n; ++c) solver.Assume(VarNumber(n, 0, c, digits[c]));
   }
   solver.LimitConflicts(maxConflicts);
-  bool stopped = false;
-  const auto askStop = [&] {
-    stopped = stop && stop();
-    return stopped;
-  };
   switch (solver.Solve(askStop)) {
     case EmbeddedSolver::Result::Unsatisfiable:
       return SatGridOutcome::None;

@@ -95,6 +95,7 @@ GenerateClickOutcome GeneratePuzzleClick(Workbench& wb, int attempts) {
   Workbench attemptsWb(panel, wb.Rng()());
   panel.attempts = &attemptsWb;
   CopySettings(wb, attemptsWb);
+  attemptsWb.ListenTo(wb.Bell());
   Rater rater(attemptsWb);
   const Clock::time_point start = Clock::now();
   Clock::time_point lastLine = start;

@@ -43,6 +43,9 @@ void RatePuzzle(Workbench& wb) {
     case RatingVerdict::Multiple:
       wb.Log(kSeveralSolutionsNotRated);
       return;
+    case RatingVerdict::Unsettled:
+      wb.Log(kUnsettledNotRated);
+      return;
     case RatingVerdict::Stopped:
       wb.Log(kRatingStopped);
       return;
@@ -80,6 +83,9 @@ void HintPuzzle(Workbench& wb) {
     case Rater::HintOutcome::Stopped:
       wb.Log(kHintStopped);
       break;
+    case Rater::HintOutcome::OutOfTime:
+      wb.Log(kHintOutOfTime);
+      break;
   }
   wb.hint = {};
 }
@@ -94,6 +100,8 @@ RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view pu
       return {"unsolvable\t" + PuzzleField(position), false};
     case RatingVerdict::Multiple:
       return {"multiple\t" + PuzzleField(position), false};
+    case RatingVerdict::Unsettled:
+      return {"unsettled\t" + PuzzleField(position), false};
     case RatingVerdict::Stopped:
       return {"", true};
     case RatingVerdict::Rated:
@@ -117,6 +125,8 @@ RateBatchResult HintBatchPuzzle(Workbench& wb, Rater& rater, std::string_view pu
       return {std::string(kHintNoSolution), false};
     case Rater::HintOutcome::Stuck:
       return {std::string(kHintStuck), false};
+    case Rater::HintOutcome::OutOfTime:
+      return {std::string(kHintOutOfTime), false};
     case Rater::HintOutcome::Stopped:
       break;
   }

@@ -26,11 +26,14 @@ namespace quillion {
 
 inline constexpr std::string_view kNoSolutionNotRated = "The puzzle has no solution: not rated.";
 inline constexpr std::string_view kSeveralSolutionsNotRated = "The puzzle has more than one solution: not rated.";
+inline constexpr std::string_view kUnsettledNotRated =
+    "Whether the puzzle has one solution was not settled: not rated.";
 inline constexpr std::string_view kRatingStopped = "Rating stopped.";
 inline constexpr std::string_view kHintSolved = "The puzzle is solved.";
 inline constexpr std::string_view kHintNoSolution = "This position has no solution: a digit in the grid is wrong.";
 inline constexpr std::string_view kHintStuck = "The techniques cannot advance from this position.";
 inline constexpr std::string_view kHintStopped = "Hint stopped.";
+inline constexpr std::string_view kHintOutOfTime = "The techniques found no step in the time budget.";
 
 // "Rating 4.2 (Expert), score 1234, deciding step: XY-Wing"
 std::string SummaryLine(const Rating& rating);
@@ -47,7 +50,7 @@ struct RateBatchResult {
 
 // "RATING<TAB>LEVEL<TAB>SCORE<TAB>TECHNIQUE<TAB>PUZZLE" for the puzzle text
 // read as Paste reads it (box size and switches as they are), or
-// "unsolvable", "multiple" or "rejected", a tab and the puzzle. The rater
+// "unsolvable", "multiple", "unsettled" or "rejected", a tab and the puzzle. The rater
 // is the worker's own, kept from puzzle to puzzle.
 RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText);
 // The hint's line for the puzzle text (a position), or "rejected".

@@ -82,17 +82,36 @@ std::vector<Rung> RungsFor(int gridSize) {
 void Rater::RaterPanel::ProcessEvents() {
   user_.ProcessEvents();
   if (user_.stopRequested && scratch != nullptr) scratch->stopRequested = true;
+  CheckDeadline();
+}
+
+bool Rater::RaterPanel::CheckDeadline() {
+  if (!expired_ && Clock::now() > deadline) {
+    expired_ = true;
+    if (scratch != nullptr) scratch->stopRequested = true;
+  }
+  return expired_;
 }
 
 Rater::Rater(Workbench& user) : user_(user), panel_(user), scratch_(panel_, /*seed=*/1) { panel_.scratch = &scratch_; }
 
-bool Rater::StopRequested() { return scratch_.PollStopRequest() || user_.stopRequested; }
+bool Rater::StopRequested() {
+  scratch_.PollStopRequest();
+  return user_.stopRequested;
+}
 
-void Rater::Start(const Puzzle& position, bool lines) {
+bool Rater::OutOfTime() { return panel_.CheckDeadline(); }
+
+bool Rater::CountEnds() { return StopRequested() || panel_.Expired(); }
+
+void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget) {
+  panel_.deadline = Clock::now() + budget;
+  panel_.Restart();
   panel_.SetChecked(Control::CheckSudokuX, position.variants.x);
   panel_.SetChecked(Control::CheckSudokuP, position.variants.p);
   panel_.SetChecked(Control::CheckSudokuW, position.variants.w);
   panel_.SetChecked(Control::CheckNC, position.variants.nc);
+  scratch_.ListenTo(user_.Bell());
   scratch_.puzzle = position;
   scratch_.puzzle.RebuildCandidates();
   scratch_.stopRequested = false;
@@ -115,6 +134,9 @@ bool Rater::TakeStep(RatedStep& step) {
   std::optional<std::pair<Puzzle, RatedStep>> best;
   for (const Rung& rung : rungs_) {
     if (best && rung.LeastValue() >= best->second.value) break;
+    // A stop or the end of the budget: the rater's own steps over every
+    // house look at neither, and take a tenth of a second each at 441x441.
+    if (scratch_.PollStopRequest()) break;
     if (!start && rung.minNodes > 0) start = pz;
     if (start && changed) pz = *start;
     changed = false;
@@ -147,9 +169,9 @@ bool Rater::TakeStep(RatedStep& step) {
 }
 
 Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
-  Start(position, options.lines);
+  Start(position, options.lines, options.budget.count() >= 0 ? options.budget : DefaultBudget(position.gridSize));
   Rating result;
-  const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return StopRequested(); });
+  const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
   switch (solutions.count) {
     case Solutions::None:
       result.verdict = RatingVerdict::NoSolution;
@@ -158,14 +180,16 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
       result.verdict = RatingVerdict::Multiple;
       return result;
     case Solutions::Stopped:
-      result.verdict = RatingVerdict::Stopped;
+      // By the user, or by the time budget before the count was done.
+      result.verdict = StopRequested() ? RatingVerdict::Stopped : RatingVerdict::Unsettled;
+      return result;
+    case Solutions::Unsettled:
+      result.verdict = RatingVerdict::Unsettled;
       return result;
     case Solutions::One:
       break;
   }
-  const auto budget = options.budget.count() >= 0 ? options.budget : DefaultBudget(position.gridSize);
-  const Clock::time_point deadline = Clock::now() + budget;
-  auto expired = [&] { return StopRequested() || Clock::now() > deadline; };
+  auto expired = [&] { return StopRequested() || OutOfTime(); };
   Puzzle& pz = scratch_.puzzle;
   while (!Solved()) {
     if (StopRequested()) {
@@ -206,20 +230,30 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
   return result;
 }
 
-Rater::Hint Rater::NextStep(const Puzzle& position) {
-  Start(position, /*lines=*/true);
+Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds budget) {
+  const auto whole = budget.count() >= 0 ? budget : DefaultBudget(position.gridSize);
+  const Clock::time_point deadline = Clock::now() + whole;
+  // The count of the solutions has half the budget, the techniques the rest.
+  // A count that is not settled (in time, or at all) leaves them to try:
+  // only a position without a solution changes the answer.
+  Start(position, /*lines=*/true, whole / 2);
   Hint hint;
-  const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return StopRequested(); });
-  if (solutions.count == Solutions::Stopped || StopRequested()) {
+  const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
+  panel_.deadline = deadline;
+  panel_.Restart();
+  scratch_.stopRequested = false;  // a user's stop is the user workbench's
+  if (StopRequested()) {
     hint.outcome = HintOutcome::Stopped;
   } else if (solutions.count == Solutions::None) {
     hint.outcome = HintOutcome::NoSolution;
   } else if (Solved()) {
     hint.outcome = HintOutcome::Solved;
+  } else if (OutOfTime()) {
+    hint.outcome = HintOutcome::OutOfTime;
   } else if (TakeStep(hint.step)) {
     hint.outcome = HintOutcome::Step;
   } else {
-    hint.outcome = StopRequested() ? HintOutcome::Stopped : HintOutcome::Stuck;
+    hint.outcome = StopRequested() ? HintOutcome::Stopped : OutOfTime() ? HintOutcome::OutOfTime : HintOutcome::Stuck;
   }
   return hint;
 }

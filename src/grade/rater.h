@@ -23,10 +23,15 @@
 //
 // Tuples and fish are tried up to size 4, and up to 6 on grids of 16 x 16
 // and more (never above N / 2). A time budget per puzzle (by default 30 s,
-// and 10 s on grids above 9 x 9) ends the techniques: the rest is filled in
-// by the search measure's guesses and the rating is marked. A stop request
-// of the workbench that the rater serves (Stop, Abort, Ctrl+C) ends the
-// rating; its events run while it works.
+// and 10 s on grids above 9 x 9) counts from the start, the count of the
+// solutions included, and ends the techniques, also one that is running
+// (it is looked at whenever events run: every 100 ms where the workbench
+// listens to a ticking bell): the rest is filled in by the search
+// measure's guesses and the rating is marked. When it runs out before the
+// solutions are counted, the puzzle is not rated (Unsettled), and a hint
+// that it cuts short finds nothing (OutOfTime). A stop request of the
+// workbench that the rater serves (Stop, Abort, Ctrl+C) ends the rating;
+// its events run while it works.
 #pragma once
 
 #include <chrono>
@@ -51,7 +56,9 @@ struct RatedStep {
   StepCells cells;        // its cells (when lines are kept)
 };
 
-enum class RatingVerdict { Rated, NoSolution, Multiple, Stopped };
+// Unsettled: whether the puzzle has one solution was not settled, within
+// the time budget or at all (a formula too large for the solver).
+enum class RatingVerdict { Rated, NoSolution, Multiple, Stopped, Unsettled };
 
 struct Rating {
   RatingVerdict verdict = RatingVerdict::Rated;
@@ -99,33 +106,50 @@ class Rater {
   // Rates the position's grid under its rules (its candidates are rebuilt).
   Rating Rate(const Puzzle& position, const RaterOptions& options = {});
 
-  enum class HintOutcome { Step, Solved, NoSolution, Stuck, Stopped };
+  enum class HintOutcome { Step, Solved, NoSolution, Stuck, Stopped, OutOfTime };
   struct Hint {
     HintOutcome outcome = HintOutcome::Stuck;
     RatedStep step;
   };
   // The step the rater would take next from the position (its candidates
-  // rebuilt from its grid); the position is not changed.
-  Hint NextStep(const Puzzle& position);
+  // rebuilt from its grid); the position is not changed. It has the time
+  // budget of a rating, half of it for the count of the solutions.
+  Hint NextStep(const Puzzle& position, std::chrono::milliseconds budget = std::chrono::milliseconds(-1));
 
  private:
   // A panel that keeps the lines of the techniques and lets the user's
   // events run when the techniques let events run.
+  // Past the deadline it stops the scratch workbench, so that the technique
+  // that runs ends, and says so (Expired).
   class RaterPanel final : public HeadlessPanel {
    public:
     explicit RaterPanel(Workbench& user) : user_(user) {}
     void ProcessEvents() override;
     Workbench* scratch = nullptr;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    // Reads the clock: whether the deadline has passed (and stops the scratch then).
+    bool CheckDeadline();
+    // Whether a look at the clock found it passed.
+    bool Expired() const { return expired_; }
+    void Restart() { expired_ = false; }
 
    private:
     Workbench& user_;
+    bool expired_ = false;
   };
 
-  void Start(const Puzzle& position, bool lines);
+  // The budget counts from here.
+  void Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget);
   // The easiest step on the scratch puzzle; false when no rung advances.
   bool TakeStep(RatedStep& step);
   bool Solved() const { return scratch_.puzzle.placedCount == scratch_.puzzle.cellCount; }
+  // A stop of the user's (events run here now and then).
   bool StopRequested();
+  // The time budget is gone (the clock read only here, once a step).
+  bool OutOfTime();
+  // What the count of the solutions asks: a stop, or the budget gone as
+  // the panel last saw it (no clock read: the solver asks this often).
+  bool CountEnds();
 
   Workbench& user_;
   RaterPanel panel_;

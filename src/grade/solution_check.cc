@@ -1,5 +1,6 @@
 #include "grade/solution_check.h"
 
+#include "cnf/cnf_encoder.h"
 #include "solver/embedded_solver.h"
 #include "solver/grid_search.h"
 
@@ -40,8 +41,14 @@ SolutionCheck CheckSolutions(const Puzzle& puzzle, GridSearch& search, const std
     case SolutionCount::Unknown:
       break;
   }
+  // The compact form is never the larger, so it tells first whether the
+  // formula fits at all (a count takes a third of a second at 441x441).
+  if (CountClauses(puzzle, AtMostOneForm::Compact) > kMaxFormulaClauses) return {Solutions::Unsettled, {}};
+  const AtMostOneForm form = CountClauses(puzzle, AtMostOneForm::Pairwise) > kMaxFormulaClauses
+                                 ? AtMostOneForm::Compact
+                                 : AtMostOneForm::Pairwise;
   EmbeddedSolver solver;
-  solver.Load(puzzle, /*searchFirst=*/false);
+  solver.Load(puzzle, /*searchFirst=*/false, form, stop);
   EmbeddedSolver::Result first = solver.Solve(stop);
   if (first == EmbeddedSolver::Result::Stopped) return {Solutions::Stopped, {}};
   if (first == EmbeddedSolver::Result::Unsatisfiable) return {Solutions::None, {}};

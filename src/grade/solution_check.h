@@ -14,7 +14,7 @@
 
 namespace quillion {
 
-enum class Solutions { None, One, Several, Stopped };
+enum class Solutions { None, One, Several, Stopped, Unsettled };
 
 struct SolutionCheck {
   Solutions count = Solutions::Stopped;
@@ -23,7 +23,10 @@ struct SolutionCheck {
 
 // The solutions of the puzzle's grid under its rules; its candidates are
 // taken as they are (rebuild them first). stop is asked now and then while
-// the SAT solver runs; true ends the count with Stopped.
+// the SAT solver takes the formula and runs; true ends the count with
+// Stopped. The formula goes in pairwise, or in the compact form where that
+// is too large (only the count and a unique solution are read, and those
+// are the same); beyond kMaxFormulaClauses even so, the count is Unsettled.
 // search: the caller's, so that its tables for the shape and rules are kept
 // from one puzzle to the next.
 SolutionCheck CheckSolutions(const Puzzle& puzzle, GridSearch& search, const std::function<bool()>& stop);

@@ -22,6 +22,7 @@
 #include "shell/panel.h"
 #include "shell/puzzle_history.h"
 #include "shell/step_cells.h"
+#include "shell/stop_bell.h"
 #include "solver/embedded_solver.h"
 #include "solver/uniqueness_oracle.h"
 
@@ -170,9 +171,15 @@ class Workbench {
   void SyncVariants();
 
   // For long inner loops (a combination search can run for minutes at large
-  // sizes): lets window events run when 100 ms have passed since they last
-  // did, so the window stays live, and tells whether a stop was requested.
+  // sizes): lets window events run when the bell has rung since they last
+  // did, or when 100 ms have passed, so that the window stays live and a
+  // stop takes effect at once, and tells whether a stop was requested.
   bool PollStopRequest();
+  // The bell that this workbench listens to (stop_bell.h); none by default.
+  // Workbenches that serve this one (the rater's, the attempts of Generate
+  // puzzle) listen to the same bell.
+  void ListenTo(const StopBell* bell) { bell_ = bell; }
+  const StopBell* Bell() const { return bell_; }
 
   bool IsChecked(Control control) const { return panel.IsChecked(control); }
   int SpinValue(Control control) const { return panel.SpinValue(control); }
@@ -199,6 +206,8 @@ class Workbench {
   std::mt19937_64 rng_;
   int busyDepth_ = 0;
   unsigned pollCount_ = 0;
+  const StopBell* bell_ = nullptr;
+  unsigned bellHeard_ = 0;  // the rings of the bell when events last ran
   std::chrono::steady_clock::time_point lastEvents_ = std::chrono::steady_clock::now();
 };
 

@@ -45,11 +45,20 @@ class EmbeddedSolver final : public ClauseSink {
   // Drops the formula in hand and takes the puzzle's (EmitClauses). With
   // searchFirst, a search of the grid comes first; when it settles the
   // formula (no solution, or exactly one), Solve answers from it, and only
-  // blocking clauses may be added. Otherwise the clauses go into CaDiCaL.
-  void Load(const Puzzle& puzzle, bool searchFirst, AtMostOneForm form = AtMostOneForm::Pairwise);
+  // blocking clauses may be added. Otherwise the clauses go into CaDiCaL;
+  // stop is asked every few hundred of them (millions take seconds), and
+  // once it says yes the rest stays out and Solve answers Stopped until the
+  // next Reset or Load (LoadStopped).
+  void Load(const Puzzle& puzzle, bool searchFirst, AtMostOneForm form = AtMostOneForm::Pairwise,
+            const std::function<bool()>& stop = {});
+  // Whether stop ended the last Load before all its clauses went in.
+  bool LoadStopped() const { return loadStopped_; }
   // Whether Reset has started a formula since construction or Clear.
   bool HasFormula() const;
-  // Drops the formula and its memory.
+  // Drops the formula and its memory. An instance of millions of clauses
+  // takes CaDiCaL a second or more to free: one of more than 250,000 is
+  // freed on a thread of its own, here and wherever one is dropped, so that
+  // a command that drops it (a stop, the end of the program) does not wait.
   void Clear();
 
   void AtLeastOne(std::span<const int> vars) override;
@@ -78,7 +87,13 @@ class EmbeddedSolver final : public ClauseSink {
   // every machine.
   void LimitConflicts(int conflicts);
   // Solves the formula under the assumptions made since the last Solve.
-  // stop is asked now and then while the search runs; true ends it.
+  // stop is asked now and then while the search runs; true ends it. An
+  // instance of more than a million clauses is solved on a thread of its
+  // own while this thread asks stop every 10 ms, since CaDiCaL looks at it
+  // only between the steps of its search and some take a second there: a
+  // stop then gives the formula up at once (as Clear does; Solve answers
+  // Stopped and clauses go nowhere until the next Reset or Load), and the
+  // solver ends on its own.
   Result Solve(const std::function<bool()>& stop = {});
   // After Satisfiable: whether the variable is true in the model. A variable
   // that occurs in no clause is false.
@@ -89,6 +104,10 @@ class EmbeddedSolver final : public ClauseSink {
 
  private:
   int Dense(int literal);
+  // While a Load's clauses go in: whether they are left out from now on.
+  bool LoadEnds();
+  Result SolveAside(const std::function<bool()>& stop);
+  static Result ResultOf(int cadicalResult);
   // The clause (a b) over literals of the instance.
   void AddBinary(int a, int b);
   // At most one of these variables of the instance, in the form in force.
@@ -106,6 +125,9 @@ class EmbeddedSolver final : public ClauseSink {
   AtMostOneForm form_ = AtMostOneForm::Pairwise;
   std::vector<int> denseVars_;  // the list in hand
   std::vector<std::vector<int>> blocking_;
+  const std::function<bool()>* loadStop_ = nullptr;  // during a Load only
+  unsigned loadCalls_ = 0;
+  bool loadStopped_ = false;
 };
 
 }  // namespace quillion

@@ -164,6 +164,9 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
   if (lock.Stopped()) {
     ReadSolverAnswer(wb, "");  // stopped before the run: no answer
   } else {
+    // From here a stop aborts the run, also one that comes while the solver
+    // in this process takes the formula.
+    wb.solverAborted = false;
     if (mode != SolveMode::Repeat) {
       const CnfFileResult cnf = WriteFormulaFile(wb, mode != SolveMode::Default);
       if (!cnf.written) {
@@ -175,7 +178,6 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
       }
     }
     wb.solutionLines.clear();
-    wb.solverAborted = false;
     answer = RunSolverOnFormula(wb);
   }
   const SolveOutcome outcome = ReportSolverRun(wb, mode, answer);

@@ -52,7 +52,11 @@ CnfFileResult LoadEmbeddedFormula(Workbench& wb, bool searchFirst) {
     }
     form = AtMostOneForm::Compact;
   }
-  wb.embedded.Load(wb.puzzle, searchFirst, form);
+  // A stop ends the loading too (millions of clauses take seconds); the run then answers as stopped.
+  wb.embedded.Load(wb.puzzle, searchFirst, form, [&wb] {
+    wb.PollStopRequest();
+    return wb.solverAborted;
+  });
   result.written = true;
   return result;
 }

@@ -16,8 +16,9 @@ constexpr char kAnswerDropsGivensMessage[] = "ERROR: SAT-solver's answer does no
 }  // namespace
 
 bool UniquenessOracle::KeepsRulesOf(const Puzzle& p) const {
-  return keepsRules_ && ruleClauses_ <= maxKeptRuleClauses_ && boxRows_ == p.boxRows && boxCols_ == p.boxCols &&
-         variants_ == p.variants;
+  // A stop may have given the instance up (EmbeddedSolver::Solve).
+  return rulesLoaded_ && solver_.HasFormula() && ruleClauses_ <= maxKeptRuleClauses_ && boxRows_ == p.boxRows &&
+         boxCols_ == p.boxCols && variants_ == p.variants;
 }
 
 void UniquenessOracle::Start(const Puzzle& puzzle, const std::vector<std::uint16_t>& solution) {
@@ -40,39 +41,49 @@ void UniquenessOracle::Start(const Puzzle& puzzle, const std::vector<std::uint16
       searches_ = count != SolutionCount::Unknown;
     }
   }
-  if (!searches_) StartSat(puzzle);
+  if (!searches_) PlanSat(puzzle);
 }
 
-void UniquenessOracle::StartSat(const Puzzle& puzzle) {
-  satStarted_ = true;
+void UniquenessOracle::PlanSat(const Puzzle& puzzle) {
+  satPlanned_ = true;
   const int n = puzzle.gridSize;
   exclusion_.clear();
   for (int cell = 0; cell < puzzle.cellCount; ++cell) exclusion_.push_back(-(n * cell + known_[cell]));
   answer_ = puzzle;
-  if (!KeepsRulesOf(puzzle)) {
-    // The rules alone: the formula of the empty grid with every candidate.
-    std::fill(answer_.grid.begin(), answer_.grid.end(), 0);
-    answer_.RebuildCandidates();
-    // Pairwise where those rules fit one instance: CaDiCaL answers the
-    // questions of a 25x25 reduction in half the time on them. Compact
-    // where only that form fits, and for the one-question formulas beyond.
-    const std::int64_t pairwise = CountClauses(answer_, AtMostOneForm::Pairwise);
-    form_ = pairwise <= maxKeptRuleClauses_ ? AtMostOneForm::Pairwise : AtMostOneForm::Compact;
-    ruleClauses_ = form_ == AtMostOneForm::Pairwise ? pairwise : CountClauses(answer_, AtMostOneForm::Compact);
-    keepsRules_ = ruleClauses_ <= maxKeptRuleClauses_;
-    boxRows_ = puzzle.boxRows;
-    boxCols_ = puzzle.boxCols;
-    variants_ = puzzle.variants;
-    solver_.Clear();
-    if (keepsRules_) {
-      solver_.Reset(form_);
-      EmitClauses(answer_, solver_);
-      nextSelector_ = puzzle.varCount + 1;
+  if (KeepsRulesOf(puzzle)) return;
+  // The rules alone: the formula of the empty grid with every candidate.
+  std::fill(answer_.grid.begin(), answer_.grid.end(), 0);
+  answer_.RebuildCandidates();
+  // Pairwise where those rules fit one instance: CaDiCaL answers the
+  // questions of a 25x25 reduction in half the time on them. Compact
+  // where only that form fits, and for the one-question formulas beyond.
+  const std::int64_t pairwise = CountClauses(answer_, AtMostOneForm::Pairwise);
+  form_ = pairwise <= maxKeptRuleClauses_ ? AtMostOneForm::Pairwise : AtMostOneForm::Compact;
+  ruleClauses_ = form_ == AtMostOneForm::Pairwise ? pairwise : CountClauses(answer_, AtMostOneForm::Compact);
+  keepsRules_ = ruleClauses_ <= maxKeptRuleClauses_;
+  boxRows_ = puzzle.boxRows;
+  boxCols_ = puzzle.boxCols;
+  variants_ = puzzle.variants;
+  solver_.Clear();
+  rulesLoaded_ = false;
+}
+
+bool UniquenessOracle::StartSat(const std::function<bool()>& stop) {
+  if (keepsRules_ && !rulesLoaded_) {
+    // answer_ is the empty grid of the shape here (PlanSat).
+    solver_.Load(answer_, /*searchFirst=*/false, form_, stop);
+    if (solver_.LoadStopped()) {
+      solver_.Clear();  // not all the rules: the next question loads them again
+      return false;
     }
+    rulesLoaded_ = true;
+    nextSelector_ = answer_.varCount + 1;
   }
+  satStarted_ = true;
   selector_ = 0;
   if (keepsRules_) {
-    for (int cell = 0; cell < puzzle.cellCount; ++cell) {
+    const int n = answer_.gridSize;
+    for (int cell = 0; cell < answer_.cellCount; ++cell) {
       for (int d = 1; d <= n; ++d) solver_.PreferPhase(d == known_[cell] ? n * cell + d : -(n * cell + d));
     }
     selector_ = nextSelector_++;
@@ -80,6 +91,7 @@ void UniquenessOracle::StartSat(const Puzzle& puzzle) {
     clause.push_back(-selector_);
     solver_.AddClause(clause);
   }
+  return true;
 }
 
 void UniquenessOracle::End() {
@@ -89,6 +101,7 @@ void UniquenessOracle::End() {
     solver_.AddClause({&off, 1});
   }
   started_ = false;
+  satPlanned_ = false;
   satStarted_ = false;
   searches_ = false;
 }
@@ -149,8 +162,10 @@ UniquenessOracle::Verdict UniquenessOracle::Ask(const Puzzle& puzzle, const std:
       case SearchVerdict::GaveUp:
         break;  // the SAT solver decides
     }
-    if (!satStarted_) StartSat(puzzle);
+    if (!satPlanned_) PlanSat(puzzle);
   }
+  if (stop && stop()) return Verdict::Stopped;  // before a formula is built for the question
+  if (!satStarted_ && !StartSat(stop)) return Verdict::Stopped;
   const int n = puzzle.gridSize;
   if (keepsRules_) {
     solver_.Assume(selector_);
@@ -173,8 +188,7 @@ UniquenessOracle::Verdict UniquenessOracle::Ask(const Puzzle& puzzle, const std:
     message_ = FormulaTooLargeMessage(clauses_);
     return Verdict::Failed;
   }
-  solver_.Reset(form_);
-  EmitClauses(formula, solver_);
+  solver_.Load(formula, /*searchFirst=*/false, form_, stop);
   solver_.AddClause(exclusion_);
   const Verdict verdict = Judge(solver_.Solve(stop), formula);
   solver_.Clear();

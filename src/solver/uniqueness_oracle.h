@@ -99,7 +99,12 @@ class UniquenessOracle {
  private:
   enum class SearchVerdict { Unique, Another, Stopped, GaveUp };
 
-  void StartSat(const Puzzle& puzzle);
+  // The SAT side: whether the rules are kept (decided when the questions
+  // start), and the instance, loaded at the first question that needs it,
+  // so that its stop can end the loading; false when it did (the next
+  // question loads the rules again).
+  void PlanSat(const Puzzle& puzzle);
+  bool StartSat(const std::function<bool()>& stop);
   SearchVerdict AskSearch(const Puzzle& puzzle, const std::function<bool()>& stop);
   SearchAnswer Search(const Puzzle& puzzle, const SearchQuestion& question);
   Verdict Judge(EmbeddedSolver::Result result, const Puzzle& puzzle);
@@ -110,6 +115,7 @@ class UniquenessOracle {
   // The kept rules: for which grid, how many clauses, the next selector.
   EmbeddedSolver solver_;
   bool keepsRules_ = false;
+  bool rulesLoaded_ = false;  // the instance holds them
   int boxRows_ = 0, boxCols_ = 0;
   Variants variants_;
   std::int64_t ruleClauses_ = 0;
@@ -118,6 +124,7 @@ class UniquenessOracle {
 
   // The puzzle in hand.
   bool started_ = false;
+  bool satPlanned_ = false;
   bool satStarted_ = false;
   std::vector<std::uint16_t> known_;  // its solution
   // The search's side: whether it answers, the last puzzle found unique (or

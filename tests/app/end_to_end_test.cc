@@ -307,7 +307,7 @@ void EndToEndTest::createGridsAndChangeTheBoxSize() {
 // ends with, the caption its button is left with, the box-size controls, and
 // that it ended within seconds of the click (the slow solver sleeps 30 s).
 void EndToEndTest::stopPaths_data() {
-  QTest::addColumn<QString>("setup");  // "puzzle", "grid" or "12x12"
+  QTest::addColumn<QString>("setup");  // "puzzle", "grid", "12x12" or "100x100"
   QTest::addColumn<bool>("slowSolver");
   QTest::addColumn<int>("command");
   QTest::addColumn<int>("stop");
@@ -320,6 +320,8 @@ void EndToEndTest::stopPaths_data() {
   const int random = static_cast<int>(Control::BCreate);
   const int basic = static_cast<int>(Control::BReduceBasic);
   const int sat = static_cast<int>(Control::BReduceSAT);
+  const int rate = static_cast<int>(Control::BRatePuzzle);
+  const int hint = static_cast<int>(Control::BHint);
   // clang-format off
   QTest::newRow("Abort on Solve during the deduction")
       << "puzzle" << false << solve << solve << "first events" << "Solving process aborted!" << "Solve puzzle";
@@ -338,6 +340,11 @@ void EndToEndTest::stopPaths_data() {
       << "Use basic methods";
   QTest::newRow("Stop Reduce on Use SAT method during the solver run")
       << "grid" << true << sat << stopReduce << "solver started" << "SAT Solver aborted!" << "Use SAT method ";
+  // The solver in this process counts the solutions: its formula takes seconds to go in, and more to search.
+  QTest::newRow("Abort on Rate puzzle at 100x100")
+      << "100x100" << false << rate << rate << "300 ms" << "Rating stopped." << "Rate puzzle";
+  QTest::newRow("Stop Reduce on Hint at 100x100")
+      << "100x100" << false << hint << stopReduce << "300 ms" << "Hint stopped." << "Hint";
   // clang-format on
 }
 
@@ -365,6 +372,10 @@ void EndToEndTest::stopPaths() {
         Click(window, method);
       }
     }
+  } else if (setup == QStringLiteral("100x100")) {
+    TypeInto(window, Control::SpinEditRow, 10);
+    TypeInto(window, Control::SpinEditCol, 10);
+    Paste(window, QString::fromStdString(OneLineText(SparseGrid(10))));
   } else {
     // 144 x 144: the search runs far longer than the click takes to come.
     TypeInto(window, Control::SpinEditRow, 12);
@@ -404,15 +415,18 @@ void EndToEndTest::stopPaths() {
     QVERIFY(click->Clicked());
     qInfo("the command ended %lld ms after the click", click->SinceClick());
     QVERIFY(click->SinceClick() < 5000);
+    // Events ran while it did: the click came when it was due.
+    if (when == QStringLiteral("300 ms")) QVERIFY(sinceStart.elapsed() < 5300);
   } else {
     QVERIFY(clickedFirst);
   }
   const QStringList lines = LinesSince(window, before);
   QVERIFY2(lines.contains(report), qPrintable(lines.join('\n')));
   QCOMPARE(QString::fromStdString(window.Caption(commandButton)), caption);
-  // Solve and Random Grid disable the box size while they run, and give it
-  // back however they end.
-  const bool ownsBoxSize = commandButton == Control::BSATSolver || commandButton == Control::BCreate;
+  // Solve, Random Grid, Rate puzzle and Hint disable the box size while they
+  // run, and give it back however they end.
+  const bool ownsBoxSize = commandButton == Control::BSATSolver || commandButton == Control::BCreate ||
+                           commandButton == Control::BRatePuzzle || commandButton == Control::BHint;
   QCOMPARE(spinsDisabled, ownsBoxSize);
   QVERIFY(window.IsEnabled(Control::SpinEditRow));
   if (!ownsBoxSize) {

@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "support/reference_solver.h"
 #include "support/run_program.h"
 
 namespace quillion {
@@ -53,6 +54,18 @@ TEST(CliRateTest, BatchLinesForEveryVerdict) {
   EXPECT_EQ(lines[3], "rejected\tnonsense");
   // Standard error says why the line was rejected, by its number in the input.
   EXPECT_EQ(result.err.rfind("quillion-cli: line 5 rejected: ", 0), 0u) << result.err;
+}
+
+// A nearly empty 169x169 grid: its formula passes 40 million clauses even in
+// the compact form, so whether it has one solution is not settled, at once.
+TEST(CliRateTest, APuzzleWhoseSolutionsAreNotCountedIsNotRated) {
+  const std::string puzzle = testing::OneLineText(testing::SparseGrid(13));
+  const auto batch = RunProgram(Cli("rate --batch --box 13x13"), puzzle + "\n");
+  ASSERT_EQ(batch.exitCode, 0) << batch.err;
+  EXPECT_EQ(batch.out, "unsettled\t" + puzzle + "\n");
+  const auto single = RunProgram(Cli("rate --box 13x13"), puzzle + "\n");
+  ASSERT_EQ(single.exitCode, 0) << single.err;
+  EXPECT_EQ(LinesOf(single.out).back(), "Whether the puzzle has one solution was not settled: not rated.");
 }
 
 TEST(CliRateTest, SearchRatingIsMarked) {

@@ -12,8 +12,10 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "support/background_program.h"
+#include "support/reference_solver.h"
 #include "support/run_program.h"
 #include "support/solver_fixtures.h"
 
@@ -150,6 +152,57 @@ TEST_F(CliSignalsTest, SignalEndsARatingBatch) {
         std::regex_match(out.substr(0, out.find('\n')), std::regex("1\\.7\tMedium\t\\d+\tDirect Pointing\t" + easy)))
         << out.substr(0, 200);
     EXPECT_LT(out.size(), 100000 * (easy.size() + 30)) << "stopped before the end";
+  }
+}
+
+// Long commands on a nearly empty 100x100 grid, where the solver in this
+// process takes and searches a formula of ten million clauses for many
+// seconds, and generate under NC+ on three workers, each signalled once it
+// is well into its work: each ends within seconds, with the lines and exit
+// status of a stop. Ctrl+C in single mode acts as Stop Reduce: the
+// command's own last line, and status 0.
+TEST_F(CliSignalsTest, ALongCommandEndsSoonAfterASignal) {
+  const std::string puzzle = testing::OneLineText(testing::SparseGrid(10));
+  const std::string file = dir_.File("large.txt");
+  std::ofstream(file) << puzzle << "\n";
+  // Standard output's last line, or "": lines of generate only.
+  const std::string generated = R"(([0-9]\.[0-9]\+?\t[A-Za-z]+\t[.1-9]{81}\n)*)";
+  const struct {
+    std::string args;
+    int signal;
+    int status;
+    std::string lastLine;
+    std::string error;  // standard error, a pattern
+  } cases[] = {
+      {"solve --batch --jobs 1 --box 10x10 '" + file + "'", SIGTERM, 128 + SIGTERM, "unsolved\t" + puzzle,
+       "quillion-cli: stopped by SIGTERM: 1 of 1 puzzles printed\n"},
+      {"rate --box 10x10 '" + file + "'", SIGINT, 0, "Rating stopped.", ""},
+      {"hint --box 10x10 '" + file + "'", SIGTERM, 128 + SIGTERM, "Hint stopped.", ""},
+      {"generate --nc --jobs 3 --count 1000 --level hard --seed 1", SIGTERM, 128 + SIGTERM, "",
+       "quillion-cli: stopped by SIGTERM: \\d+ of 1000 puzzles printed\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    BackgroundProgram cli("cd '" + dir_.Path().string() + "' && exec " + InFolder(c.args));
+    ASSERT_TRUE(testing::WaitUntil(
+        [&] {
+          return testing::ProgramName(cli.Pid()) == "quillion-cli" && testing::CatchesSignal(cli.Pid(), c.signal);
+        },
+        kDeadline));
+    std::this_thread::sleep_for(1s);
+    cli.Signal(c.signal);
+    const auto signalled = std::chrono::steady_clock::now();
+    ASSERT_TRUE(cli.WaitForExit(kDeadline));
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 3s);
+    EXPECT_EQ(cli.ExitCode(), c.status) << Read("err");
+    EXPECT_TRUE(std::regex_match(Read("err"), std::regex(c.error))) << Read("err");
+    const std::string out = Read("out");
+    if (c.lastLine.empty()) {
+      EXPECT_TRUE(std::regex_match(out, std::regex(generated))) << out;
+    } else {
+      ASSERT_FALSE(out.empty());
+      EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1), c.lastLine + "\n");
+    }
   }
 }
 

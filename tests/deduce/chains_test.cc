@@ -4,10 +4,14 @@
 // grid view; and each alone under stopAtFirst and without Verbose the same.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "deduce/technique.h"
 #include "deduce_session.h"
+#include "shell/stop_bell.h"
 
 namespace quillion::testing {
 namespace {
@@ -102,6 +106,32 @@ INSTANTIATE_TEST_SUITE_P(Techniques, Chain, ::testing::ValuesIn(kChains),
                          [](const ::testing::TestParamInfo<ChainCase>& param) {
                            return std::string(param.param.technique);
                          });
+
+// X-chains on a nearly empty 225x225 grid where row 2 keeps 1 in two cells
+// only: one strong link among some fifty thousand places of 1, whose pairs
+// take seconds. A stop 100 ms in (a bell rung, as a signal or the window's
+// ticker rings it) ends the technique at once.
+TEST(XChainsOnALargeGrid, AStopEndsThePairsOfPlaces) {
+  Session s(RuleSet{15, 15});
+  s.Load(SparseGrid(15));
+  for (int c = 17; c < 225; ++c) s.wb.puzzle.EliminateCandidate(1, c, 0);
+  StopBell bell;
+  s.wb.ListenTo(&bell);
+  std::atomic<bool> stop = false;
+  s.panel.OnEveryEvent([&] { s.wb.stopRequested = stop.load(); });
+  std::chrono::steady_clock::time_point stoppedAt;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stoppedAt = std::chrono::steady_clock::now();
+    stop = true;
+    bell.Ring();
+  });
+  XChains(s.wb, 0);
+  const auto ended = std::chrono::steady_clock::now();
+  stopper.join();
+  EXPECT_TRUE(s.wb.stopRequested);
+  EXPECT_LT(ended - stoppedAt, std::chrono::milliseconds(1500));
+}
 
 }  // namespace
 }  // namespace quillion::testing

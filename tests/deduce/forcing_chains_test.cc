@@ -3,6 +3,8 @@
 // it writes, the chain's length recorded for the rater.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "deduce/house_graph.h"
 #include "deduce/technique.h"
 #include "deduce_session.h"
@@ -89,6 +91,23 @@ TEST(ForcingChains, TripleFromThreePlaces) {
 // Under NC+ a digit and the one next to it cannot sit side by side: with
 // r1c1 (4,5) and r1c2 (5,6), r1c1 is 5 or (being 4) keeps r1c2 from 5, so
 // r1c2 is 6. The chain needs the NC+ link (4)r1c1-(5)r1c2.
+// A nearly empty 441x441 grid has no start of two or three: the forcing
+// chains end at once, with nothing kept for its 86 million candidates (a
+// table over them had taken 5 GB and seconds, with no look at a stop).
+TEST(ForcingChains, ANearlyEmptyLargeGridEndsAtOnce) {
+  Session s(RuleSet{21, 21});
+  s.Load(SparseGrid(21));
+  s.wb.stopAtFirst = true;
+  for (std::string_view technique : {"ForcingChainsPair", "ForcingChainsTriple", "ForcingChainsContradiction"}) {
+    SCOPED_TRACE(technique);
+    const int before = s.wb.puzzle.candCount;
+    const auto start = std::chrono::steady_clock::now();
+    TechniqueNamed(technique).run(s.wb, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(s.wb.puzzle.candCount, before);
+  }
+}
+
 TEST(AICUnderNC, NeighbourDigitsAreWeakLinks) {
   for (const bool nc : {true, false}) {
     RuleSet rules{3, 3};

@@ -335,18 +335,33 @@ TEST_F(ReduceSatCommandTest, StartsWithEmptyCellsOnTheSolverInThisProcess) {
   EXPECT_EQ(none.Grid(), kNoSolution);
 }
 
-// Stop Reduce ends a run on the solver in this process after the attempt in
-// hand; the run is not called minimal.
+// Stop Reduce on the solver in this process, clicked as a step begins (its
+// events run first): that step's question is not asked, as no solver starts
+// after a stop during a deduction; the steps before it stand, and the run
+// is not called minimal.
 TEST_F(ReduceSatCommandTest, StopReduceOnTheSolverInThisProcess) {
-  ReduceBench b({3, 3});
-  b.wb().embeddedSolver = true;
-  b.SetGrid(kFull);
-  b.panel().At(5, [&] { ClickButton(b.wb(), Control::BStop); });
-  const ReduceResult result = BReduceSATClick(b.wb());
-  EXPECT_EQ(result.outcome, ReduceOutcome::Stopped);
-  EXPECT_FALSE(result.minimal);
-  EXPECT_EQ(testing::Solutions({}, b.Grid(), 2), std::vector<Grid>{kFull});
-  EXPECT_FALSE(b.wb().stopRequested);
+  for (const int step : {1, 5}) {
+    SCOPED_TRACE("stop at step " + std::to_string(step));
+    ReduceBench b({3, 3});
+    b.wb().embeddedSolver = true;
+    b.SetGrid(kFull);
+    b.panel().At(step, [&] { ClickButton(b.wb(), Control::BStop); });
+    const ReduceResult result = BReduceSATClick(b.wb());
+    EXPECT_EQ(result.outcome, ReduceOutcome::Stopped);
+    EXPECT_FALSE(result.minimal);
+    EXPECT_EQ(testing::Solutions({}, b.Grid(), 2), std::vector<Grid>{kFull});
+    EXPECT_FALSE(b.wb().stopRequested);
+    const auto lines = Normalised(b.panel().Lines());
+    const auto aborted = std::find(lines.begin(), lines.end(), "SAT Solver aborted!");
+    ASSERT_NE(aborted, lines.end());
+    EXPECT_EQ(
+        std::count_if(lines.begin(), aborted, [](const std::string& line) { return line.starts_with("Random cell"); }),
+        step - 1);
+    std::vector<std::string> rest = {""};
+    const std::vector<std::string> finish = Finish(b, false);
+    rest.insert(rest.end(), finish.begin(), finish.end());
+    EXPECT_EQ(std::vector<std::string>(aborted + 1, lines.end()), rest);
+  }
 }
 
 }  // namespace

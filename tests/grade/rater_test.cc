@@ -13,6 +13,7 @@
 #include "grade/house_steps.h"
 #include "grade/rater.h"
 #include "grade/rating_scale.h"
+#include "shell/stop_bell.h"
 #include "support/paths.h"
 #include "support/sweep_share.h"
 #include "support/variant_puzzles.h"
@@ -246,6 +247,41 @@ TEST(Rater, StopRequestEndsTheRating) {
   Rated r(RuleSet{3, 3});
   r.session.wb.stopRequested = true;
   EXPECT_EQ(r.Rate(GridFromText(row[1])).verdict, RatingVerdict::Stopped);
+}
+
+// The time budget counts from the start, the count of the solutions
+// included, and is looked at while that count runs (every 100 ms, on a
+// workbench that listens to a ticking bell as the window's and
+// quillion-cli's do): a count that outlasts it leaves the puzzle unrated
+// and the hint without a step. A formula too large to count at all is not
+// rated either, at once. (Nearly empty grids: their counts go to CaDiCaL.)
+TEST(Rater, TheTimeBudgetCoversTheCountOfTheSolutions) {
+  using std::chrono::milliseconds;
+  StopBell bell;
+  const BellTicker ticker(bell, kBellTick);
+  const struct {
+    int box;
+    bool hint;
+    milliseconds budget;  // negative: the default
+  } cases[] = {
+      {10, false, milliseconds(300)},  // the count takes CaDiCaL seconds
+      {10, true, milliseconds(1)},     // the count cut at once, and no time left for the techniques
+      {15, false, milliseconds(-1)},   // over 40 million clauses even in the compact form
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box * c.box) + (c.hint ? " hint" : " rating"));
+    Rated r(RuleSet{c.box, c.box});
+    r.session.wb.ListenTo(&bell);
+    r.session.Load(testing::SparseGrid(c.box));
+    const auto start = std::chrono::steady_clock::now();
+    if (c.hint) {
+      EXPECT_EQ(r.rater.NextStep(r.session.wb.puzzle, c.budget).outcome, Rater::HintOutcome::OutOfTime);
+    } else {
+      EXPECT_EQ(r.rater.Rate(r.session.wb.puzzle, {.lines = false, .budget = c.budget}).verdict,
+                RatingVerdict::Unsettled);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  }
 }
 
 TEST(Rater, EveryOwnTechniqueHasAValueAndTheRungsAscend) {

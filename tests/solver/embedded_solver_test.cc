@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "cnf/cnf_encoder.h"
@@ -66,6 +67,36 @@ TEST(EmbeddedSolverTest, StopEndsTheSearchAndTheInstanceGoesOn) {
 
 // A model that repeats an excluded solution fails the check, as an external
 // answer does.
+// A formula of a million clauses and more: a stop ends its loading (Solve
+// then answers Stopped until the next Load), and a solve of it, which runs
+// on a thread of its own, ends within the next poll of its stop and gives
+// the formula up (CaDiCaL may be in a step that does not look at its
+// terminator for a second); the solver goes on with the next formula.
+TEST(EmbeddedSolverTest, StopEndsTheLoadingAndTheSolveOfALargeFormula) {
+  Bench large(7, 7);
+  large.SetGrid(testing::OneLineText(testing::SparseGrid(7)));
+  ASSERT_GT(CountClauses(large.wb.puzzle, AtMostOneForm::Compact), 1'000'000);
+  EmbeddedSolver solver;
+  int asked = 0;
+  solver.Load(large.wb.puzzle, false, AtMostOneForm::Compact, [&asked] { return ++asked == 2; });
+  EXPECT_TRUE(solver.LoadStopped());
+  EXPECT_EQ(asked, 2);  // and no more: the rest of the clauses stayed out
+  EXPECT_EQ(solver.Solve(), EmbeddedSolver::Result::Stopped);
+
+  solver.Load(large.wb.puzzle, false, AtMostOneForm::Compact);
+  ASSERT_FALSE(solver.LoadStopped());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(solver.Solve([] { return true; }), EmbeddedSolver::Result::Stopped);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_FALSE(solver.HasFormula());
+
+  Bench small(3, 3);
+  small.SetGrid(std::string(81, '.'));
+  solver.Load(small.wb.puzzle, false);
+  ASSERT_EQ(solver.Solve([] { return false; }), EmbeddedSolver::Result::Satisfiable);
+  EXPECT_TRUE(testing::KeepsRules({}, ModelGrid(solver, 9)));
+}
+
 TEST(EmbeddedSolverTest, ModelsAreCheckedAgainstTheBlockingClauses) {
   Bench b(3, 3);
   b.wb.embeddedSolver = true;

@@ -299,4 +299,20 @@ Grid GridFromText(const std::string& text) {
   return grid;
 }
 
+Grid SparseGrid(int box) {
+  const int n = box * box;
+  Grid grid(static_cast<std::size_t>(n) * n, 0);
+  for (int k = 0; k < 3; ++k) grid[static_cast<std::size_t>(k * box) * n + k * box] = k + 1;
+  return grid;
+}
+
+std::string OneLineText(const Grid& grid) {
+  std::string text;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    if (i > 0) text += ' ';
+    text += grid[i] == 0 ? "." : std::to_string(grid[i]);
+  }
+  return text;
+}
+
 }  // namespace quillion::testing

@@ -60,4 +60,12 @@ bool KeepsRules(const RuleSet& rules, const Grid& grid);
 // 'A'.. for 10 and above.
 Grid GridFromText(const std::string& text);
 
+// A nearly empty grid of box x box boxes (box >= 3): 1, 2 and 3 on the main diagonal in
+// the first three boxes (every rule holds; a great many solutions). Large
+// ones make the long runs of the solver and the techniques that a stop and
+// the time budgets must end.
+Grid SparseGrid(int box);
+// Its one-line form: the cells separated by blanks, '.' for an empty one.
+std::string OneLineText(const Grid& grid);
+
 }  // namespace quillion::testing
