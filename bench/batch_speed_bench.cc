@@ -46,6 +46,7 @@
 #include "solver/answer_check.h"
 #include "solver/batch_solve.h"
 #include "solver/solver_run.h"
+#include "solver/take_answer.h"
 #include "textio/printer.h"
 #include "textio/puzzle_commands.h"
 

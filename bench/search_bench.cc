@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "solver/grid_search.h"
+#include "search/grid_search.h"
 
 namespace {
 

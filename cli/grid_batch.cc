@@ -5,7 +5,7 @@
 #include "generate/default_grid.h"
 #include "generate/grid_source.h"
 #include "generate/shuffle_grid.h"
-#include "solver/solver_messages.h"
+#include "search/solver_messages.h"
 #include "textio/printer.h"
 #include "textio/puzzle_commands.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "cnf/solver_answer.h"
 #include "fuzz_bench.h"
+#include "solver/take_answer.h"
 
 using quillion::fuzz::Expect;
 using quillion::fuzz::FuzzBench;

@@ -57,31 +57,28 @@ std::string SolutionLine(const std::vector<int>& row) {
 
 namespace {
 
-// The digits of a model (0: none) into the grid and the solution lines.
-AnswerKind TakeDigitTable(Workbench& wb, const std::vector<int>& table) {
-  Puzzle& p = wb.puzzle;
-  const int n = p.gridSize;
-  wb.solutionLines.clear();
+// The digits of a model (0: none) as the cells' digits and the solution lines.
+void TakeDigitTable(SolverAnswer& answer, int n, std::vector<int> table) {
+  answer.solutionLines.clear();
   bool complete = true;
   std::vector<int> row(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
-      const int digit = table[r * n + c];
-      row[c] = digit;
-      if (digit != 0) p.grid[r * n + c] = static_cast<std::uint16_t>(digit);
-      complete &= digit != 0;
+      row[c] = table[r * n + c];
+      complete &= row[c] != 0;
     }
-    wb.solutionLines.push_back(SolutionLine(row));
+    answer.solutionLines.push_back(SolutionLine(row));
   }
-  return complete ? AnswerKind::Model : AnswerKind::Incomplete;
+  answer.digits = std::move(table);
+  answer.kind = complete ? AnswerKind::Model : AnswerKind::Incomplete;
 }
 
 }  // namespace
 
-AnswerKind ReadSolverAnswer(Workbench& wb, std::string_view output) {
-  Puzzle& p = wb.puzzle;
-  const int n = p.gridSize;
-  wb.solutionLines.clear();
+SolverAnswer ReadAnswerText(std::string_view output, int gridSize, std::span<const BigInteger> admitted) {
+  const int n = gridSize;
+  const int cellCount = n * n;
+  SolverAnswer answer;
 
   // The model text is kept as the pieces of the "v" lines; reading them one
   // after the other is joining them with a blank.
@@ -94,44 +91,53 @@ AnswerKind ReadSolverAnswer(Workbench& wb, std::string_view output) {
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
-    if (line[0] == 's' && ContainsIgnoringCase(line, "UNSATISFIABLE")) return AnswerKind::Unsatisfiable;
-    if (line[0] == 'c' && ContainsIgnoringCase(line, "Total wall clock time")) wb.Log(AfterTwo(line));
+    if (line[0] == 's' && ContainsIgnoringCase(line, "UNSATISFIABLE")) {
+      answer.kind = AnswerKind::Unsatisfiable;
+      return answer;
+    }
+    if (line[0] == 'c' && ContainsIgnoringCase(line, "Total wall clock time")) {
+      answer.timingLines.emplace_back(AfterTwo(line));
+    }
     if (line[0] == 'v') modelParts.push_back(AfterTwo(line));
   }
 
-  std::vector<int> table(static_cast<std::size_t>(p.cellCount), 0);
-  const std::int64_t varCount = p.varCount;
-  const bool admittedKnown = wb.formulaDigits.size() == static_cast<std::size_t>(p.cellCount);
+  std::vector<int> table(static_cast<std::size_t>(cellCount), 0);
+  const std::int64_t varCount = std::int64_t{cellCount} * n;
+  const bool admittedKnown = admitted.size() == static_cast<std::size_t>(cellCount);
   for (std::string_view part : modelParts) {
     ForEachPiece(part, [&](std::string_view piece) {
       int v = 0;
       if (!ParseInt(piece, v) || v < 1 || v > varCount) return;
       const int digit = (v - 1) % n + 1;
       const int cell = (v - 1) / n;
-      if (admittedKnown && !BigTest(wb.formulaDigits[cell], digit - 1)) return;
+      if (admittedKnown && !BigTest(admitted[cell], digit - 1)) return;
       table[cell] = digit;
     });
   }
-  return TakeDigitTable(wb, table);
+  TakeDigitTable(answer, n, std::move(table));
+  return answer;
 }
 
-AnswerKind ReadModel(Workbench& wb, const std::function<bool(int var)>& isTrue) {
-  Puzzle& p = wb.puzzle;
-  const int n = p.gridSize;
-  const bool admittedKnown = wb.formulaDigits.size() == static_cast<std::size_t>(p.cellCount);
-  std::vector<int> table(static_cast<std::size_t>(p.cellCount), 0);
-  for (int cell = 0; cell < p.cellCount; ++cell) {
+SolverAnswer ReadModelValues(int gridSize, std::span<const BigInteger> admitted,
+                             const std::function<bool(int var)>& isTrue) {
+  const int n = gridSize;
+  const int cellCount = n * n;
+  const bool admittedKnown = admitted.size() == static_cast<std::size_t>(cellCount);
+  std::vector<int> table(static_cast<std::size_t>(cellCount), 0);
+  for (int cell = 0; cell < cellCount; ++cell) {
     // Ascending, so that a later digit wins as a later literal of the text does.
     auto take = [&](int d) {
       if (isTrue(n * cell + d + 1)) table[cell] = d + 1;
     };
     if (admittedKnown) {
-      ForEachBit(wb.formulaDigits[cell], take);
+      ForEachBit(admitted[cell], take);
     } else {
       for (int d = 0; d < n; ++d) take(d);
     }
   }
-  return TakeDigitTable(wb, table);
+  SolverAnswer answer;
+  TakeDigitTable(answer, n, std::move(table));
+  return answer;
 }
 
 }  // namespace quillion

@@ -1,5 +1,6 @@
-// The solver's answer: its standard output turned into digits of the grid and
-// the solution lines, and its timing line copied to the text pane.
+// The solver's answer: its standard output (or a model in this process)
+// turned into the digits of the grid, the solution lines and the timing
+// lines; solver/take_answer.h puts them into the workbench.
 //
 // Output conventions read (those of the SAT competitions):
 //   s ... UNSATISFIABLE     no model; reading stops here
@@ -9,11 +10,12 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "shell/workbench.h"
+#include "model/big_integer.h"
 
 namespace quillion {
 
@@ -23,19 +25,31 @@ enum class AnswerKind {
   Incomplete,     // no model, or one that left cells without a digit (shown as 0)
 };
 
-// Reads the solver's standard output. Each positive literal of the model
-// writes its digit into wb.puzzle.grid (a later literal of the same cell wins);
-// wb.solutionLines gets one fixed-width line per row (cleared first). The text
-// of several "v" lines is joined with a blank, so a line need not end in one.
-// When wb.formulaDigits is known, a positive literal of a digit that the
+// What an answer says, apart from any workbench: the digit of each cell (0
+// where the model gives none; empty when unsatisfiable), the solution lines
+// (one fixed-width line per row, none when unsatisfiable), and the solver's
+// timing lines (without their first two characters) in the order read.
+struct SolverAnswer {
+  AnswerKind kind = AnswerKind::Incomplete;
+  std::vector<int> digits;
+  std::vector<std::string> solutionLines;
+  std::vector<std::string> timingLines;
+};
+
+// Reads the solver's standard output for a grid of gridSize digits. Each
+// positive literal of the model gives its cell a digit (a later literal of
+// the same cell wins). The text of several "v" lines is joined with a blank,
+// so a line need not end in one. When admitted holds a set per cell (the
+// digits that the formula admits), a positive literal of a digit that the
 // formula does not admit in its cell is ignored: such a variable occurs only
 // negated (NC+), and a solver may leave it true beside the cell's real digit.
-AnswerKind ReadSolverAnswer(Workbench& wb, std::string_view output);
+SolverAnswer ReadAnswerText(std::string_view output, int gridSize, std::span<const BigInteger> admitted);
 
 // The same for a model held in this process: isTrue(var) tells whether a
 // variable is true. Per cell, the digits that the formula admits are read in
 // ascending order, and the last true one is taken.
-AnswerKind ReadModel(Workbench& wb, const std::function<bool(int var)>& isTrue);
+SolverAnswer ReadModelValues(int gridSize, std::span<const BigInteger> admitted,
+                             const std::function<bool(int var)>& isTrue);
 
 // Row i of the digit table as a solution line: each digit right-aligned in a
 // field of 2 (N < 10), 3 (N < 100) or 4 characters.

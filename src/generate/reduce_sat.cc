@@ -7,8 +7,8 @@
 #include "cnf/blocking_clause.h"
 #include "deduce/driver.h"
 #include "generate/symmetry.h"
+#include "search/solver_messages.h"
 #include "shell/elapsed_time.h"
-#include "solver/solver_messages.h"
 #include "solver/solver_run.h"
 
 namespace quillion {

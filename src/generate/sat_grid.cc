@@ -1,7 +1,7 @@
 #include "generate/sat_grid.h"
 
 #include "cnf/cnf_encoder.h"
-#include "solver/embedded_solver.h"
+#include "search/embedded_solver.h"
 
 namespace quillion {
 

@@ -42,10 +42,10 @@
 
 #include "deduce/technique.h"
 #include "model/puzzle.h"
+#include "search/grid_search.h"
 #include "shell/headless_panel.h"
 #include "shell/step_cells.h"
 #include "shell/workbench.h"
-#include "solver/grid_search.h"
 
 namespace quillion {
 

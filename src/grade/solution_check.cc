@@ -1,8 +1,8 @@
 #include "grade/solution_check.h"
 
 #include "cnf/cnf_encoder.h"
-#include "solver/embedded_solver.h"
-#include "solver/grid_search.h"
+#include "search/embedded_solver.h"
+#include "search/grid_search.h"
 
 namespace quillion {
 

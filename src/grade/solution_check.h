@@ -1,7 +1,7 @@
 // Whether a position has no solution, exactly one or several, for the rater
 // and the hint, through the solver's public interfaces: the search of the
-// grid first (solver/grid_search.h, fast up to 64 x 64), and when it gives
-// up, the SAT solver in this process (solver/embedded_solver.h): one
+// grid first (search/grid_search.h, fast up to 64 x 64), and when it gives
+// up, the SAT solver in this process (search/embedded_solver.h): one
 // solution, then the same formula with that solution blocked.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/puzzle.h"
-#include "solver/grid_search.h"
+#include "search/grid_search.h"
 
 namespace quillion {
 

@@ -1,5 +1,6 @@
 #include "model/validate_grid.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace quillion {
@@ -65,6 +66,19 @@ bool OtherVariantRulesHold(const Puzzle& p) {
     }
   }
   return true;
+}
+
+bool SatisfiedBy(const Puzzle& p, std::span<const int> clause) {
+  for (int literal : clause) {
+    const std::int64_t var = literal < 0 ? -static_cast<std::int64_t>(literal) : literal;
+    bool holds = false;
+    if (var <= p.varCount) {
+      const std::int64_t cell = (var - 1) / p.gridSize;
+      holds = p.grid[static_cast<std::size_t>(cell)] == (var - 1) % p.gridSize + 1;
+    }
+    if (literal > 0 ? holds : !holds) return true;
+  }
+  return false;
 }
 
 }  // namespace quillion

@@ -1,6 +1,9 @@
-// Checks of a completely filled grid, for the Solve command's verdict on a grid
-// that the deductions filled without the solver.
+// Checks of a grid against the rules: a completely filled grid (the Solve
+// command's verdict on a grid that the deductions filled without the solver),
+// and a grid read as an assignment against a clause (a model's check).
 #pragma once
+
+#include <span>
 
 #include "model/puzzle.h"
 
@@ -14,5 +17,9 @@ bool ValidateGrid(const Puzzle& puzzle, bool sudokuX);
 
 // For a full grid: the P, W and NC+ rules that are in force hold.
 bool OtherVariantRulesHold(const Puzzle& puzzle);
+
+// Whether the grid, read as an assignment (a variable is true when its cell
+// holds its digit), satisfies the clause.
+bool SatisfiedBy(const Puzzle& puzzle, std::span<const int> clause);
 
 }  // namespace quillion

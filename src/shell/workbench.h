@@ -19,12 +19,12 @@
 #include "console/console_runner.h"
 #include "model/puzzle.h"
 #include "model/puzzle_record.h"
+#include "search/embedded_solver.h"
+#include "search/uniqueness_oracle.h"
 #include "shell/panel.h"
 #include "shell/puzzle_history.h"
 #include "shell/step_cells.h"
 #include "shell/stop_bell.h"
-#include "solver/embedded_solver.h"
-#include "solver/uniqueness_oracle.h"
 
 namespace quillion {
 

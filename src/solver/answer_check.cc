@@ -6,7 +6,7 @@
 
 #include "model/houses.h"
 #include "model/tallies.h"
-#include "solver/solver_messages.h"
+#include "search/solver_messages.h"
 
 namespace quillion {
 
@@ -111,19 +111,6 @@ AnswerFaultLines BlockingClauseFault(const Workbench& wb) {
 }
 
 }  // namespace
-
-bool SatisfiedBy(const Puzzle& p, std::span<const int> clause) {
-  for (int literal : clause) {
-    const std::int64_t var = literal < 0 ? -static_cast<std::int64_t>(literal) : literal;
-    bool holds = false;
-    if (var <= p.varCount) {
-      const std::int64_t cell = (var - 1) / p.gridSize;
-      holds = p.grid[static_cast<std::size_t>(cell)] == (var - 1) % p.gridSize + 1;
-    }
-    if (literal > 0 ? holds : !holds) return true;
-  }
-  return false;
-}
 
 AnswerFaultLines AnswerFault(Workbench& wb) {
   AnswerFaultLines fault = RuleFault(wb);

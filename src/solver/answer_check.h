@@ -11,13 +11,10 @@
 #include <span>
 #include <string>
 
+#include "model/validate_grid.h"
 #include "shell/workbench.h"
 
 namespace quillion {
-
-// Whether the grid, read as an assignment (a variable is true when its cell
-// holds its digit), satisfies the clause.
-bool SatisfiedBy(const Puzzle& puzzle, std::span<const int> clause);
 
 // A fault of an answer: the failure line, and the cause line under it that
 // names what is wrong with the model.

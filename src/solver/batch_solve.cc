@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "search/grid_search.h"
 #include "shell/controls.h"
-#include "solver/grid_search.h"
 #include "solver/solve_command.h"
 #include "textio/printer.h"
 #include "textio/puzzle_commands.h"

@@ -5,10 +5,10 @@
 #include "cnf/blocking_clause.h"
 #include "deduce/driver.h"
 #include "model/validate_grid.h"
+#include "search/solver_messages.h"
 #include "shell/abort_caption.h"
 #include "shell/controls.h"
 #include "shell/elapsed_time.h"
-#include "solver/solver_messages.h"
 #include "solver/solver_run.h"
 #include "textio/printer.h"
 

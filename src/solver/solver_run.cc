@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "cnf/blocking_clause.h"
+#include "search/solver_messages.h"
 #include "solver/answer_check.h"
 #include "solver/solver_command.h"
-#include "solver/solver_messages.h"
 #include "solver/solver_thread.h"
 
 namespace quillion {

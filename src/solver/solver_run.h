@@ -10,8 +10,8 @@
 #include "cnf/blocking_clause.h"
 #include "cnf/cnf_encoder.h"
 #include "cnf/formula_file.h"
-#include "cnf/solver_answer.h"
 #include "shell/workbench.h"
+#include "solver/take_answer.h"
 
 namespace quillion {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "solver/solver_messages.h"
+#include "search/solver_messages.h"
 
 namespace quillion {
 

@@ -11,6 +11,7 @@
 
 #include "cnf/blocking_clause.h"
 #include "cnf/solver_answer.h"
+#include "solver/take_answer.h"
 #include "support/dimacs_solve.h"
 #include "support/solver_fixtures.h"
 

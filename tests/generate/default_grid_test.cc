@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "grid_test_support.h"
+#include "search/solver_messages.h"
 #include "shell/controls.h"
-#include "solver/solver_messages.h"
 #include "textio/printer.h"
 
 namespace quillion {

@@ -15,7 +15,7 @@
 #include "generate/reduce_basic.h"
 #include "generate/reduce_sat.h"
 #include "reduce_test_support.h"
-#include "solver/uniqueness_oracle.h"
+#include "search/uniqueness_oracle.h"
 #include "support/paths.h"
 
 namespace quillion {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cnf/blocking_clause.h"
+#include "search/solver_messages.h"
 #include "solver/answer_check.h"
-#include "solver/solver_messages.h"
 #include "solver_test_support.h"
 
 namespace quillion {

@@ -9,11 +9,11 @@
 #include <random>
 
 #include "cnf/cnf_encoder.h"
+#include "search/embedded_solver.h"
+#include "search/solver_messages.h"
 #include "solver/answer_check.h"
 #include "solver/batch_solve.h"
-#include "solver/embedded_solver.h"
 #include "solver/solve_command.h"
-#include "solver/solver_messages.h"
 #include "solver/solver_run.h"
 #include "solver_test_support.h"
 #include "support/reference_solver.h"

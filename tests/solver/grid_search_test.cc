@@ -3,7 +3,7 @@
 // reference solver over shapes from 1x1 to 5x5 and every variant, on the
 // counted 9x9 puzzles, and on candidates pruned by the techniques; it gives
 // up within its budget, and the solver in this process answers from it.
-#include "solver/grid_search.h"
+#include "search/grid_search.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 #include "deduce/driver.h"
-#include "solver/embedded_solver.h"
+#include "search/embedded_solver.h"
 #include "solver_test_support.h"
 #include "support/reference_solver.h"
 

@@ -9,8 +9,8 @@
 #include <random>
 
 #include "generate/grid_source.h"
-#include "solver/grid_search.h"
-#include "solver/uniqueness_oracle.h"
+#include "search/grid_search.h"
+#include "search/uniqueness_oracle.h"
 #include "solver_test_support.h"
 #include "support/reference_solver.h"
 #include "support/solver_fixtures.h"

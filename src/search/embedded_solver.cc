@@ -1,4 +1,4 @@
-#include "solver/embedded_solver.h"
+#include "search/embedded_solver.h"
 
 #include <cadical.hpp>
 

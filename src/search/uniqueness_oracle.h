@@ -44,8 +44,8 @@
 
 #include "cnf/at_most_one.h"
 #include "model/puzzle.h"
-#include "solver/embedded_solver.h"
-#include "solver/grid_search.h"
+#include "search/embedded_solver.h"
+#include "search/grid_search.h"
 
 namespace quillion {
 

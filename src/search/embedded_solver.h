@@ -28,7 +28,7 @@
 #include "cnf/at_most_one.h"
 #include "cnf/clause_sink.h"
 #include "model/puzzle.h"
-#include "solver/grid_search.h"
+#include "search/grid_search.h"
 
 namespace quillion {
 

@@ -1,4 +1,4 @@
-#include "solver/cell_search.h"
+#include "search/cell_search.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,11 +1,11 @@
-#include "solver/uniqueness_oracle.h"
+#include "search/uniqueness_oracle.h"
 
 #include <algorithm>
 
 #include "cnf/cnf_encoder.h"
 #include "model/tallies.h"
-#include "solver/answer_check.h"
-#include "solver/solver_messages.h"
+#include "model/validate_grid.h"
+#include "search/solver_messages.h"
 
 namespace quillion {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "model/puzzle.h"
-#include "solver/search_question.h"
+#include "search/search_question.h"
 
 namespace quillion {
 

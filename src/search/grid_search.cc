@@ -1,4 +1,4 @@
-#include "solver/grid_search.h"
+#include "search/grid_search.h"
 
 #include <algorithm>
 

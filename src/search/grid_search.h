@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "model/puzzle.h"
-#include "solver/band_search.h"
-#include "solver/cell_search.h"
-#include "solver/search_question.h"
+#include "search/band_search.h"
+#include "search/cell_search.h"
+#include "search/search_question.h"
 
 namespace quillion {
 

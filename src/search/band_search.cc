@@ -1,4 +1,4 @@
-#include "solver/band_search.h"
+#include "search/band_search.h"
 
 #include <algorithm>
 #include <bit>
