@@ -62,7 +62,7 @@ GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int
   wb.stopRequested = false;
   const int boxRows = wb.puzzle.boxRows;
   const int boxCols = wb.puzzle.boxCols;
-  const Variants variants = wb.puzzle.variants;
+  const RuleSet variants = wb.puzzle.rules;
   for (made.attempts = 1; made.attempts <= attempts; ++made.attempts) {
     if (onAttempt) onAttempt(made.attempts);
     GridSourceResult grid =

@@ -107,10 +107,7 @@ bool Rater::CountEnds() { return StopRequested() || panel_.Expired(); }
 void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget) {
   panel_.deadline = Clock::now() + budget;
   panel_.Restart();
-  panel_.SetChecked(Control::CheckSudokuX, position.variants.x);
-  panel_.SetChecked(Control::CheckSudokuP, position.variants.p);
-  panel_.SetChecked(Control::CheckSudokuW, position.variants.w);
-  panel_.SetChecked(Control::CheckNC, position.variants.nc);
+  scratch_.SetRuleSwitches(position.rules);
   scratch_.ListenTo(user_.Bell());
   scratch_.puzzle = position;
   scratch_.puzzle.RebuildCandidates();

@@ -86,7 +86,7 @@ class Workbench {
     bool box = false;  // the box size was given
     int boxRows = 0;
     int boxCols = 0;
-    Variants rules;  // the rules switched on
+    RuleSet rules;  // the rules switched on
   };
   ShapeLock shapeLock;
   std::string shapeConflict;
@@ -167,8 +167,18 @@ class Workbench {
   // pending events, then reads the variant switches again, since a handler
   // may have changed them.
   void ProcessEvents();
-  // Reads the four variant switches into the puzzle model.
+  // Reads the rule switches into the puzzle model: the rules switched on
+  // that take effect with the box shape.
   void SyncVariants();
+  // The rules switched on: the window's check box of each rule that has one
+  // (shell/controls.h, RuleControl), ruleFlags for the others.
+  RuleSet SwitchedRules() const;
+  // Sets the switch of every rule to whether the set holds it, then
+  // SyncVariants.
+  void SetRuleSwitches(RuleSet rules);
+  // The switches of the rules that the window has no control for yet; the
+  // command line sets them.
+  RuleSet ruleFlags;
 
   // For long inner loops (a combination search can run for minutes at large
   // sizes): lets window events run when the bell has rung since they last

@@ -40,7 +40,7 @@ struct ReadOutcome {
 
 ReadContext ContextOf(Workbench& wb) {
   wb.SyncVariants();
-  return {wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.variants, false};
+  return {wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.rules, false};
 }
 
 std::string BoxText(int rows, int cols) { return std::to_string(rows) + "x" + std::to_string(cols); }
@@ -50,7 +50,7 @@ std::string ReadAsLine(const ReadDocument& document) {
   const PuzzleRecord& first = document.puzzles.front();
   std::string line = std::string("Read as ") + FormatSpecOf(document.format).title;
   if (first.statesShape) {
-    const std::string rules = RulesText(first.variants);
+    const std::string rules = RulesText(first.rules);
     line += ": box size " + BoxText(first.boxRows, first.boxCols) + ", " +
             (rules.empty() ? "no variant rules" : "rules " + rules);
   }
@@ -72,12 +72,10 @@ std::string CollectionLine(const Workbench& wb) {
 std::string ShapeConflict(const Workbench& wb, const ReadDocument& document) {
   const Workbench::ShapeLock& lock = wb.shapeLock;
   const PuzzleRecord& first = document.puzzles.front();
-  const Variants& v = first.variants;
   const bool boxDiffers = lock.box && (lock.boxRows != first.boxRows || lock.boxCols != first.boxCols);
-  const bool ruleMissing =
-      (lock.rules.x && !v.x) || (lock.rules.p && !v.p) || (lock.rules.w && !v.w) || (lock.rules.nc && !v.nc);
+  const bool ruleMissing = !first.rules.Includes(lock.rules);
   if (!boxDiffers && !ruleMissing) return "";
-  const std::string rules = RulesText(v);
+  const std::string rules = RulesText(first.rules);
   return std::string("the ") + FormatSpecOf(document.format).title + " states box size " +
          BoxText(first.boxRows, first.boxCols) + " and " + (rules.empty() ? "no variant rules" : "the rules " + rules) +
          ", which the box size or rules given contradict";
@@ -88,11 +86,7 @@ void TakeShape(Workbench& wb, const PuzzleRecord& record) {
   if (wb.puzzle.boxRows != record.boxRows || wb.puzzle.boxCols != record.boxCols) {
     ChooseBoxSize(wb, record.boxRows, record.boxCols);
   }
-  wb.panel.SetChecked(Control::CheckSudokuX, record.variants.x);
-  wb.panel.SetChecked(Control::CheckSudokuP, record.variants.p);
-  wb.panel.SetChecked(Control::CheckSudokuW, record.variants.w);
-  wb.panel.SetChecked(Control::CheckNC, record.variants.nc);
-  wb.SyncVariants();
+  wb.SetRuleSwitches(record.rules);
 }
 
 // Places the first puzzle of a foreign document (the collection keeps the rest).
@@ -219,7 +213,7 @@ bool StepCollection(Workbench& wb, int step) {
 std::string RejectionReason(const Puzzle& puzzle, std::string_view text) {
   text = WithoutByteOrderMark(text);
   if (HoldsControlCharacters(text)) return kBinaryNotice;
-  const ReadContext context{puzzle.boxRows, puzzle.boxCols, puzzle.variants, false};
+  const ReadContext context{puzzle.boxRows, puzzle.boxCols, puzzle.rules, false};
   if (const std::optional<ReadDocument> marked = ReadMarkedFormat(text, "", context);
       marked && !marked->refusal.empty()) {
     return marked->refusal;

@@ -27,7 +27,7 @@ constexpr std::string_view kChainTechniques[] = {"AIC", "ForcingChainsPair", "Fo
 // Candidates removed by each technique over all the puzzles.
 using Removals = std::map<std::string_view, int>;
 
-void RunChainsAlone(const RuleSet& rules, const Grid& givens, const Grid& solution, Removals& removals) {
+void RunChainsAlone(const RuleCase& rules, const Grid& givens, const Grid& solution, Removals& removals) {
   Session s(rules);
   s.SetMethods(true, 4);
   for (std::string_view name : kChainTechniques) {
@@ -51,7 +51,7 @@ void RunChainsAlone(const RuleSet& rules, const Grid& givens, const Grid& soluti
 }
 
 struct ShapeCase {
-  RuleSet rules;
+  RuleCase rules;
   int puzzles;
 };
 

@@ -22,7 +22,7 @@ namespace quillion::testing {
 
 class Session {
  public:
-  explicit Session(const RuleSet& rules) : wb(panel, /*seed=*/1) {
+  explicit Session(const RuleCase& rules) : wb(panel, /*seed=*/1) {
     StartUp(wb);
     ChooseBoxSize(wb, rules.boxRows, rules.boxCols);
     panel.SetChecked(Control::CheckSudokuX, rules.x);
@@ -94,7 +94,7 @@ inline Grid WithoutCells(Grid grid, const std::vector<int>& cells) {
 // A puzzle with one solution made from a full grid: its cells emptied in
 // random order as long as the solution stays unique, keeping at least
 // `keep` givens.
-inline Grid UniquePuzzle(const RuleSet& rules, const Grid& solution, std::mt19937& rng, size_t keep = 0) {
+inline Grid UniquePuzzle(const RuleCase& rules, const Grid& solution, std::mt19937& rng, size_t keep = 0) {
   Grid givens = solution;
   std::vector<int> order(givens.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);

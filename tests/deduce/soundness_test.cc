@@ -120,10 +120,10 @@ void BothDrivers(Session& s, const Grid& givens, const Grid& solution) {
   }
 }
 
-class Soundness : public ::testing::TestWithParam<RuleSet> {};
+class Soundness : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
-  const RuleSet rules = GetParam();
+  const RuleCase rules = GetParam();
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const int cells = rules.GridSize() * rules.GridSize();
   Productive productive;
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, Soundness,
                                            Rules(4, 4, "X"), Rules(4, 4, "P"), Rules(4, 4, "W"), Rules(4, 4, "N"),
                                            Rules(4, 4, "XW"), Rules(5, 5), Rules(5, 5, "X"), Rules(5, 5, "P"),
                                            Rules(5, 5, "N")),
-                         [](const ::testing::TestParamInfo<RuleSet>& param) { return ParamName(param.param); });
+                         [](const ::testing::TestParamInfo<RuleCase>& param) { return ParamName(param.param); });
 
 }  // namespace
 }  // namespace quillion::testing

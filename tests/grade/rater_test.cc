@@ -38,7 +38,7 @@ std::vector<std::vector<std::string>> DataRows(const std::string& file, char sep
 struct Rated {
   Session session;
   Rater rater;
-  explicit Rated(const RuleSet& rules) : session(rules), rater(session.wb) {}
+  explicit Rated(const RuleCase& rules) : session(rules), rater(session.wb) {}
 
   Rating Rate(const Grid& givens, RaterOptions options = {}) {
     session.Load(givens);
@@ -65,7 +65,7 @@ void ExpectRatedToTheSolution(Rated& r, const Grid& givens, const Grid& solution
 }
 
 TEST(Rater, SolvesTheSeSampleToItsSolutions) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& row : DataRows("9x9-se-bands-sample.txt", '\t')) {
     ExpectRatedToTheSolution(r, GridFromText(row[1]), GridFromText(row[2]), row[0] + " " + row[1]);
     if (HasFatalFailure()) return;
@@ -79,12 +79,12 @@ TEST(Rater, SolvesVariantPuzzlesToTheirSolutions) {
   }
 }
 
-class RaterShapes : public ::testing::TestWithParam<RuleSet> {};
+class RaterShapes : public ::testing::TestWithParam<RuleCase> {};
 
 // Every rater step on its own, again and again (40 finds at most) from the
 // givens: no candidate of the solution is lost. Then the whole rated solve.
 TEST_P(RaterShapes, StepsLoseNoSolutionDigitAndTheSolveEndsInTheSolution) {
-  const RuleSet rules = GetParam();
+  const RuleCase rules = GetParam();
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const TechniqueFn steps[] = {FullHouseStep,    BoxHiddenSingleStep,   LineHiddenSingleStep, PointingStep,
                                ClaimingStep,     DirectPointingStep,    DirectClaimingStep,   NakedSubsetStep,
@@ -118,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, RaterShapes,
                          ::testing::Values(Rules(2, 2), Rules(2, 2, "XPW"), Rules(2, 3), Rules(3, 2, "P"),
                                            Rules(2, 3, "N"), Rules(3, 3, "X"), Rules(3, 3, "P"), Rules(3, 3, "W"),
                                            Rules(3, 3, "N"), Rules(3, 3, "XPN"), Rules(3, 4), Rules(4, 4, "XW")),
-                         [](const ::testing::TestParamInfo<RuleSet>& param) { return ParamName(param.param); });
+                         [](const ::testing::TestParamInfo<RuleCase>& param) { return ParamName(param.param); });
 
 // The sample of the five SE bands: the easy, medium and diabolical bands get
 // their level every time, and most puzzles of all bands do.
 TEST(Rater, LevelsOfTheSeSample) {
   const std::string bands[] = {"easy", "medium", "hard1", "hard2", "diabolical"};
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   int matching = 0, count = 0;
   for (const auto& row : DataRows("9x9-se-bands-sample.txt", '\t')) {
     const Rating rating = r.Rate(GridFromText(row[1]), {.lines = false});
@@ -142,7 +142,7 @@ TEST(Rater, LevelsOfTheSeSample) {
 // SE 5.0 and up is Extreme here too, whether a technique or the search
 // measure set the rating.
 TEST(Rater, DiabolicalSampleIsExtreme) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& row : DataRows("9x9-se-diabolical-sample.txt", '\t')) {
     const Rating rating = r.Rate(GridFromText(row[1]), {.lines = false});
     EXPECT_EQ(LevelOf(rating.rating), Level::Extreme) << row[0] << " " << row[1] << ": " << RatingField(rating);
@@ -150,7 +150,7 @@ TEST(Rater, DiabolicalSampleIsExtreme) {
 }
 
 TEST(Rater, PuzzlesWithoutOneSolutionAreNotRated) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& row : DataRows("9x9-solution-counts.txt", ':')) {
     const Rating rating = r.Rate(GridFromText(row[0]), {.lines = false});
     const RatingVerdict expected = row[1] == "0"   ? RatingVerdict::NoSolution
@@ -165,7 +165,7 @@ TEST(Rater, PuzzlesWithoutOneSolutionAreNotRated) {
 // is marked.
 TEST(Rater, SearchMeasureMarksTheRating) {
   const std::string second = DataRows("9x9-top1465-sample.txt", '\t')[1][0];
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating rating = r.Rate(GridFromText(second));
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_TRUE(rating.bySearch);
@@ -173,7 +173,7 @@ TEST(Rater, SearchMeasureMarksTheRating) {
   EXPECT_GE(rating.rating, 90);
   EXPECT_EQ(RatingField(rating), RatingText(rating.rating) + "+");
   EXPECT_EQ(LevelOf(rating.rating), Level::Extreme);
-  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(second)));
+  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(second)));
 }
 
 // The first puzzle of the hard list needs a refutation by singles: a
@@ -181,21 +181,21 @@ TEST(Rater, SearchMeasureMarksTheRating) {
 // refutation (8.0), and no longer marked.
 TEST(Rater, RefutationBySinglesIsAForcingChain) {
   const std::string first = DataRows("9x9-top1465-sample.txt", '\t')[0][0];
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating rating = r.Rate(GridFromText(first));
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_FALSE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "Contradiction Forcing Chain");
   EXPECT_EQ(RatingField(rating), "8.0");
   for (const RatedStep& step : rating.steps) EXPECT_NE(step.technique, "search");
-  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(first)));
+  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(first)));
 }
 
 // A step of the sample checked by hand: in box 9 the 7 lies in row 8, so
 // r8c1, r8c3 and r8c5 cannot be 7, which leaves r4c1 the only 7 of column 1.
 // The step places that 7 and keeps the pointing's eliminations for later.
 TEST(Rater, DirectPointingPlacesItsSingle) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating rating =
       r.Rate(GridFromText("57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19"));
   EXPECT_EQ(rating.rating, 17);
@@ -218,7 +218,7 @@ TEST(Rater, DirectPointingPlacesItsSingle) {
 // rating it changes nothing.
 TEST(Rater, CeilingCutsTheRatingAtTheFirstStepAboveIt) {
   const Grid givens = GridFromText("57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19");
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating full = r.Rate(givens);
   ASSERT_EQ(full.rating, 17);
   EXPECT_FALSE(full.cut);
@@ -235,7 +235,7 @@ TEST(Rater, CeilingCutsTheRatingAtTheFirstStepAboveIt) {
 
 TEST(Rater, ZeroBudgetMarksTheRatingAndStillEndsInTheSolution) {
   const std::vector<std::string> row = DataRows("9x9-se-bands-sample.txt", '\t').front();
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating rating = r.Rate(GridFromText(row[1]), {.lines = true, .budget = std::chrono::milliseconds(0)});
   EXPECT_TRUE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "search");
@@ -244,7 +244,7 @@ TEST(Rater, ZeroBudgetMarksTheRatingAndStillEndsInTheSolution) {
 
 TEST(Rater, StopRequestEndsTheRating) {
   const std::vector<std::string> row = DataRows("9x9-se-bands-sample.txt", '\t').front();
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   r.session.wb.stopRequested = true;
   EXPECT_EQ(r.Rate(GridFromText(row[1])).verdict, RatingVerdict::Stopped);
 }
@@ -270,7 +270,7 @@ TEST(Rater, TheTimeBudgetCoversTheCountOfTheSolutions) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.box * c.box) + (c.hint ? " hint" : " rating"));
-    Rated r(RuleSet{c.box, c.box});
+    Rated r(RuleCase{c.box, c.box});
     r.session.wb.ListenTo(&bell);
     r.session.Load(testing::SparseGrid(c.box));
     const auto start = std::chrono::steady_clock::now();
@@ -300,7 +300,7 @@ TEST(Rater, EveryOwnTechniqueHasAValueAndTheRungsAscend) {
 // The hint is the rated solve's first step, and changes nothing.
 TEST(Hint, IsTheFirstStepOfTheRatedSolve) {
   for (const auto& row : DataRows("9x9-se-bands-sample.txt", '\t')) {
-    Rated r(RuleSet{3, 3});
+    Rated r(RuleCase{3, 3});
     const Rating rating = r.Rate(GridFromText(row[1]));
     r.session.Load(GridFromText(row[1]));
     const Puzzle before = r.session.wb.puzzle;
@@ -316,7 +316,7 @@ TEST(Hint, IsTheFirstStepOfTheRatedSolve) {
 TEST(Hint, PlainOutcomes) {
   const std::vector<std::string> row = DataRows("9x9-se-bands-sample.txt", '\t').front();
   const Grid solution = GridFromText(row[2]);
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   r.session.Load(solution);
   EXPECT_EQ(r.rater.NextStep(r.session.wb.puzzle).outcome, Rater::HintOutcome::Solved);
 

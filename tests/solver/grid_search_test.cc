@@ -24,7 +24,7 @@ namespace {
 
 using testing::Bench;
 using testing::Grid;
-using testing::RuleSet;
+using testing::RuleCase;
 
 void SetPuzzle(Bench& b, const Grid& grid) {
   for (std::size_t i = 0; i < grid.size(); ++i) b.wb.puzzle.grid[i] = static_cast<std::uint16_t>(grid[i]);
@@ -44,7 +44,7 @@ SolutionCount CountOf(std::size_t solutions) {
 }
 
 // The count the reference solver gives.
-SolutionCount ReferenceCount(const RuleSet& rules, const Grid& puzzle, Grid& only) {
+SolutionCount ReferenceCount(const RuleCase& rules, const Grid& puzzle, Grid& only) {
   const std::vector<Grid> solutions = testing::Solutions(rules, puzzle, 2);
   if (solutions.size() == 1) only = solutions[0];
   return CountOf(solutions.size());
@@ -63,7 +63,7 @@ class GridSearchShapes : public ::testing::TestWithParam<Shape> {};
 // given changed, and the empty grid.
 TEST_P(GridSearchShapes, CountsAsTheReferenceSolver) {
   const Shape& s = GetParam();
-  const RuleSet rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
+  const RuleCase rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
   const int n = rules.GridSize();
   std::mt19937 rng(static_cast<unsigned>(7 * n + s.x + 2 * s.p + 4 * s.w + 8 * s.nc));
   std::vector<Grid> puzzles{Grid(static_cast<std::size_t>(n) * n, 0)};
@@ -122,14 +122,19 @@ class SearchQuestions : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(SearchQuestions, FirstTriesAndRuledOutAsTheReferenceSolver) {
   const Shape& s = GetParam();
-  const RuleSet rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
+  const RuleCase rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
   const int n = rules.GridSize();
   std::mt19937 rng(static_cast<unsigned>(11 * n + s.x + 2 * s.p + 4 * s.w + 8 * s.nc));
   const std::optional<Grid> full = testing::RandomGrid(rules, rng);
   ASSERT_TRUE(full);
   Geometry shape;
   shape.SetBoxSize(s.rows, s.cols);
-  const Variants variants{s.x, s.p, s.w, s.nc};
+  RuleCase ruleCase;
+  ruleCase.x = s.x;
+  ruleCase.p = s.p;
+  ruleCase.w = s.w;
+  ruleCase.nc = s.nc;
+  const RuleSet variants = testing::CoreRules(ruleCase);
   GridSearch search;
   int checked = 0;
   std::vector<int> order(static_cast<std::size_t>(n) * n);

@@ -12,7 +12,7 @@ namespace {
 using Cells = std::vector<int>;  // cell indexes r*N + c
 
 // Every group of N cells that must hold every digit once.
-std::vector<Cells> AllDifferentGroups(const RuleSet& rules) {
+std::vector<Cells> AllDifferentGroups(const RuleCase& rules) {
   const int rows = rules.boxRows;
   const int cols = rules.boxCols;
   const int n = rules.GridSize();
@@ -77,7 +77,7 @@ std::vector<Cells> AllDifferentGroups(const RuleSet& rules) {
 class Encoding {
  public:
   // seed: the solver's own random seed (options must be set before any clause).
-  explicit Encoding(const RuleSet& rules, int seed = 0) : n_(rules.GridSize()) {
+  explicit Encoding(const RuleCase& rules, int seed = 0) : n_(rules.GridSize()) {
     solver_.set("quiet", 1);
     solver_.set("seed", seed);
     for (int cell = 0; cell < n_ * n_; ++cell) {
@@ -164,7 +164,7 @@ constexpr int kSatisfiable = 10;
 
 }  // namespace
 
-std::string RuleSet::Name() const {
+std::string RuleCase::Name() const {
   std::string name = std::to_string(boxRows) + "x" + std::to_string(boxCols);
   if (x) name += " X";
   if (p) name += " P";
@@ -173,7 +173,7 @@ std::string RuleSet::Name() const {
   return name;
 }
 
-std::vector<Grid> Solutions(const RuleSet& rules, const Grid& givens, int limit) {
+std::vector<Grid> Solutions(const RuleCase& rules, const Grid& givens, int limit) {
   Encoding enc(rules);
   enc.Givens(givens);
   std::vector<Grid> found;
@@ -184,13 +184,13 @@ std::vector<Grid> Solutions(const RuleSet& rules, const Grid& givens, int limit)
   return found;
 }
 
-std::optional<Grid> Solve(const RuleSet& rules, const Grid& givens) {
+std::optional<Grid> Solve(const RuleCase& rules, const Grid& givens) {
   std::vector<Grid> found = Solutions(rules, givens, 1);
   if (found.empty()) return std::nullopt;
   return found.front();
 }
 
-std::optional<Grid> RandomGrid(const RuleSet& rules, std::mt19937& rng) {
+std::optional<Grid> RandomGrid(const RuleCase& rules, std::mt19937& rng) {
   const int n = rules.GridSize();
   Encoding enc(rules);
   // The search starts from a grid that keeps the row, column, box and P rules
@@ -206,7 +206,7 @@ std::optional<Grid> RandomGrid(const RuleSet& rules, std::mt19937& rng) {
   return ShuffleGrid(rules, enc.Model(), rng);
 }
 
-Grid ShuffleGrid(const RuleSet& rules, const Grid& grid, std::mt19937& rng) {
+Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng) {
   const int rows = rules.boxRows;
   const int cols = rules.boxCols;
   const int n = rules.GridSize();
@@ -260,7 +260,7 @@ Grid ShuffleGrid(const RuleSet& rules, const Grid& grid, std::mt19937& rng) {
   return shuffled;
 }
 
-bool KeepsRules(const RuleSet& rules, const Grid& grid) {
+bool KeepsRules(const RuleCase& rules, const Grid& grid) {
   const int n = rules.GridSize();
   if (static_cast<int>(grid.size()) != n * n) return false;
   for (int v : grid) {

@@ -21,7 +21,7 @@
 
 namespace quillion::testing {
 
-struct RuleSet {
+struct RuleCase {
   int boxRows = 3;
   int boxCols = 3;
   bool x = false;
@@ -38,23 +38,23 @@ struct RuleSet {
 using Grid = std::vector<int>;
 
 // Up to limit solutions of the puzzle, each a full grid.
-std::vector<Grid> Solutions(const RuleSet& rules, const Grid& givens, int limit);
+std::vector<Grid> Solutions(const RuleCase& rules, const Grid& givens, int limit);
 
 // One solution, or nothing when there is none.
-std::optional<Grid> Solve(const RuleSet& rules, const Grid& givens);
+std::optional<Grid> Solve(const RuleCase& rules, const Grid& givens);
 
 // A random full grid that keeps the rules, or nothing when they allow none:
 // one solution of the empty grid, shuffled.
-std::optional<Grid> RandomGrid(const RuleSet& rules, std::mt19937& rng);
+std::optional<Grid> RandomGrid(const RuleCase& rules, std::mt19937& rng);
 
 // A copy of a full grid under random transformations that keep the rules:
 // a relabelling of the digits, and a reordering of rows and columns (bands,
 // stacks and the lines inside them; mirror images only when X, W or NC+ is
 // on), perhaps transposed when the boxes are square.
-Grid ShuffleGrid(const RuleSet& rules, const Grid& grid, std::mt19937& rng);
+Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng);
 
 // Whether a full grid keeps every rule (checked directly, without the solver).
-bool KeepsRules(const RuleSet& rules, const Grid& grid);
+bool KeepsRules(const RuleCase& rules, const Grid& grid);
 
 // Reads a grid of N*N characters: '.' or '0' empty, '1'..'9' digits, then
 // 'A'.. for 10 and above.
