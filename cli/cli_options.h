@@ -19,7 +19,7 @@ struct CliOptions {
   int boxRows = 3;
   int boxCols = 3;
   bool boxGiven = false;  // --box was given: a file that states another box size is a usage error
-  RuleSet rules;  // the rule flags given (model/rules.h)
+  RuleSet rules;          // the rule flags given (model/rules.h)
   bool noOutline = false;
   std::vector<std::string> methods;  // technique names; empty: the window's defaults
   int maxHidden = 3, maxNaked = 3, maxFish = 3;

@@ -270,8 +270,8 @@ std::int64_t PairCount(const Puzzle& p, std::span<const CellOffset> offsets) {
   std::int64_t pairs = 0;
   for (const CellOffset& o : offsets) {
     if (o.dr < 0 || (o.dr == 0 && o.dc <= 0)) continue;
-    pairs += static_cast<std::int64_t>(std::max(0, p.gridSize - std::abs(o.dr))) *
-             std::max(0, p.gridSize - std::abs(o.dc));
+    pairs +=
+        static_cast<std::int64_t>(std::max(0, p.gridSize - std::abs(o.dr))) * std::max(0, p.gridSize - std::abs(o.dc));
   }
   return pairs;
 }

@@ -108,7 +108,7 @@ class HouseGraph {
   std::vector<int> indexInKind_;
   std::vector<int> cells_;  // HouseCount() * N
   std::vector<int> houseStart_, housesOf_;
-  int kindsInForce_ = 0;        // rows, columns, boxes, then the extra kinds
+  int kindsInForce_ = 0;         // rows, columns, boxes, then the extra kinds
   std::vector<int> houseIndex_;  // per cell, per kind in force: its house of that kind, or -1
   OffsetList mustDiffer_;
   std::vector<const RuleSpec*> relations_;

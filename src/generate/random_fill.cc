@@ -63,7 +63,8 @@ RandomFill::RandomFill(int boxRows, int boxCols, RuleSet asked) {
         ++relation;
       });
       for (const CellOffset& o : mustDiffer) {
-        if (r + o.dr >= 0 && r + o.dr < n_ && c + o.dc >= 0 && c + o.dc < n_) tied_.push_back({(r + o.dr) * n_ + c + o.dc, -1});
+        if (r + o.dr >= 0 && r + o.dr < n_ && c + o.dc >= 0 && c + o.dc < n_)
+          tied_.push_back({(r + o.dr) * n_ + c + o.dc, -1});
       }
       tiedStart_.push_back(static_cast<int>(tied_.size()));
     }

@@ -5,8 +5,8 @@
 
 namespace quillion {
 
-SatGridOutcome SatGrid(int boxRows, int boxCols, RuleSet rules, GridRandom& random,
-                       const std::function<bool()>& stop, std::vector<std::uint16_t>& grid, int maxConflicts) {
+SatGridOutcome SatGrid(int boxRows, int boxCols, RuleSet rules, GridRandom& random, const std::function<bool()>& stop,
+                       std::vector<std::uint16_t>& grid, int maxConflicts) {
   Puzzle empty;
   empty.Resize(boxRows, boxCols);
   empty.rules = rules;

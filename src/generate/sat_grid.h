@@ -35,8 +35,7 @@ enum class SatGridOutcome { Found, None, GaveUp, Stopped };
 
 // For R x C boxes under the rules in force; grid gets the grid when found.
 // GaveUp: maxConflicts came before an answer.
-SatGridOutcome SatGrid(int boxRows, int boxCols, RuleSet rules, GridRandom& random,
-                       const std::function<bool()>& stop, std::vector<std::uint16_t>& grid,
-                       int maxConflicts = kSatGridConflicts);
+SatGridOutcome SatGrid(int boxRows, int boxCols, RuleSet rules, GridRandom& random, const std::function<bool()>& stop,
+                       std::vector<std::uint16_t>& grid, int maxConflicts = kSatGridConflicts);
 
 }  // namespace quillion

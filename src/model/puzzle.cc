@@ -150,24 +150,30 @@ bool Puzzle::RuledOut(const DigitHouses& houses, int r, int c, int d) const {
   // A must-differ cell holding d+1, or a neighbour holding a digit related
   // to it.
   bool ruledOut = false;
-  ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
-    const int v = Cell(x, y);
-    if (v == 0) return;
-    ruledOut |= rule.form == RuleForm::Relation ? RelatedCount(rule.relation, v - 1, d, gridSize) > 0 : v == d + 1;
-  }, false);
+  ForEachRuleCell(
+      r, c,
+      [&](int x, int y, const RuleSpec& rule) {
+        const int v = Cell(x, y);
+        if (v == 0) return;
+        ruledOut |= rule.form == RuleForm::Relation ? RelatedCount(rule.relation, v - 1, d, gridSize) > 0 : v == d + 1;
+      },
+      false);
   return ruledOut;
 }
 
 void Puzzle::AddCellRuleDigits(int r, int c, BigInteger& digits) const {
-  ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
-    const int v = Cell(x, y);
-    if (v == 0) return;
-    if (rule.form == RuleForm::Relation) {
-      ForEachRelated(rule.relation, v - 1, gridSize, [&](int e) { BigSet(digits, e); });
-    } else {
-      BigSet(digits, v - 1);
-    }
-  }, false);
+  ForEachRuleCell(
+      r, c,
+      [&](int x, int y, const RuleSpec& rule) {
+        const int v = Cell(x, y);
+        if (v == 0) return;
+        if (rule.form == RuleForm::Relation) {
+          ForEachRelated(rule.relation, v - 1, gridSize, [&](int e) { BigSet(digits, e); });
+        } else {
+          BigSet(digits, v - 1);
+        }
+      },
+      false);
 }
 
 BigInteger Puzzle::DigitsRuledOut(int r, int c) const {

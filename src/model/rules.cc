@@ -139,9 +139,8 @@ OffsetList MustDifferOffsets(RuleSet rules) {
   ForEachRule(rules, [&](const RuleSpec& spec) {
     if (spec.form != RuleForm::MustDiffer) return;
     for (const CellOffset& offset : spec.cells) {
-      const bool known = std::any_of(list.begin(), list.end(), [&](const CellOffset& o) {
-        return o.dr == offset.dr && o.dc == offset.dc;
-      });
+      const bool known = std::any_of(list.begin(), list.end(),
+                                     [&](const CellOffset& o) { return o.dr == offset.dr && o.dc == offset.dc; });
       if (!known) list.offsets[list.count++] = offset;
     }
   });
@@ -161,11 +160,13 @@ MoveSet MovesKeeping(RuleSet rules) {
 }
 
 std::string RuleNames(RuleSet rules, std::string_view join, std::string_view lastJoin) {
-  return Joined(rules, [](const RuleSpec& spec) { return spec.name; }, join, lastJoin);
+  return Joined(
+      rules, [](const RuleSpec& spec) { return spec.name; }, join, lastJoin);
 }
 
 std::string RuleTitles(RuleSet rules, std::string_view join, std::string_view lastJoin) {
-  return Joined(rules, [](const RuleSpec& spec) { return spec.title; }, join, lastJoin);
+  return Joined(
+      rules, [](const RuleSpec& spec) { return spec.title; }, join, lastJoin);
 }
 
 }  // namespace quillion

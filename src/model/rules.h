@@ -129,13 +129,13 @@ struct RuleSpec {
   // The line under a booklet's heading for a rule the picture does not show;
   // empty for those it shades.
   std::string_view note = {};
-  bool specified = false;    // a rule of the original program, whose commands keep their specified behaviour
+  bool specified = false;  // a rule of the original program, whose commands keep their specified behaviour
   // The Solve command's verdict on a full grid names the rule when only it is
   // broken ("a valid Sudoku but an invalid SudokuX"); a break of another
   // rule makes the puzzle unsolvable.
   bool namedWhenBroken = false;
   bool squareBoxes = false;  // square boxes only: the switch is off and the flag refused otherwise
-  int leastBoxSide = 1;  // it takes effect only with boxes of at least this many rows and columns
+  int leastBoxSide = 1;      // it takes effect only with boxes of at least this many rows and columns
   RuleForm form = RuleForm::ExtraHouses;
   std::span<const HouseKind> houses = {};  // ExtraHouses: its kinds of house, in the formula's order
   std::span<const CellOffset> cells = {};  // MustDiffer: the offsets; Relation: the neighbours

@@ -82,8 +82,8 @@ class BandSearch {
 
   RuleSet rules_;
   bool rulesSet_ = false;
-  std::array<Words, 81> peers_{};   // per cell the other cells of its houses, and those that must differ from it
-  bool otherPeers_ = false;         // some peers share no house with the cell
+  std::array<Words, 81> peers_{};  // per cell the other cells of its houses, and those that must differ from it
+  bool otherPeers_ = false;        // some peers share no house with the cell
   std::vector<Relation> relations_;
   std::vector<Words> extraHouses_;  // diagonals, position groups, windows
 

@@ -79,7 +79,7 @@ class CellSearch {
   std::vector<int> houseCells_;   // per house its N cells in member order
   std::vector<int> memberStart_;  // per cell its memberships
   std::vector<Membership> members_;
-  int words_ = 0;                                 // masks to a set of cells
+  int words_ = 0;               // masks to a set of cells
   std::vector<Mask> peerSets_;  // per cell words_ masks: the other cells of its houses, and those that must differ
   // A cell tied to another by a rule: a neighbour under relation (an index
   // into relations_), or one that must differ (relation -1).

@@ -20,7 +20,7 @@ using testing::RuleCase;
 struct NewPuzzleCase {
   const char* name;
   Control command;
-  RuleCase rules;              // switched on before the command
+  RuleCase rules;             // switched on before the command
   bool findDifferentStaysOn;  // after the command
 };
 

@@ -35,9 +35,9 @@ TEST(ShuffleGridTest, KeepsTheRulesInForceForEveryShapeAndVariant) {
   for (const auto& [rows, cols] : kBoxShapes) {
     const bool square = rows == cols;
     std::vector<RuleCase> sets = {{rows, cols},
-                                 {rows, cols, false, true},
-                                 {rows, cols, false, false, false, true},
-                                 {rows, cols, false, true, false, true}};
+                                  {rows, cols, false, true},
+                                  {rows, cols, false, false, false, true},
+                                  {rows, cols, false, true, false, true}};
     if (square) {
       sets.push_back({rows, cols, true});
       sets.push_back({rows, cols, true, true, false, true});
@@ -210,7 +210,8 @@ TEST(ShuffleGridTest, EachTransformationMovesWhatItNames) {
 // stay empty, the givens keep their number.
 TEST(ShuffleGridTest, PuzzlesMoveWithTheirGrids) {
   std::mt19937 rng(3);
-  for (const RuleCase& rules : {RuleCase{2, 3}, RuleCase{3, 3, false, true}, RuleCase{3, 3, false, false, false, true}}) {
+  for (const RuleCase& rules :
+       {RuleCase{2, 3}, RuleCase{3, 3, false, true}, RuleCase{3, 3, false, false, false, true}}) {
     SCOPED_TRACE(rules.Name());
     Bench full(rules.boxRows, rules.boxCols), puzzle(rules.boxRows, rules.boxCols);
     SetRules(full, rules);

@@ -142,12 +142,12 @@ TEST(OrbitTest, CentreAndMirrorLineCells) {
 // every variant and the same grids spoiled, and changes nothing.
 TEST(CheckSolutionTest, JudgesTheGridUnderTheActiveRules) {
   const testing::RuleCase shapes[] = {{2, 2},
-                                     {2, 3},
-                                     {3, 3},
-                                     {3, 3, true},
-                                     {3, 3, false, true},
-                                     {3, 3, false, false, true},
-                                     {3, 3, false, false, false, true}};
+                                      {2, 3},
+                                      {3, 3},
+                                      {3, 3, true},
+                                      {3, 3, false, true},
+                                      {3, 3, false, false, true},
+                                      {3, 3, false, false, false, true}};
   unsigned seed = 1;
   for (const testing::RuleCase& rules : shapes) {
     SCOPED_TRACE(rules.Name());

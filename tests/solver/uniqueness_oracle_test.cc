@@ -129,13 +129,13 @@ TEST(UniquenessOracleTest, KeepsTheRulesOfA36x36GridInTheCompactForm) {
 TEST(UniquenessOracleTest, VerdictsFromTheSearchUpToItsSize) {
   UniquenessOracle oracle;
   const RuleCase rules[] = {{3, 3},
-                           {2, 3, false, true},
-                           {3, 3, true},
-                           {3, 3, false, false, true},
-                           {3, 3, false, false, false, true},
-                           {3, 3, true, true, true},
-                           {2, 2},
-                           {4, 4}};
+                            {2, 3, false, true},
+                            {3, 3, true},
+                            {3, 3, false, false, true},
+                            {3, 3, false, false, false, true},
+                            {3, 3, true, true, true},
+                            {2, 2},
+                            {4, 4}};
   unsigned seed = 40;
   for (const RuleCase& r : rules) AskAlongAThinning(oracle, r, seed++, true);
   oracle.SearchUpTo(9);

@@ -52,7 +52,7 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
     int rows, cols;  // set before, with X on when square
     const char* readAs;
     int boxRows, boxCols;  // after
-    RuleSet rules;        // after
+    RuleSet rules;         // after
     const char* grid;      // the one-line form, or "" for grids of ten digits and more
     const char* status;
     int collection;  // puzzles kept for stepping (0: none)
@@ -133,7 +133,8 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
-    const bool xOn = c.rows == c.cols && (c.rules.Has(Rule::X) || std::string(c.readAs).find("box size") != std::string::npos);
+    const bool xOn =
+        c.rows == c.cols && (c.rules.Has(Rule::X) || std::string(c.readAs).find("box size") != std::string::npos);
     Set(c.rows, c.cols, xOn);
     ASSERT_TRUE(Load(c.fixture)) << (panel.Lines().size() > 5 ? panel.Lines()[5] : "");
     EXPECT_TRUE(HasLine(c.readAs));

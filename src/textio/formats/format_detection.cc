@@ -118,8 +118,8 @@ void CheckReadBack(FormatId format, const std::vector<PuzzleRecord>& records, Wr
   bool same = read && read->refusal.empty() && read->puzzles.size() == records.size();
   for (std::size_t k = 0; same && k < records.size(); ++k) {
     const PuzzleRecord& back = read->puzzles[k];
-    same = back.boxRows == records[k].boxRows && back.boxCols == records[k].boxCols &&
-           back.rules == records[k].rules && KeepsGivens(records[k], back);
+    same = back.boxRows == records[k].boxRows && back.boxCols == records[k].boxCols && back.rules == records[k].rules &&
+           KeepsGivens(records[k], back);
     if (same) written.dropped.Add(DroppedBetween(records[k], back));
   }
   if (!same) {
