@@ -59,6 +59,7 @@ class ChainSoundness : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ChainSoundness, NoChainRemovesASolutionDigit) {
   const auto& [rules, puzzles] = GetParam();
+  if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name() + " chains")));
   Removals removals;
   for (int i = 0; i < SweepShare(puzzles) && !HasFailure(); ++i) {

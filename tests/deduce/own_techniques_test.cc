@@ -148,6 +148,7 @@ class OwnTechniquesMade : public ::testing::TestWithParam<RuleSet> {};
 
 TEST_P(OwnTechniquesMade, LoseNoSolutionDigit) {
   const RuleSet rules = GetParam();
+  if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const int puzzles = SweepShare(rules.GridSize() <= 9 ? 6 : 1);
   for (int i = 0; i < puzzles && !HasFailure(); ++i) RunEachAlone(MadeCase(rules, rng));

@@ -124,6 +124,7 @@ class Soundness : public ::testing::TestWithParam<RuleSet> {};
 
 TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
   const RuleSet rules = GetParam();
+  if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const int cells = rules.GridSize() * rules.GridSize();
   Productive productive;

@@ -85,6 +85,7 @@ class RaterShapes : public ::testing::TestWithParam<RuleSet> {};
 // givens: no candidate of the solution is lost. Then the whole rated solve.
 TEST_P(RaterShapes, StepsLoseNoSolutionDigitAndTheSolveEndsInTheSolution) {
   const RuleSet rules = GetParam();
+  if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const TechniqueFn steps[] = {FullHouseStep,    BoxHiddenSingleStep,   LineHiddenSingleStep, PointingStep,
                                ClaimingStep,     DirectPointingStep,    DirectClaimingStep,   NakedSubsetStep,
