@@ -146,14 +146,14 @@ const std::array kCommands = {
 };
 
 constexpr std::array kSetOptions = {
-    SetOption{"--no-outline", kOutline},   SetOption{"--methods", kDeduction},  SetOption{"--max-hidden", kDeduction},
-    SetOption{"--max-naked", kDeduction},  SetOption{"--max-fish", kDeduction}, SetOption{"--verbose", kDeduction},
-    SetOption{"--no-sat", kSatSwitch},     SetOption{"--symmetry", kSymmetry},  SetOption{"--single-step", kSingleStep},
-    SetOption{"--different", kDifferent},  SetOption{"--seed", kSeed},          SetOption{"--solver", kSolver},
-    SetOption{"--batch", kBatchFlag},      SetOption{"--level", kBand},         SetOption{"--rating", kBand},
-    SetOption{"--count", kCount},          SetOption{"--to", kFormat},          SetOption{"--output", kBooklet},
-    SetOption{"--per-page", kBooklet},     SetOption{"--paper", kBooklet},      SetOption{"--solutions", kBooklet},
-    SetOption{"--title", kBooklet},        SetOption{"--p-groups", kBooklet},   SetOption{"--jobs", kJobs},
+    SetOption{"--no-outline", kOutline},  SetOption{"--methods", kDeduction},  SetOption{"--max-hidden", kDeduction},
+    SetOption{"--max-naked", kDeduction}, SetOption{"--max-fish", kDeduction}, SetOption{"--verbose", kDeduction},
+    SetOption{"--no-sat", kSatSwitch},    SetOption{"--symmetry", kSymmetry},  SetOption{"--single-step", kSingleStep},
+    SetOption{"--different", kDifferent}, SetOption{"--seed", kSeed},          SetOption{"--solver", kSolver},
+    SetOption{"--batch", kBatchFlag},     SetOption{"--level", kBand},         SetOption{"--rating", kBand},
+    SetOption{"--count", kCount},         SetOption{"--to", kFormat},          SetOption{"--output", kBooklet},
+    SetOption{"--per-page", kBooklet},    SetOption{"--paper", kBooklet},      SetOption{"--solutions", kBooklet},
+    SetOption{"--title", kBooklet},       SetOption{"--p-groups", kBooklet},   SetOption{"--jobs", kJobs},
 };
 
 }  // namespace

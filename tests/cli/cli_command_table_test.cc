@@ -60,7 +60,8 @@ TEST(CliCommandTableTest, EveryRowIsACommandAndNoOtherIs) {
     const ParseResult refused = Parse({unknown});
     EXPECT_FALSE(refused.options);
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.message, "quillion-cli: unknown command '" + std::string(unknown) + "' (commands: " + names + ")");
+    EXPECT_EQ(refused.message,
+              "quillion-cli: unknown command '" + std::string(unknown) + "' (commands: " + names + ")");
   }
 }
 
