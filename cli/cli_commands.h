@@ -22,8 +22,8 @@ namespace quillion::cli {
 struct CliOptions;
 class StandardOutput;
 
-// The options that some commands take and others not, as bits of a set. The
-// box size and the rule flags every command takes.
+// The options that some commands take and others not, as bits of a set;
+// every command takes --box and the rule flags besides.
 enum OptionSet : unsigned {
   kOutline = 1u << 0,     // --no-outline
   kBatchFlag = 1u << 1,   // --batch
@@ -90,8 +90,9 @@ struct SetOption {
 // Every option of the sets above, in the order of a command's --help.
 std::span<const SetOption> AllSetOptions();
 
-// Whether the command takes the option, for the options of AllSetOptions;
-// the others (--box, the rules, --help) every command takes.
+// Whether the command takes the option: for an option of AllSetOptions as
+// its row says; true for any other (--box, the rules and --help every
+// command takes; the parse refuses an unknown one).
 bool TakesOption(const CliCommand& command, std::string_view option);
 
 }  // namespace quillion::cli
