@@ -10,7 +10,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cnf/cnf_encoder.h"
@@ -41,7 +40,6 @@ class Workbench {
   bool solverAborted = false;
   bool verboseLog = false;
   bool stopAtFirst = false;
-  bool madeProgress = false;
 
   // The symmetry options: nochange is true while a symmetry handler changes
   // other symmetry controls itself (their handlers then do nothing); sym is
@@ -109,12 +107,9 @@ class Workbench {
   }
 
   // With verboseLog set, the techniques keep here the cells of the step that
-  // they logged last (LogStep); without it they leave it alone.
+  // they logged last (DeductionContext::LogStep); without it they leave it
+  // alone.
   StepCells lastStep;
-  void LogStep(std::string_view line, StepCells cells) {
-    lastStep = std::move(cells);
-    Log(line);
-  }
 
   // The cells of the last hint and the grid it was given for: the grid view
   // shows them as long as the grid is that one (HintCells).
@@ -127,12 +122,10 @@ class Workbench {
 
   // The chain of the last find of a technique whose difficulty grows with its
   // length, set with every such find whatever verboseLog says (a call without
-  // stopAtFirst leaves its longest); the other techniques leave it alone.
-  // The rater clears it before each step and reads it after.
+  // stopAtFirst leaves its longest; DeductionContext::RecordChain); the other
+  // techniques leave it alone. The rater clears it before each step and
+  // reads it after.
   StepChain lastChain;
-  void RecordChain(StepChain chain) {
-    if (chain.nodes > lastChain.nodes) lastChain = chain;
-  }
 
   // The puzzles before the edits and the commands that replaced them.
   PuzzleHistory history;

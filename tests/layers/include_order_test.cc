@@ -23,8 +23,8 @@ namespace {
 
 // Each folder of src/ with its rank, bottom-up.
 const std::map<std::string, int> kLayerRanks = {
-    {"model", 1},  {"console", 1}, {"cnf", 2},    {"search", 3}, {"shell", 4},    {"textio", 5},
-    {"deduce", 5}, {"solver", 6},  {"generate", 7}, {"grade", 8}, {"commands", 9},
+    {"model", 1},  {"console", 1}, {"cnf", 2},      {"search", 3}, {"shell", 4},    {"textio", 5},
+    {"deduce", 5}, {"solver", 6},  {"generate", 7}, {"grade", 8},  {"commands", 9},
 };
 
 TEST(IncludeOrderTest, EveryIncludePointsDownTheLayers) {
