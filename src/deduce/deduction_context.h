@@ -5,8 +5,8 @@
 //
 // The driver and the rater build one over the workbench they hold
 // (deduce/workbench_context.h: the workbench's puzzle, its text pane, its
-// PollStopRequest, its lastStep and lastChain); a test or another caller
-// can build one over a puzzle of its own, with a list of lines as the sink.
+// stop poll, its lastStep and lastChain); a test or another caller can
+// build one over a puzzle of its own, with a list of lines as the sink.
 #pragma once
 
 #include <string_view>
@@ -14,6 +14,7 @@
 
 #include "model/puzzle.h"
 #include "shell/step_cells.h"
+#include "shell/stop_poll.h"
 
 namespace quillion {
 
@@ -24,24 +25,12 @@ class LineSink {
   virtual void AppendLine(std::string_view line) = 0;
 };
 
-// The stop of the session. A technique polls it once a unit of work (a unit
-// of a combination search, a digit, a start of a chain), so a poll must stay
-// cheap: over a workbench it is one relaxed load of the stop bell's count
-// while no events are due (shell/stop_bell.h).
-class StopPoll {
- public:
-  virtual ~StopPoll() = default;
-  // Lets the session's events run when they are due, and tells whether a
-  // stop was requested.
-  virtual bool Poll() = 0;
-  // Whether a stop was requested, without letting events run (after a poll
-  // deeper down said yes, the finds in hand may be incomplete).
-  virtual bool Requested() const = 0;
-};
-
 struct DeductionContext {
   Puzzle& puzzle;
   LineSink& log;
+  // Polled once a unit of work (a combination tried, a digit, a start of a
+  // chain): inline and cheap, one relaxed load while no events are due
+  // (shell/stop_poll.h).
   StopPoll& stop;
   // The cells of the step logged last (set by LogStep, so only with
   // verboseLog), for a picture of the grid and the rater's hint.

@@ -1,6 +1,6 @@
 // The deduction context over a workbench, as the driver and the rater build
 // it for each technique call: the workbench's puzzle, its text pane for the
-// lines, its PollStopRequest and stopRequested for the stop, its lastStep
+// lines, its stop poll (the one PollStopRequest polls), its lastStep
 // and lastChain for the step, and its verboseLog and stopAtFirst as they
 // stand when the call starts. Only the callers that hold a workbench include
 // this; the techniques see the context alone.
@@ -14,18 +14,16 @@
 
 namespace quillion {
 
-class WorkbenchContext final : public LineSink, public StopPoll {
+class WorkbenchContext final : public LineSink {
  public:
   explicit WorkbenchContext(Workbench& wb)
-      : wb_(wb), context_{wb.puzzle, *this, *this, wb.lastStep, wb.lastChain, wb.verboseLog, wb.stopAtFirst} {}
+      : wb_(wb), context_{wb.puzzle, *this, wb.Poller(), wb.lastStep, wb.lastChain, wb.verboseLog, wb.stopAtFirst} {}
   WorkbenchContext(const WorkbenchContext&) = delete;
   WorkbenchContext& operator=(const WorkbenchContext&) = delete;
 
   DeductionContext& Context() { return context_; }
 
   void AppendLine(std::string_view line) override { wb_.Log(line); }
-  bool Poll() override { return wb_.PollStopRequest(); }
-  bool Requested() const override { return wb_.stopRequested; }
 
  private:
   Workbench& wb_;

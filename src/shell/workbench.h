@@ -5,7 +5,6 @@
 // through the panel.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -24,6 +23,7 @@
 #include "shell/puzzle_history.h"
 #include "shell/step_cells.h"
 #include "shell/stop_bell.h"
+#include "shell/stop_poll.h"
 
 namespace quillion {
 
@@ -166,13 +166,16 @@ class Workbench {
   // For long inner loops (a combination search can run for minutes at large
   // sizes): lets window events run when the bell has rung since they last
   // did, or when 100 ms have passed, so that the window stays live and a
-  // stop takes effect at once, and tells whether a stop was requested.
-  bool PollStopRequest();
+  // stop takes effect at once, and tells whether a stop was requested
+  // (stop_poll.h: one relaxed load while no events are due).
+  bool PollStopRequest() { return poller_.Poll(); }
+  // The same poll, for the techniques' context.
+  StopPoll& Poller() { return poller_; }
   // The bell that this workbench listens to (stop_bell.h); none by default.
   // Workbenches that serve this one (the rater's, the attempts of Generate
   // puzzle) listen to the same bell.
-  void ListenTo(const StopBell* bell) { bell_ = bell; }
-  const StopBell* Bell() const { return bell_; }
+  void ListenTo(const StopBell* bell) { poller_.ListenTo(bell); }
+  const StopBell* Bell() const { return poller_.Bell(); }
 
   bool IsChecked(Control control) const { return panel.IsChecked(control); }
   int SpinValue(Control control) const { return panel.SpinValue(control); }
@@ -196,12 +199,19 @@ class Workbench {
   };
 
  private:
+  // The poll of this workbench: its events are ProcessEvents.
+  class EventsPoll final : public StopPoll {
+   public:
+    explicit EventsPoll(Workbench& wb) : StopPoll(wb.stopRequested), wb_(wb) {}
+
+   private:
+    void RunEvents() override { wb_.ProcessEvents(); }
+    Workbench& wb_;
+  };
+
   std::mt19937_64 rng_;
   int busyDepth_ = 0;
-  unsigned pollCount_ = 0;
-  const StopBell* bell_ = nullptr;
-  unsigned bellHeard_ = 0;  // the rings of the bell when events last ran
-  std::chrono::steady_clock::time_point lastEvents_ = std::chrono::steady_clock::now();
+  EventsPoll poller_{*this};
 };
 
 // A seed taken from the clock, for a generator that the user does not seed.
