@@ -30,17 +30,21 @@ struct LineList final : LineSink {
 // A session of the test's own: its events (run at the first poll after a
 // ring of the bell) are counted, and may request a stop.
 struct CountingStop final : StopPoll {
-  CountingStop() : StopPoll(requested) { ListenTo(&bell); }
+  explicit CountingStop(bool& stopRequested) : StopPoll(stopRequested), stopRequested_(stopRequested) {
+    ListenTo(&bell);
+  }
   void RunEvents() override {
     EventsStart();
     ++events;
-    requested = stopAtEvents;
+    stopRequested_ = stopAtEvents;
     EventsEnded();
   }
   StopBell bell;
-  bool requested = false;
   bool stopAtEvents = false;
   int events = 0;
+
+ private:
+  bool& stopRequested_;
 };
 
 // A context over a copy of the puzzle, with a sink, stop and step record of its own.
@@ -53,7 +57,8 @@ struct Bare {
   }
   Puzzle puzzle;
   LineList log;
-  CountingStop stop;
+  bool stopRequested = false;
+  CountingStop stop{stopRequested};
   StepCells lastStep;
   StepChain lastChain;
 };
