@@ -39,7 +39,7 @@ void RunChainsAlone(const RuleSet& rules, const Grid& givens, const Grid& soluti
       s.wb.verboseLog = stopAtFirst;
       for (int call = 0; call < s.wb.puzzle.varCount; ++call) {
         const int before = s.wb.puzzle.candCount;
-        TechniqueNamed(name).run(s.wb, 0);
+        s.Run(TechniqueNamed(name).run, 0);
         s.panel.TakeLines();
         const std::string fault = SoundnessFault(s.wb.puzzle, solution);
         ASSERT_EQ(fault, "") << rules.Name() << " " << name << (stopAtFirst ? " stopAtFirst" : "") << " call " << call;

@@ -108,7 +108,7 @@ std::set<std::string> RunEachAlone(const Case& c) {
       s.wb.verboseLog = mode == 2;
       for (int call = 0; call < s.wb.puzzle.varCount; ++call) {
         const int before = s.wb.puzzle.candCount;
-        technique->run(s.wb, size);
+        s.Run(technique->run, size);
         s.panel.TakeLines();
         const std::string fault = SoundnessFault(s.wb.puzzle, c.solution);
         if (!fault.empty()) {

@@ -104,7 +104,7 @@ TEST_P(RaterShapes, StepsLoseNoSolutionDigitAndTheSolveEndsInTheSolution) {
         r.session.wb.verboseLog = size == 2;
         for (int call = 0; call < 40; ++call) {
           const int before = r.session.wb.puzzle.candCount;
-          step(r.session.wb, size);
+          r.session.Run(step, size);
           r.session.panel.TakeLines();
           ASSERT_EQ(SoundnessFault(r.session.wb.puzzle, solution), "") << rules.Name() << " size " << size;
           if (r.session.wb.puzzle.candCount == before) break;
