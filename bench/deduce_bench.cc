@@ -18,6 +18,7 @@
 
 #include "deduce/driver.h"
 #include "deduce/technique.h"
+#include "deduce/workbench_context.h"
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
 
@@ -167,7 +168,7 @@ void EachTechnique(benchmark::State& state) {
   for (auto _ : state) {
     for (const Puzzle& p : stuck) {
       bench.wb.puzzle = p;
-      if (run) run(bench.wb, size);
+      if (run) RunOnWorkbench(bench.wb, run, size);
     }
   }
   state.SetLabel(index < 0 ? "copy only" : std::string(AllTechniques()[index].name));

@@ -16,21 +16,21 @@
 
 #include "batch_input.h"
 #include "batch_runner.h"
-#include "generate/batch_reduce.h"
-#include "generate_command.h"
-#include "grid_batch.h"
+#include "cli_commands.h"
 #include "private_folder.h"
-#include "rating_commands.h"
 #include "session_setup.h"
-#include "solver/batch_solve.h"
 #include "stop_signals.h"
-#include "textio/printer.h"
 #include "textio/puzzle_commands.h"
 #include "textio/reader.h"
 
 namespace quillion::cli {
 
 namespace {
+
+// A line given before is made again up to this many times in a row, so that
+// a batch gives different lines (shapes with a handful of random grids, such
+// as 1x2 boxes, then repeat).
+constexpr int kMaxRepeats = 100;
 
 // The items of a batch: the puzzle lines of the input, or, for the commands
 // that create grids, count places numbered from 1 that are never stored.
@@ -54,36 +54,11 @@ class BatchItems {
 
 bool IsRejected(std::string_view line) { return line == "rejected" || line.starts_with("rejected\t"); }
 
-// The result line of one puzzle (or grid) in a session set up for the batch.
+// The result line of one item in a session set up for the batch: the
+// command's own, with the reason of a rejected line; the lines the session
+// printed are dropped.
 BatchResult RunItem(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, std::string_view text) {
-  BatchResult result;
-  if (CreatesGrid(o.command)) return CreateGrid(o.command, panel, wb);
-  if (o.command == "generate") {
-    result = GenerateLine(o, wb);
-    panel.TakeLines();
-    return result;
-  }
-  if (o.command == "shuffle") {
-    result = ShuffleLine(std::string(text), panel, wb);
-  } else if (IsRatingCommand(o.command)) {
-    result = RatingBatchLine(o.command, wb, text);
-  } else if (o.command == "print") {
-    const bool read = PastePuzzle(wb, text);
-    result.line = read ? OneLineForm(wb.puzzle) : "rejected";
-  } else if (o.command == "solve") {
-    const BatchSolveResult solved = SolveBatchPuzzle(wb, text);
-    result.line = BatchLine(solved);
-    result.error = solved.error;
-    result.failed = !solved.error.empty();
-    result.stopped = solved.stopped;
-  } else {
-    const BatchLineResult done =
-        o.command == "check" ? CheckBatchPuzzle(wb, text) : ReduceBatchPuzzle(wb, text, ButtonOf(o.command));
-    result.line = done.line;
-    result.error = done.error;
-    result.failed = done.failed;
-    result.stopped = done.stopped;
-  }
+  BatchResult result = o.command->item(o, panel, wb, text);
   if (IsRejected(result.line)) result.error = RejectionReason(wb.puzzle, text);
   panel.TakeLines();
   return result;
@@ -102,9 +77,7 @@ class SessionWorker final : public BatchWorker {
 
   BatchResult Run(int index) override {
     // Seeding costs as much as solving an easy puzzle: only for commands that draw.
-    if (o_.command != "solve" && o_.command != "check" && o_.command != "print") {
-      wb_.Rng().seed(StreamSeed(seed_, items_.Number(index)));
-    }
+    if (o_.command->drawsAtRandom) wb_.Rng().seed(StreamSeed(seed_, items_.Number(index)));
     RestoreShape(o_, panel_, wb_);
     BatchResult result = RunItem(o_, panel_, wb_, items_.Text(index));
     // A puzzle whose format states a box size or rules that the options contradict ends the batch.
@@ -159,10 +132,11 @@ bool ReadBatchInput(CliOptions& o, std::vector<BatchItem>& items) {
 
 int RunBatch(const CliOptions& options, StandardOutput& out) {
   CliOptions o = options;  // a document that states its box size and rules sets them
+  const CliCommand& command = *o.command;
   const std::uint64_t seed = o.seed.value_or(ClockSeed());
   std::vector<BatchItem> lines;
   // Commands that make their items need no input.
-  const bool makesItems = CreatesGrid(o.command) || !ReadsPuzzle(o.command);
+  const bool makesItems = !command.readsPuzzle;
   if (!makesItems) {
     if (!ReadBatchInput(o, lines)) return 2;
     if (StopSignal() != 0) return SignalStatus(StopSignal());  // it came as the reading ended
@@ -188,9 +162,9 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
     ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
   }
 
-  // The main thread's own session searches again for a random grid that
-  // repeats an earlier one. The grids given are kept as hashes: a collision
-  // only costs one more search.
+  // The main thread's own session makes a line again that repeats an
+  // earlier one (random grids of shapes with few grids). The lines given are
+  // kept as hashes: a collision only costs one more search.
   HeadlessPanel panel;
   Workbench wb(panel, seed);
   ApplyOptions(o, panel, wb);
@@ -205,20 +179,20 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
     return std::make_unique<SessionWorker>(o, items, seed, folders.empty() ? nullptr : folders[w].get());
   };
   plan.interrupted = StopRequested;
-  Progress progress(plan.count, CreatesGrid(o.command) ? "grids" : "puzzles");
+  Progress progress(plan.count, command.createsGrids ? "grids" : "puzzles");
   const bool stdoutShared = progress.Shown() && ::isatty(STDOUT_FILENO) == 1;
   int status = 0;
   int printed = 0;
   const int taken = RunBatchItems(
       plan,
       [&](int index, BatchResult& result) {
-        if (o.command == "random-grid" && !result.stopped && !result.refused && !result.last) {
+        if (command.distinctLines && !result.stopped && !result.refused && !result.last) {
           const std::uint64_t itemSeed = StreamSeed(seed, items.Number(index));
           for (int repeat = 1;
                !given.insert(hash(result.line)).second && repeat < kMaxRepeats && !result.stopped && !result.last;
                ++repeat) {
             wb.Rng().seed(StreamSeed(itemSeed, static_cast<std::uint64_t>(repeat)));
-            result = CreateGrid(o.command, panel, wb);
+            result = RunItem(o, panel, wb, {});
           }
         }
         if (stdoutShared || !result.error.empty()) progress.Hide();
@@ -248,7 +222,7 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
   if (signal != 0 && signal != SIGPIPE) {
     progress.Hide();
     std::cerr << "quillion-cli: stopped by " << SignalName(signal) << ": " << printed << " of " << plan.count
-              << (CreatesGrid(o.command) ? " grids" : " puzzles") << " printed\n";
+              << (command.createsGrids ? " grids" : " puzzles") << " printed\n";
     return SignalStatus(signal);
   }
   if (status != 2 && !StopRequested()) progress.Finish(taken);

@@ -7,8 +7,10 @@
 #include <climits>
 #include <sstream>
 
+#include "cli_commands.h"
 #include "console/command_line.h"
 #include "convert_command.h"
+#include "deduce/technique.h"
 #include "grade/generate_puzzle.h"
 #include "grade/rating_scale.h"
 #include "shell/controls.h"
@@ -17,120 +19,6 @@ namespace quillion::cli {
 
 namespace {
 
-// The options beyond those every command takes, as bits of a set.
-enum OptionSet : unsigned {
-  kDeduction = 1u << 0,   // --methods, --max-hidden, --max-naked, --max-fish, --verbose
-  kSatSwitch = 1u << 1,   // --no-sat
-  kSolver = 1u << 2,      // --solver
-  kSingleStep = 1u << 3,  // --single-step
-  kSymmetry = 1u << 4,    // --symmetry
-  kSeed = 1u << 5,        // --seed
-  kDifferent = 1u << 6,   // --different
-  kCount = 1u << 7,       // --count
-  kFormat = 1u << 8,      // --to
-  kBooklet = 1u << 9,     // --output, --per-page, --paper, --solutions, --title, --p-groups
-  kBand = 1u << 10,       // --level, --rating
-};
-
-struct CommandInfo {
-  const char* name;
-  const char* summary;
-  bool readsPuzzle;               // FILE or standard input; otherwise the command creates its grid
-  bool countsWithoutBatch;        // --count also in single mode (a command that always makes several)
-  unsigned options;               // beyond --box, the variants, --no-outline, --batch and --jobs
-  const char* details = nullptr;  // more on what it does, for its --help
-};
-
-constexpr char kRateDetails[] =
-    "Solves the puzzle one step at a time, always the easiest step there is, with every technique whatever the "
-    "switches say, and rates it by its hardest step on Sudoku Explainer's scale (1.0 full house ... 4.2 XY-Wing ... "
-    "6.5 and up chains). Prints the steps with their values, then one line:\n"
-    "  Rating 4.2 (Expert), score 1234, deciding step: XY-Wing\n"
-    "The score is the sum of the step values in tenths. Levels: Easy below 1.5, Medium 1.5-2.4, Hard 2.5-3.7, "
-    "Expert 3.8-4.9, Extreme 5.0 and up. A puzzle the techniques cannot finish is rated by a search measure, marked "
-    "with a trailing + and the deciding step search. A puzzle without a solution or with several is not rated, "
-    "nor one whose solutions are not counted within the time budget (30 s at 9x9, 10 s above).\n"
-    "With --batch, one line per puzzle: RATING<TAB>LEVEL<TAB>SCORE<TAB>TECHNIQUE<TAB>PUZZLE, or unsolvable, "
-    "multiple, unsettled or rejected, a tab and the puzzle. Ctrl+C stops the rating.";
-constexpr char kHintDetails[] =
-    "Prints the log line of the step that the rater would take next from the position in FILE (givens and digits "
-    "placed since; candidates rebuilt from them). Nothing is applied. A solved position, one without a solution (a "
-    "digit in the grid is wrong), one the techniques cannot advance, and one where they find no step within the "
-    "rating's time budget each get a line saying so. With --batch, one such line per position.";
-constexpr char kGenerateDetails[] =
-    "Makes K puzzles whose rating (as rate gives it) lies in the band: each from a random grid, reduced to a minimal "
-    "puzzle under the symmetry as reduce-sat --batch reduces, then rated; a puzzle outside the band is dropped and "
-    "the next is made. Prints one line per puzzle: RATING<TAB>LEVEL<TAB>PUZZLE. The same --seed gives the same "
-    "lines whatever --jobs. Levels: Easy below 1.5, Medium 1.5-2.4, Hard 2.5-3.7, Expert 3.8-4.9, Extreme 5.0 and "
-    "up. After 2000 dropped puzzles in a row the run gives up with a line on standard error and status 1. Ctrl+C "
-    "stops the run.";
-
-const CommandInfo kCommands[] = {
-    {"print", "Load or Paste only: the printed puzzle and its status line", true, false, 0},
-    {"solve", "Solve puzzle (then Find different solution --different times)", true, false,
-     kDeduction | kSatSwitch | kSolver | kDifferent},
-    {"check", "Check Solution", true, false, 0},
-    {"reduce-basic", "Use basic methods: remove givens while the techniques still solve the puzzle", true, false,
-     kDeduction | kSymmetry | kSeed},
-    {"reduce-sat", "Use SAT method: remove givens while the solution stays unique", true, false,
-     kDeduction | kSolver | kSingleStep | kSymmetry | kSeed},
-    {"default-grid", "Default Grid (no FILE)", false, false, kDeduction | kSolver | kCount},
-    {"few-clues", "Few Clues Default Grid (no FILE)", false, false, kCount},
-    {"random-grid", "Random Grid (no FILE)", false, false, kSeed | kCount},
-    {"shuffle", "Shuffle Grid", true, false, kSeed},
-    {"convert", "Write the puzzle in another format (--to FORMAT); standard output holds only the document", true,
-     false, kFormat},
-    {"pdf", "A PDF booklet (--output FILE) of the puzzle, a collection, or with --batch every puzzle", true, false,
-     kBooklet},
-    // This project's own.
-    {"rate", "Rate puzzle: the rated solve's steps, then its rating, level and score", true, false, 0, kRateDetails},
-    {"hint", "Hint: the step the rater would take next, nothing applied", true, false, 0, kHintDetails},
-    {"generate", "Generate puzzle: K minimal puzzles rated within a level or band (no FILE)", false, true,
-     kSymmetry | kSeed | kCount | kBand, kGenerateDetails},
-};
-
-// Every option that some command takes, with the set it belongs to (0: all commands).
-struct OptionName {
-  const char* name;
-  unsigned set;
-};
-const OptionName kOptionNames[] = {
-    {"--box", 0},
-    {"--x", 0},
-    {"--p", 0},
-    {"--w", 0},
-    {"--nc", 0},
-    {"--no-outline", 0},
-    {"--batch", 0},
-    {"--jobs", 0},
-    {"--methods", kDeduction},
-    {"--max-hidden", kDeduction},
-    {"--max-naked", kDeduction},
-    {"--max-fish", kDeduction},
-    {"--verbose", kDeduction},
-    {"--no-sat", kSatSwitch},
-    {"--solver", kSolver},
-    {"--single-step", kSingleStep},
-    {"--symmetry", kSymmetry},
-    {"--seed", kSeed},
-    {"--different", kDifferent},
-    {"--count", kCount},
-    {"--to", kFormat},
-    {"--output", kBooklet},
-    {"--per-page", kBooklet},
-    {"--paper", kBooklet},
-    {"--solutions", kBooklet},
-    {"--title", kBooklet},
-    {"--p-groups", kBooklet},
-    {"--level", kBand},
-    {"--rating", kBand},
-};
-
-const std::vector<std::string> kMethodNames = {"hidden-singles", "naked-singles", "box-line", "hidden-tuples",
-                                               "naked-tuples", "fish",
-                                               // this project's own, off by default
-                                               "xy-wing", "xyz-wing", "w-wing", "single-digit", "finned-fish",
-                                               "colouring", "x-chains", "xy-chains", "aic", "forcing-chains"};
 const std::vector<std::string> kSymmetryNames = {"none",        "vertical",       "horizontal", "diagonal", "2fold",
                                                  "2fold-lines", "2fold-diagonal", "4fold",      "4fold-all"};
 
@@ -141,17 +29,39 @@ constexpr char kExitStatus[] =
     "printed); 2 for bad usage, an unreadable input or a rejected puzzle text; 130 after Ctrl+C in batch mode or "
     "while the input is read; 128 + the signal after SIGTERM or SIGHUP.";
 
-const CommandInfo* FindCommand(const std::string& name) {
-  for (const CommandInfo& info : kCommands) {
-    if (name == info.name) return &info;
-  }
-  return nullptr;
-}
-
 std::string CommandList() {
   std::string list;
-  for (const CommandInfo& info : kCommands) list += std::string(list.empty() ? "" : ", ") + info.name;
+  for (const CliCommand& command : AllCommands()) list += (list.empty() ? "" : ", ") + std::string(command.name);
   return list;
+}
+
+// The methods of the technique table, each once, in the order of a pass.
+std::vector<Method> MethodsOfTechniques() {
+  std::vector<Method> methods;
+  for (const Technique& technique : AllTechniques()) {
+    if (std::find(methods.begin(), methods.end(), technique.method) == methods.end()) {
+      methods.push_back(technique.method);
+    }
+  }
+  return methods;
+}
+
+// The names --methods takes and the switches on by default, from the
+// technique table and the controls' designed states.
+std::string MethodsHelp() {
+  std::string specified, offByDefault, own;
+  auto add = [](std::string& list, std::string_view name) { list += (list.empty() ? "" : ", ") + std::string(name); };
+  for (Method method : MethodsOfTechniques()) {
+    if (IsOwnMethod(method)) {
+      add(own, MethodName(method));
+      continue;
+    }
+    add(specified, MethodName(method));
+    if (!SpecOf(SwitchOf(method)).checked) add(offByDefault, MethodName(method));
+  }
+  return "Comma list of " + specified +
+         ", or none (default: " + (offByDefault.empty() ? std::string("all") : "all but " + offByDefault) +
+         "); this project's own, off by default: " + own;
 }
 
 std::string TopLevelHelp() {
@@ -160,10 +70,10 @@ std::string TopLevelHelp() {
        << "Usage: " << kUsage << "\n"
        << "       quillion-cli COMMAND --help    (the options of COMMAND)\n\n"
        << "Commands:\n";
-  for (const CommandInfo& info : kCommands) {
-    std::string name = info.name;
+  for (const CliCommand& command : AllCommands()) {
+    std::string name(command.name);
     name.resize(std::max<std::size_t>(name.size() + 2, 15), ' ');
-    text << "  " << name << info.summary << "\n";
+    text << "  " << name << command.summary << "\n";
   }
   text << "\nFILE is a puzzle text, read as Load reads a file; without FILE (or with -) standard input is read as\n"
        << "Paste reads the clipboard. With --batch, FILE holds one puzzle per line (or a collection document: .sdm,\n"
@@ -242,41 +152,27 @@ struct NumberOption {
 
 }  // namespace
 
-bool AlwaysBatch(const std::string& command) { return command == "generate"; }
-
-bool ReadsPuzzle(const std::string& command) {
-  const CommandInfo* info = FindCommand(command);
-  return info == nullptr || info->readsPuzzle;
-}
-
 ParseResult ParseCommandLine(int argc, char** argv) {
   if (argc < 2) return Error(std::string("a command is needed: ") + kUsage + " (quillion-cli --help lists them)");
   const std::string first = argv[1];
   if (first == "-h" || first == "--help") return {std::nullopt, 0, TopLevelHelp()};
   if (first.starts_with("-")) return Error(std::string("the command comes first: ") + kUsage);
-  const CommandInfo* command = FindCommand(first);
+  const CliCommand* command = CommandNamed(first);
   if (command == nullptr) return Error("unknown command '" + first + "' (commands: " + CommandList() + ")");
   const unsigned has = command->options;
 
-  // convert and pdf write a document: they print no grid and run no workers.
-  const bool converts = first == "convert" || first == "pdf";
   // An option that another command takes: say so plainly.
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--") break;
     const std::string name = arg.substr(0, arg.find('='));
-    if ((converts && (name == "--no-outline" || name == "--jobs")) || (AlwaysBatch(first) && name == "--batch")) {
+    if (!TakesOption(*command, name)) {
       return Error(first + " takes no " + name + " (quillion-cli " + first + " --help lists its options)");
-    }
-    for (const OptionName& option : kOptionNames) {
-      if (name == option.name && option.set != 0 && (has & option.set) == 0) {
-        return Error(first + " takes no " + name + " (quillion-cli " + first + " --help lists its options)");
-      }
     }
   }
 
   CliOptions o;
-  o.command = first;
+  o.command = command;
   std::string box = "3x3";
   std::string methods;
   std::string symmetry = "none";
@@ -289,7 +185,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   NumberOption maxNaked{"--max-naked", "", 0, static_cast<std::uint64_t>(sizeMaximum)};
   NumberOption maxFish{"--max-fish", "", 0, static_cast<std::uint64_t>(sizeMaximum)};
 
-  CLI::App app{command->summary, "quillion-cli " + first};
+  CLI::App app{std::string(command->summary), "quillion-cli " + first};
   app.set_help_flag("-h,--help", "Print this help and exit");
   // What CLI11 does not take is judged below, to say which FILE or option is wrong.
   app.allow_extras();
@@ -300,17 +196,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   for (const RuleSpec& rule : AllRules()) {
     app.add_flag(std::string(rule.flag), ruleFlags[static_cast<int>(rule.id)], std::string(rule.help));
   }
-  if (!converts) app.add_flag("--no-outline", o.noOutline, "Outline Boxes off");
+  if (has & kOutline) app.add_flag("--no-outline", o.noOutline, "Outline Boxes off");
   std::vector<NumberOption*> numbers;
   auto addNumber = [&](NumberOption& option, const std::string& help, const char* type = "N") {
     app.add_option(option.name, option.text, help)->type_name(type);
     numbers.push_back(&option);
   };
   if (has & kDeduction) {
-    app.add_option("--methods", methods,
-                   "Comma list of hidden-singles, naked-singles, box-line, hidden-tuples, naked-tuples, fish, or "
-                   "none (default: all but fish); this project's own, off by default: xy-wing, xyz-wing, w-wing, "
-                   "single-digit, finned-fish, colouring, x-chains, xy-chains, aic, forcing-chains");
+    app.add_option("--methods", methods, MethodsHelp());
     // As in the window, a size limit above half the grid size is kept and used;
     // the spin edits' designed maximum bounds it.
     addNumber(maxHidden, "Largest hidden tuple size, 0 to " + std::to_string(sizeMaximum) + " (default 3)");
@@ -333,11 +226,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                                   "Solver command line; the formula file name is appended (default: the bundled "
                                   "quillion-sat; in batch mode the same solver in this process)");
   }
-  if (!AlwaysBatch(first)) {
+  if (has & kBatchFlag) {
     app.add_flag("--batch", o.batch,
-                 converts               ? "Every puzzle of the input (one per line, or a collection document)"
-                 : command->readsPuzzle ? "One puzzle per line, one result line per puzzle"
-                                        : "Grids in one-line form, one per line (--count of them)");
+                 command->document != nullptr ? "Every puzzle of the input (one per line, or a collection document)"
+                 : command->readsPuzzle       ? "One puzzle per line, one result line per puzzle"
+                                              : "Grids in one-line form, one per line (--count of them)");
   }
   std::string level;
   std::string ratingRange;
@@ -352,10 +245,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                        ->type_name("MIN-MAX");
   }
   if (has & kCount) {
-    addNumber(count,
-              AlwaysBatch(first)            ? "How many puzzles (default 1)"
-              : command->countsWithoutBatch ? "How many (default 1)"
-                                            : "How many grids, with --batch (default 1)",
+    addNumber(count, command->alwaysBatch ? "How many puzzles (default 1)" : "How many grids, with --batch (default 1)",
               "K");
   }
   if (has & kFormat) app.add_option("--to", o.to, ConvertFormatsHelp());
@@ -369,12 +259,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--title", o.title, "A title at the top of every page");
     app.add_flag("--p-groups", o.pGroups, "With --p: tint the position groups");
   }
-  if (!converts) {
-    addNumber(jobs, AlwaysBatch(first) ? "Puzzles worked on at once (default: the number of cores)"
-                                       : "With --batch: puzzles worked on at once (default: the number of cores)");
+  if (has & kJobs) {
+    addNumber(jobs, command->alwaysBatch ? "Puzzles worked on at once (default: the number of cores)"
+                                         : "With --batch: puzzles worked on at once (default: the number of cores)");
   }
-  app.footer(command->details != nullptr ? std::string(command->details) + "\n\n" + kExitStatus
-                                         : std::string(kExitStatus));
+  app.footer(!command->details.empty() ? std::string(command->details) + "\n\n" + kExitStatus
+                                       : std::string(kExitStatus));
 
   try {
     app.parse(argc - 1, argv + 1);
@@ -408,10 +298,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   o.maxFish = value(maxFish, 3);
   if (seed.given) o.seed = *WholeNumber(seed.text, seed.low, seed.high);
 
-  if (count.given && !o.batch && !command->countsWithoutBatch) {
+  if (count.given && !o.batch && !command->alwaysBatch) {
     return Error("--count needs --batch (without it " + first + " makes one grid)");
   }
-  if (AlwaysBatch(first)) o.batch = true;
+  if (command->alwaysBatch) o.batch = true;
   if (jobs.given && !o.batch) return Error("--jobs needs --batch");
   if (different.given && o.batch) {
     return Error("--different does not go with --batch (a batch line already says unique or multiple)");
@@ -422,7 +312,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   o.boxGiven = static_cast<bool>(*boxOption);
   for (const RuleSpec& rule : AllRules()) o.rules.Set(rule.id, ruleFlags[static_cast<int>(rule.id)]);
   if (std::string error = RuleFlagError(o); !error.empty()) return Error(error);
-  if (std::string error = CheckConvertOptions(o); !error.empty()) return Error(error);
+  if (has & kFormat) {
+    if (std::string error = CheckConvertOptions(o); !error.empty()) return Error(error);
+  }
   if (has & kBooklet) {
     if (o.output.empty()) return Error("pdf needs --output FILE");
     if (perPage != "1" && perPage != "2" && perPage != "4" && perPage != "6") {
@@ -461,9 +353,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string name;
     while (std::getline(list, name, ',')) {
       if (name == "none") continue;
-      if (std::find(kMethodNames.begin(), kMethodNames.end(), name) == kMethodNames.end()) {
-        return Error("unknown method '" + name + "'");
-      }
+      if (!MethodSwitchNamed(name)) return Error("unknown method '" + name + "'");
       o.methods.push_back(name);
     }
     if (o.methods.empty()) o.methods.push_back("none");

@@ -1,7 +1,8 @@
 // The command line of quillion-cli: the command first, then its options,
 // each of which sets a control of the window before the command runs, and
 // the puzzle file. Each command takes only the options that change what it
-// does; its --help lists them.
+// does, as its row in the table of commands says (cli_commands.h); its
+// --help lists them.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,11 @@
 
 namespace quillion::cli {
 
+struct CliCommand;
+
 struct CliOptions {
-  std::string command;
-  std::string file;  // empty or "-": standard input
+  const CliCommand* command = nullptr;  // its row in the table of commands (cli_commands.h)
+  std::string file;                     // empty or "-": standard input
   int boxRows = 3;
   int boxCols = 3;
   bool boxGiven = false;  // --box was given: a file that states another box size is a usage error
@@ -55,12 +58,5 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(int argc, char** argv);
-
-// Whether the command reads a puzzle (FILE or standard input); the others
-// create their grid.
-bool ReadsPuzzle(const std::string& command);
-
-// Whether the command always runs as a batch of --count items (generate).
-bool AlwaysBatch(const std::string& command);
 
 }  // namespace quillion::cli

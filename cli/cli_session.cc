@@ -4,9 +4,7 @@
 #include <string>
 
 #include "batch_session.h"
-#include "commands/command_table.h"
-#include "convert_command.h"
-#include "pdf_command.h"
+#include "cli_commands.h"
 #include "session_setup.h"
 #include "shell/headless_panel.h"
 #include "shell/workbench.h"
@@ -17,23 +15,10 @@ namespace quillion::cli {
 
 namespace {
 
-// Runs the command on the puzzle in hand. False when it is not available.
-bool RunCommand(const CliOptions& o, Workbench& wb) {
-  if (o.command == "print") return true;
-  if (!ClickButton(wb, ButtonOf(o.command))) return false;
-  if (o.command == "solve") {
-    // A stop (Ctrl+C, SIGTERM) ends the clicks too.
-    for (int k = 0;
-         k < o.different && wb.panel.IsEnabled(Control::BAddSolution) && !wb.stopRequested && !StopRequested(); ++k) {
-      ClickButton(wb, Control::BAddSolution);
-    }
-  }
-  return true;
-}
-
 int RunSingle(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, StandardOutput& out) {
   panel.SetLineSink([&out](const std::string& line) { out.Line(line); });
-  if (ReadsPuzzle(o.command)) {
+  const CliCommand& command = *o.command;
+  if (command.readsPuzzle) {
     bool read = false;
     {
       const InputPhase reading;
@@ -48,9 +33,9 @@ int RunSingle(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, Standard
       return 2;
     }
   }
-  if (!RunCommand(o, wb)) {
+  if (command.single == nullptr || !command.single(o, wb)) {
     out.Flush();
-    std::cerr << "quillion-cli: the command '" << o.command << "' is not available in this version\n";
+    std::cerr << "quillion-cli: the command '" << command.name << "' is not available in this version\n";
     return 2;
   }
   return 0;
@@ -61,8 +46,7 @@ int RunSingle(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, Standard
 int RunSession(const CliOptions& options, StandardOutput& out) {
   // Events every 100 ms in every long loop: the rater's time budget is looked at there.
   const BellTicker ticker(SessionBell(), kBellTick);
-  if (options.command == "convert") return RunConvert(options, out);
-  if (options.command == "pdf") return RunPdf(options, out);
+  if (options.command->document != nullptr) return options.command->document(options, out);
   if (options.batch) return RunBatch(options, out);
   HeadlessPanel panel;
   Workbench wb(panel, options.seed.value_or(ClockSeed()));

@@ -14,6 +14,20 @@ namespace {
 
 void PrintError(const std::string& line) { std::cerr << "quillion-cli: " << line << '\n'; }
 
+// The names of the collection formats, "sdm, opensudoku" and then the last
+// after `last` (" or 1gsudoku").
+std::string CollectionFormatNames(const std::string& last) {
+  std::vector<std::string> names;
+  for (const FormatSpec& spec : AllFormats()) {
+    if (spec.collection) names.emplace_back(spec.name);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
+  }
+  return text;
+}
+
 // The line on what the records written lose in the format, when they lose anything.
 void ReportDropped(FormatId format, const Dropped& dropped, std::size_t puzzles, StandardOutput& out) {
   const std::string line = DroppedLine(FormatSpecOf(format).title, dropped, static_cast<int>(puzzles));
@@ -37,7 +51,7 @@ int ConvertOne(const CliOptions& o, FormatId format, StandardOutput& out) {
   if (inputs.size() > 1 && !spec.collection) {
     PrintError("The input is a collection of " + std::to_string(inputs.size()) + " puzzles, and " + spec.title +
                " holds one: with --batch, convert writes " +
-               (spec.line ? "a line for each." : "a collection as sdm, opensudoku or 1gsudoku."));
+               (spec.line ? "a line for each." : "a collection as " + CollectionFormatNames(" or ") + "."));
     return 2;
   }
   const std::vector<PuzzleRecord> records = RecordsOf(inputs);
@@ -96,14 +110,13 @@ std::string ConvertFormatsHelp() {
 }
 
 std::string CheckConvertOptions(const CliOptions& o) {
-  if (o.command != "convert") return "";
   if (o.to.empty()) return "convert needs --to FORMAT";
   const std::optional<FormatId> format = FormatNamed(o.to);
   if (!format) return "unknown format '" + o.to + "'";
   const FormatSpec& spec = FormatSpecOf(*format);
   if (o.batch && !spec.collection && !spec.line) {
-    return std::string(spec.title) +
-           " holds one puzzle a document: --batch writes sdm, opensudoku, 1gsudoku or a line format";
+    return std::string(spec.title) + " holds one puzzle a document: --batch writes " + CollectionFormatNames(", ") +
+           " or a line format";
   }
   return "";
 }

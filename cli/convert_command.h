@@ -18,7 +18,7 @@ namespace quillion::cli {
 // The text of --to's help: the format names.
 std::string ConvertFormatsHelp();
 
-// What is wrong with --to for the command, or "".
+// What is wrong with --to for convert, or "".
 std::string CheckConvertOptions(const CliOptions& options);
 
 // Returns the exit status: 0 when everything was written, also without what

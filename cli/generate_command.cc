@@ -5,7 +5,7 @@
 
 namespace quillion::cli {
 
-BatchResult GenerateLine(const CliOptions& options, Workbench& wb) {
+BatchResult GenerateLine(const CliOptions& options, HeadlessPanel&, Workbench& wb, std::string_view) {
   Rater rater(wb);
   const GeneratedPuzzle made = GeneratePuzzle(wb, rater, RatingBand{options.ratingLow, options.ratingHigh});
   BatchResult result;

@@ -2,15 +2,18 @@
 // (grade/generate_puzzle.h).
 #pragma once
 
+#include <string_view>
+
 #include "batch_runner.h"
 #include "cli_options.h"
+#include "shell/headless_panel.h"
 #include "shell/workbench.h"
 
 namespace quillion::cli {
 
 // One puzzle, drawn from the item's random stream. No grid under the rules,
 // a failed solver run, and a band not reached within the attempts each end
-// the run with a line on standard error and status 1.
-BatchResult GenerateLine(const CliOptions& options, Workbench& wb);
+// the run with a line on standard error and status 1. generate reads no text.
+BatchResult GenerateLine(const CliOptions& options, HeadlessPanel& panel, Workbench& wb, std::string_view text);
 
 }  // namespace quillion::cli

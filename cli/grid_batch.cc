@@ -25,10 +25,12 @@ BatchResult Refused(HeadlessPanel& panel) {
   return result;
 }
 
+}  // namespace
+
 // A grid of the grid source, drawn from the item's random stream. No grid
 // under the rules (or none within the search's effort limit) ends the batch
 // with the reason and status 1: every further item would end alike.
-BatchResult RandomGridLine(Workbench& wb) {
+BatchResult RandomGridLine(const CliOptions&, HeadlessPanel&, Workbench& wb, std::string_view) {
   wb.SyncVariants();
   wb.stopRequested = false;
   Puzzle& p = wb.puzzle;
@@ -47,39 +49,37 @@ BatchResult RandomGridLine(Workbench& wb) {
   return result;
 }
 
-}  // namespace
-
-bool CreatesGrid(const std::string& command) {
-  return command == "random-grid" || command == "default-grid" || command == "few-clues";
-}
-
-BatchResult CreateGrid(const std::string& command, HeadlessPanel& panel, Workbench& wb) {
-  if (command == "random-grid") return RandomGridLine(wb);
+BatchResult DefaultGridLine(const CliOptions&, HeadlessPanel& panel, Workbench& wb, std::string_view) {
   BatchResult result;
   wb.solverFailed = false;
-  if (command == "few-clues") {
-    if (!BLowClueGridClick(wb)) return Refused(panel);
-  } else {
-    BDefaultClick(wb);
-    result.stopped = wb.stopRequested;
-    if (wb.solverFailed) {
-      result.error = wb.solverMessage;
-      result.failed = true;
-    } else if (!result.stopped && std::find(wb.puzzle.grid.begin(), wb.puzzle.grid.end(), 0) != wb.puzzle.grid.end()) {
-      // The solver found that no grid exists under these rules: so will every further one.
-      result.error = kNoValidGrid;
-      result.failed = true;
-      result.last = true;
-      panel.TakeLines();
-      return result;
-    }
+  BDefaultClick(wb);
+  result.stopped = wb.stopRequested;
+  if (wb.solverFailed) {
+    result.error = wb.solverMessage;
+    result.failed = true;
+  } else if (!result.stopped && std::find(wb.puzzle.grid.begin(), wb.puzzle.grid.end(), 0) != wb.puzzle.grid.end()) {
+    // The solver found that no grid exists under these rules: so will every further one.
+    result.error = kNoValidGrid;
+    result.failed = true;
+    result.last = true;
+    panel.TakeLines();
+    return result;
   }
   panel.TakeLines();
   if (!result.stopped) result.line = OneLineForm(wb.puzzle);
   return result;
 }
 
-BatchResult ShuffleLine(const std::string& text, HeadlessPanel& panel, Workbench& wb) {
+BatchResult FewCluesLine(const CliOptions&, HeadlessPanel& panel, Workbench& wb, std::string_view) {
+  wb.solverFailed = false;
+  if (!BLowClueGridClick(wb)) return Refused(panel);
+  panel.TakeLines();
+  BatchResult result;
+  result.line = OneLineForm(wb.puzzle);
+  return result;
+}
+
+BatchResult ShuffleLine(const CliOptions&, HeadlessPanel& panel, Workbench& wb, std::string_view text) {
   const bool read = PastePuzzle(wb, text);
   if (read) BPermuteClick(wb);
   panel.TakeLines();

@@ -5,15 +5,25 @@
 
 namespace quillion::cli {
 
-bool IsRatingCommand(const std::string& command) { return command == "rate" || command == "hint"; }
+namespace {
 
-BatchResult RatingBatchLine(const std::string& command, Workbench& wb, std::string_view text) {
-  Rater rater(wb);
-  const RateBatchResult rated = command == "rate" ? RateBatchPuzzle(wb, rater, text) : HintBatchPuzzle(wb, rater, text);
+BatchResult ResultOf(const RateBatchResult& rated) {
   BatchResult result;
   result.line = rated.line;
   result.stopped = rated.stopped;
   return result;
+}
+
+}  // namespace
+
+BatchResult RateLine(const CliOptions&, HeadlessPanel&, Workbench& wb, std::string_view text) {
+  Rater rater(wb);
+  return ResultOf(RateBatchPuzzle(wb, rater, text));
+}
+
+BatchResult HintLine(const CliOptions&, HeadlessPanel&, Workbench& wb, std::string_view text) {
+  Rater rater(wb);
+  return ResultOf(HintBatchPuzzle(wb, rater, text));
 }
 
 }  // namespace quillion::cli

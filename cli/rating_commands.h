@@ -2,17 +2,17 @@
 // and `hint` (in single mode they are clicks on their buttons).
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "batch_runner.h"
+#include "cli_options.h"
+#include "shell/headless_panel.h"
 #include "shell/workbench.h"
 
 namespace quillion::cli {
 
-bool IsRatingCommand(const std::string& command);
-
-// Batch mode: the line of one puzzle text.
-BatchResult RatingBatchLine(const std::string& command, Workbench& wb, std::string_view text);
+// Batch mode: the line of one puzzle text, its rating or its next step.
+BatchResult RateLine(const CliOptions& options, HeadlessPanel& panel, Workbench& wb, std::string_view text);
+BatchResult HintLine(const CliOptions& options, HeadlessPanel& panel, Workbench& wb, std::string_view text);
 
 }  // namespace quillion::cli

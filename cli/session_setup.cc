@@ -77,17 +77,4 @@ bool ReadInput(const std::string& file, std::string& text) {
   return true;
 }
 
-Control ButtonOf(const std::string& command) {
-  if (command == "solve") return Control::BSATSolver;
-  if (command == "check") return Control::BCheckSolution;
-  if (command == "reduce-basic") return Control::BReduceBasic;
-  if (command == "reduce-sat") return Control::BReduceSAT;
-  if (command == "default-grid") return Control::BDefault;
-  if (command == "few-clues") return Control::BLowClueGrid;
-  if (command == "random-grid") return Control::BCreate;
-  if (command == "rate") return Control::BRatePuzzle;
-  if (command == "hint") return Control::BHint;
-  return Control::BPermute;
-}
-
 }  // namespace quillion::cli

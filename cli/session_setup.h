@@ -31,7 +31,4 @@ void StopWhenAsked(HeadlessPanel& panel, Workbench& wb);
 // to standard error ("quillion-cli: Cannot read FILE: why").
 bool ReadInput(const std::string& file, std::string& text);
 
-// The button that a command clicks in the window.
-Control ButtonOf(const std::string& command);
-
 }  // namespace quillion::cli

@@ -36,7 +36,7 @@
 // that way is sound. Chains have at least three links (one strong link is
 // what pointing, claiming and the singles see) and at most kMaxNodes
 // candidates. The chain's length is its number of candidates
-// (Workbench::lastChain). With stopAtFirst set the call makes the find with
+// (DeductionContext::lastChain). With stopAtFirst set the call makes the find with
 // the shortest chain (the first of those in candidate order); without it,
 // every find, all from the candidates as they stood before the first of
 // them: a strong link stays true when candidates go, a weak link always.
@@ -148,8 +148,8 @@ std::vector<Candidate> WeakPeersOf(const Puzzle& pz, const HouseGraph& houses, C
 
 // The finds whose chains start at a candidate not after their end, in the
 // order of their starts and then their ends.
-std::vector<AICFind> Finds(Workbench& wb, const HouseGraph& houses) {
-  const Puzzle& pz = wb.puzzle;
+std::vector<AICFind> Finds(DeductionContext& ctx, const HouseGraph& houses) {
+  const Puzzle& pz = ctx.puzzle;
   std::vector<AICFind> finds;
   const Links links = LinksOf(pz, houses);
   const int m = static_cast<int>(links.nodes.size());
@@ -159,7 +159,7 @@ std::vector<AICFind> Finds(Workbench& wb, const HouseGraph& houses) {
   // State 2v: candidate v is false; 2v+1: it is true.
   AlternatingSearch search;
   for (int s = 0; s < m; ++s) {
-    if (wb.PollStopRequest()) return {};
+    if (ctx.PollStopRequest()) return {};
     search.From(s, links.strong, links.weak, kMaxNodes);
     for (int t = s; t < m; ++t) {
       // s is false => t is true, by at least three links.
@@ -189,15 +189,15 @@ std::string NodeName(Candidate node, int n) {
 }
 
 // Makes the find's eliminations that an earlier find of the call left to do.
-void Apply(Workbench& wb, AICFind& find) {
-  Puzzle& pz = wb.puzzle;
+void Apply(DeductionContext& ctx, AICFind& find) {
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   std::erase_if(find.eliminated, [&](Candidate c) { return !BigTest(pz.cellCands[c.cell], c.d); });
   if (find.eliminated.empty()) return;
   for (Candidate c : find.eliminated) pz.EliminateCandidate(c.cell / n, c.cell % n, c.d);
-  wb.madeProgress = true;
-  wb.RecordChain({find.Nodes(), 0});
-  if (!wb.verboseLog) return;
+  ctx.madeProgress = true;
+  ctx.RecordChain({find.Nodes(), 0});
+  if (!ctx.verboseLog) return;
   std::string chain;
   std::vector<int> causes;
   for (std::size_t i = 0; i < find.path.size(); ++i) {
@@ -220,23 +220,23 @@ void Apply(Workbench& wb, AICFind& find) {
   for (Candidate c : find.eliminated) {
     if (changed.empty() || changed.back() != c.cell) changed.push_back(c.cell);
   }
-  wb.LogStep("AIC: " + chain + ": " + removed, {changed, causes});
+  ctx.LogStep("AIC: " + chain + ": " + removed, {changed, causes});
 }
 
 }  // namespace
 
-void AlternatingInferenceChains(Workbench& wb, int /*size*/) {
-  wb.madeProgress = false;
-  const HouseGraph& houses = HousesInForce(wb.puzzle);
-  if (wb.PollStopRequest()) return;
-  std::vector<AICFind> finds = Finds(wb, houses);
-  if (wb.stopAtFirst) {
+void AlternatingInferenceChains(DeductionContext& ctx, int /*size*/) {
+  ctx.madeProgress = false;
+  const HouseGraph& houses = HousesInForce(ctx.puzzle);
+  if (ctx.PollStopRequest()) return;
+  std::vector<AICFind> finds = Finds(ctx, houses);
+  if (ctx.stopAtFirst) {
     auto shortest = std::min_element(finds.begin(), finds.end(),
                                      [](const AICFind& a, const AICFind& b) { return a.Nodes() < b.Nodes(); });
-    if (shortest != finds.end()) Apply(wb, *shortest);
+    if (shortest != finds.end()) Apply(ctx, *shortest);
     return;
   }
-  for (AICFind& find : finds) Apply(wb, find);
+  for (AICFind& find : finds) Apply(ctx, find);
 }
 
 }  // namespace quillion

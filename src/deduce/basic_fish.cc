@@ -22,10 +22,10 @@ namespace quillion {
 
 namespace {
 
-void SearchFish(Workbench& wb, bool baseRows, int size) {
-  wb.madeProgress = false;
+void SearchFish(DeductionContext& ctx, bool baseRows, int size) {
+  ctx.madeProgress = false;
   if (size < 1) return;
-  Puzzle& pz = wb.puzzle;
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   // Base lines are rows and cover lines columns, or the other way round.
   const std::vector<BigInteger>& baseView = baseRows ? pz.rowCands : pz.colCands;
@@ -43,28 +43,28 @@ void SearchFish(Workbench& wb, bool baseRows, int size) {
           const CellAt cell = baseRows ? CellAt{j, cover} : CellAt{cover, j};
           pz.EliminateCandidate(cell.row, cell.col, d);
           eliminated = true;
-          if (wb.verboseLog) {
+          if (ctx.verboseLog) {
             text += CellName(cell) + " ";
             step.changed.push_back(cell.row * n + cell.col);
           }
         });
       });
       if (!eliminated) return;
-      wb.madeProgress = true;
-      if (wb.verboseLog) {
+      ctx.madeProgress = true;
+      if (ctx.verboseLog) {
         // The fish itself: the base lines' places of the digit, all in the cover lines.
         for (int line : baseLines) {
           ForEachBit(baseView[line * n + d],
                      [&](int j) { step.causes.push_back(baseRows ? line * n + j : j * n + line); });
         }
-        wb.LogStep("basic fish of size " + std::to_string(size) +
-                       (baseRows ? " with basesets at row positions " : " with basesets at column positions ") +
-                       MemberList(baseLines) + " and fish digit " + std::to_string(d + 1) + ": " + text + "<> " +
-                       std::to_string(d + 1) + "  ",
-                   std::move(step));
+        ctx.LogStep("basic fish of size " + std::to_string(size) +
+                        (baseRows ? " with basesets at row positions " : " with basesets at column positions ") +
+                        MemberList(baseLines) + " and fish digit " + std::to_string(d + 1) + ": " + text + "<> " +
+                        std::to_string(d + 1) + "  ",
+                    std::move(step));
       }
     };
-    auto stop = [&] { return (wb.stopAtFirst && wb.madeProgress) || wb.PollStopRequest(); };
+    auto stop = [&] { return (ctx.stopAtFirst && ctx.madeProgress) || ctx.PollStopRequest(); };
     search.Run(n, coversOf, found, stop);
     if (stop()) return;
   }
@@ -72,7 +72,7 @@ void SearchFish(Workbench& wb, bool baseRows, int size) {
 
 }  // namespace
 
-void FishRows(Workbench& wb, int size) { SearchFish(wb, true, size); }
-void FishCols(Workbench& wb, int size) { SearchFish(wb, false, size); }
+void FishRows(DeductionContext& ctx, int size) { SearchFish(ctx, true, size); }
+void FishCols(DeductionContext& ctx, int size) { SearchFish(ctx, false, size); }
 
 }  // namespace quillion

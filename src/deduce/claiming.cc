@@ -18,8 +18,8 @@ namespace quillion {
 
 namespace {
 
-void Claiming(Workbench& wb, bool alongRows) {
-  Puzzle& pz = wb.puzzle;
+void Claiming(DeductionContext& ctx, bool alongRows) {
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   const int rows = pz.boxRows;
   const int cols = pz.boxCols;
@@ -46,25 +46,25 @@ void Claiming(Workbench& wb, bool alongRows) {
       ForEachBit(outside, [&](int j) {
         const CellAt cell = CellOfMember(pz, UnitKind::Box, box, j);
         pz.EliminateCandidate(cell.row, cell.col, d);
-        if (wb.verboseLog) {
+        if (ctx.verboseLog) {
           text += CellName(cell) + " ";
           step.changed.push_back(cell.row * n + cell.col);
         }
       });
-      if (!wb.verboseLog) continue;
+      if (!ctx.verboseLog) continue;
       ForEachBit(places, [&](int j) { step.causes.push_back(alongRows ? line * n + j : j * n + line); });
-      wb.LogStep((alongRows ? "row " : "column ") + std::to_string(line + 1) + " candidates for number " +
-                     std::to_string(d + 1) + " all in box " + std::to_string(box + 1) + " (claiming): " + text + "<> " +
-                     std::to_string(d + 1),
-                 std::move(step));
+      ctx.LogStep((alongRows ? "row " : "column ") + std::to_string(line + 1) + " candidates for number " +
+                      std::to_string(d + 1) + " all in box " + std::to_string(box + 1) + " (claiming): " + text +
+                      "<> " + std::to_string(d + 1),
+                  std::move(step));
     }
-    if (wb.stopAtFirst && pz.candCount > snapshot) return;
+    if (ctx.stopAtFirst && pz.candCount > snapshot) return;
   }
 }
 
 }  // namespace
 
-void ClaimingRow(Workbench& wb, int /*size*/) { Claiming(wb, true); }
-void ClaimingCol(Workbench& wb, int /*size*/) { Claiming(wb, false); }
+void ClaimingRow(DeductionContext& ctx, int /*size*/) { Claiming(ctx, true); }
+void ClaimingCol(DeductionContext& ctx, int /*size*/) { Claiming(ctx, false); }
 
 }  // namespace quillion

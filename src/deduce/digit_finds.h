@@ -8,35 +8,35 @@
 #include <optional>
 #include <vector>
 
+#include "deduce/deduction_context.h"
 #include "deduce/house_graph.h"
-#include "shell/workbench.h"
 
 namespace quillion {
 
 // findsOfDigit(pz, houses, d, nodeOf, stop) -> std::vector<Find>, where
-// stop() polls the workbench (a digit's links on a large grid take seconds:
-// once it says yes, the finds may be incomplete); apply(wb, find).
+// stop() polls the context (a digit's links on a large grid take seconds:
+// once it says yes, the finds may be incomplete); apply(ctx, find).
 template <typename FindsOfDigit, typename ApplyFind>
-void ApplyDigitFinds(Workbench& wb, FindsOfDigit findsOfDigit, ApplyFind apply) {
-  wb.madeProgress = false;
-  Puzzle& pz = wb.puzzle;
+void ApplyDigitFinds(DeductionContext& ctx, FindsOfDigit findsOfDigit, ApplyFind apply) {
+  ctx.madeProgress = false;
+  Puzzle& pz = ctx.puzzle;
   const HouseGraph& houses = HousesInForce(pz);
   std::vector<int> nodeOf(pz.cellCount, -1);
-  const std::function<bool()> stop = [&wb] { return wb.PollStopRequest(); };
+  const std::function<bool()> stop = [&ctx] { return ctx.PollStopRequest(); };
   using Find = typename decltype(findsOfDigit(pz, houses, 0, nodeOf, stop))::value_type;
   std::optional<Find> shortest;
   for (int d = 0; d < pz.gridSize; ++d) {
-    if (wb.PollStopRequest()) return;
+    if (ctx.PollStopRequest()) return;
     for (Find& find : findsOfDigit(pz, houses, d, nodeOf, stop)) {
-      if (wb.stopRequested) return;  // the finds may be incomplete
-      if (!wb.stopAtFirst) {
-        apply(wb, find);
+      if (ctx.StopRequested()) return;  // the finds may be incomplete
+      if (!ctx.stopAtFirst) {
+        apply(ctx, find);
       } else if (!shortest || find.Nodes() < shortest->Nodes()) {
         shortest = std::move(find);
       }
     }
   }
-  if (shortest) apply(wb, *shortest);
+  if (shortest) apply(ctx, *shortest);
 }
 
 }  // namespace quillion

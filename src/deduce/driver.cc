@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "deduce/workbench_context.h"
+
 namespace quillion {
 
 namespace {
@@ -32,7 +34,7 @@ class Pass {
     if (const auto limit = SizeLimitOf(method); limit && wb_.SpinValue(*limit) < k) return false;
     for (const Technique& t : techniques_) {
       if (t.method != method) continue;
-      t.run(wb_, k);
+      RunOnWorkbench(wb_, t.run, k);
       if (stepwise_ && wb_.verboseLog && Progress()) return true;
     }
     return false;
@@ -48,7 +50,7 @@ class Pass {
       const int first = limit ? 2 : 0;
       const int last = limit ? wb_.SpinValue(*limit) : 0;
       for (int k = first; k <= last; ++k) {
-        t.run(wb_, k);
+        RunOnWorkbench(wb_, t.run, k);
         if (stepwise_ && wb_.verboseLog && Progress()) return true;
       }
     }

@@ -18,7 +18,7 @@
 // among them. Targets are tested against all houses of the rules in force
 // (deduce/house_graph.h). NC+ adds no house; the eliminations hold under it
 // all the same. A finned fish of size k stands for a chain of 2k + 2 nodes
-// (Workbench::lastChain).
+// (DeductionContext::lastChain).
 //
 // For every digit in order, the base lines are tried in lexicographic order
 // and for each the cover lines; with stopAtFirst set the call ends after the
@@ -37,15 +37,15 @@ namespace {
 
 class FinnedFishSearch {
  public:
-  FinnedFishSearch(Workbench& wb, bool baseRows, int size)
-      : wb_(wb),
-        pz_(wb.puzzle),
-        houses_(HousesInForce(wb.puzzle)),
-        n_(wb.puzzle.gridSize),
+  FinnedFishSearch(DeductionContext& ctx, bool baseRows, int size)
+      : ctx_(ctx),
+        pz_(ctx.puzzle),
+        houses_(HousesInForce(ctx.puzzle)),
+        n_(ctx.puzzle.gridSize),
         baseRows_(baseRows),
         size_(size),
-        finWidth_(baseRows ? wb.puzzle.boxCols : wb.puzzle.boxRows),
-        baseView_(baseRows ? wb.puzzle.rowCands : wb.puzzle.colCands) {}
+        finWidth_(baseRows ? ctx.puzzle.boxCols : ctx.puzzle.boxRows),
+        baseView_(baseRows ? ctx.puzzle.rowCands : ctx.puzzle.colCands) {}
 
   void Run() {
     for (d_ = 0; d_ < n_; ++d_) {
@@ -56,7 +56,7 @@ class FinnedFishSearch {
   }
 
  private:
-  bool Done() const { return (wb_.stopAtFirst && wb_.madeProgress) || wb_.stopRequested; }
+  bool Done() const { return (ctx_.stopAtFirst && ctx_.madeProgress) || ctx_.StopRequested(); }
 
   int CellOf(int base, int cover) const { return baseRows_ ? base * n_ + cover : cover * n_ + base; }
 
@@ -67,7 +67,7 @@ class FinnedFishSearch {
       return;
     }
     for (int line = first; line <= n_ - (size_ - static_cast<int>(bases_.size())); ++line) {
-      if (Done() || wb_.PollStopRequest()) return;
+      if (Done() || ctx_.PollStopRequest()) return;
       const BigInteger places = baseView_[line * n_ + d_];
       if (!BigNonEmpty(places)) continue;
       const BigInteger grown = BigOr(unionSoFar, places);
@@ -127,24 +127,24 @@ class FinnedFishSearch {
     if (eliminated.empty()) return;
     std::sort(eliminated.begin(), eliminated.end());
     for (int cell : eliminated) pz_.EliminateCandidate(cell / n_, cell % n_, d_);
-    wb_.madeProgress = true;
-    wb_.RecordChain({2 * size_ + 2, 0});
-    if (!wb_.verboseLog) return;
+    ctx_.madeProgress = true;
+    ctx_.RecordChain({2 * size_ + 2, 0});
+    if (!ctx_.verboseLog) return;
     std::vector<int> coverList;
     ForEachBit(coverSet, [&](int v) { coverList.push_back(v); });
     std::vector<int> causes;
     for (int base : bases_) {
       ForEachBit(baseView_[base * n_ + d_], [&](int v) { causes.push_back(CellOf(base, v)); });
     }
-    wb_.LogStep(std::string(sashimi ? "sashimi" : "finned") + " fish of size " + std::to_string(size_) +
-                    (baseRows_ ? " with basesets at row positions " : " with basesets at column positions ") +
-                    MemberList(bases_) + ", coversets " + MemberList(coverList) + " and fins " + CellList(fins, n_) +
-                    "on fish digit " + std::to_string(d_ + 1) + ": " + CellList(eliminated, n_) + "<> " +
-                    std::to_string(d_ + 1),
-                {eliminated, causes});
+    ctx_.LogStep(std::string(sashimi ? "sashimi" : "finned") + " fish of size " + std::to_string(size_) +
+                     (baseRows_ ? " with basesets at row positions " : " with basesets at column positions ") +
+                     MemberList(bases_) + ", coversets " + MemberList(coverList) + " and fins " + CellList(fins, n_) +
+                     "on fish digit " + std::to_string(d_ + 1) + ": " + CellList(eliminated, n_) + "<> " +
+                     std::to_string(d_ + 1),
+                 {eliminated, causes});
   }
 
-  Workbench& wb_;
+  DeductionContext& ctx_;
   Puzzle& pz_;
   const HouseGraph& houses_;
   const int n_;
@@ -158,16 +158,16 @@ class FinnedFishSearch {
 
 }  // namespace
 
-void FinnedFishRows(Workbench& wb, int size) {
-  wb.madeProgress = false;
+void FinnedFishRows(DeductionContext& ctx, int size) {
+  ctx.madeProgress = false;
   if (size < 2) return;
-  FinnedFishSearch(wb, true, size).Run();
+  FinnedFishSearch(ctx, true, size).Run();
 }
 
-void FinnedFishCols(Workbench& wb, int size) {
-  wb.madeProgress = false;
+void FinnedFishCols(DeductionContext& ctx, int size) {
+  ctx.madeProgress = false;
   if (size < 2) return;
-  FinnedFishSearch(wb, false, size).Run();
+  FinnedFishSearch(ctx, false, size).Run();
 }
 
 }  // namespace quillion

@@ -24,7 +24,7 @@
 //
 // A start with a failing branch gives no common consequences here: the
 // contradiction technique takes its candidate. The chain's length
-// (Workbench::lastChain) is the number of candidates it passes: for a
+// (DeductionContext::lastChain) is the number of candidates it passes: for a
 // contradiction the assumption, the digits placed and the contradiction (as
 // the rater's search measure counts a refutation); for a consequence, in
 // every branch the assumption and the digits placed up to the one that gave
@@ -220,8 +220,9 @@ class Finder {
 // The finds from the cells and the houses' digits with that many candidates
 // or places, each branch's singles cut after maxPlaced placements (capped
 // tells whether one was).
-std::vector<ForcingFind> Finds(Workbench& wb, const HouseGraph& houses, int branches, int maxPlaced, bool& capped) {
-  const Puzzle& pz = wb.puzzle;
+std::vector<ForcingFind> Finds(DeductionContext& ctx, const HouseGraph& houses, int branches, int maxPlaced,
+                               bool& capped) {
+  const Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   Finder finder(pz, houses, maxPlaced);
   std::vector<ForcingFind> finds;
@@ -229,13 +230,13 @@ std::vector<ForcingFind> Finds(Workbench& wb, const HouseGraph& houses, int bran
   for (int cell = 0; cell < pz.cellCount; ++cell) {
     if (pz.grid[cell] != 0) continue;
     if (BigPopCount(pz.cellCands[cell]) != branches) continue;
-    if (wb.PollStopRequest()) return {};
+    if (ctx.PollStopRequest()) return {};
     assumptions.clear();
     ForEachBit(pz.cellCands[cell], [&](int d) { assumptions.emplace_back(cell, d); });
     finder.AddFinds(assumptions, "cell " + CellName({cell / n, cell % n}) + " " + DigitList(pz.cellCands[cell]), finds);
   }
   for (int h = 0; h < houses.HouseCount(); ++h) {
-    if (wb.PollStopRequest()) return {};
+    if (ctx.PollStopRequest()) return {};
     for (int d = 0; d < n; ++d) {
       const BigInteger places = houses.Places(pz, h, d);
       if (BigPopCount(places) != branches) continue;
@@ -251,8 +252,8 @@ std::vector<ForcingFind> Finds(Workbench& wb, const HouseGraph& houses, int bran
 // The candidates of the starts whose branch runs into a contradiction within
 // maxPlaced placements, in cell and digit order (capped tells whether a branch was
 // cut short).
-std::vector<ForcingFind> Contradictions(Workbench& wb, const HouseGraph& houses, int maxPlaced, bool& capped) {
-  const Puzzle& pz = wb.puzzle;
+std::vector<ForcingFind> Contradictions(DeductionContext& ctx, const HouseGraph& houses, int maxPlaced, bool& capped) {
+  const Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   std::vector<ForcingFind> finds;
   Puzzle trial;
@@ -273,7 +274,7 @@ std::vector<ForcingFind> Contradictions(Workbench& wb, const HouseGraph& houses,
   }
   for (int cell = 0; cell < pz.cellCount; ++cell) {
     if (pz.grid[cell] != 0) continue;
-    if (wb.PollStopRequest()) return {};
+    if (ctx.PollStopRequest()) return {};
     ForEachBit(pz.cellCands[cell], [&](int d) {
       if (!start[cell * n + d]) return;
       trial = pz;
@@ -289,8 +290,8 @@ std::vector<ForcingFind> Contradictions(Workbench& wb, const HouseGraph& houses,
 }
 
 // Makes the find's consequences that an earlier find of the call left to do.
-void Apply(Workbench& wb, ForcingFind& find, bool contradiction) {
-  Puzzle& pz = wb.puzzle;
+void Apply(DeductionContext& ctx, ForcingFind& find, bool contradiction) {
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   std::erase_if(find.consequences,
                 [&](const Consequence& c) { return pz.grid[c.cell] != 0 || !BigTest(pz.cellCands[c.cell], c.d); });
@@ -311,31 +312,31 @@ void Apply(Workbench& wb, ForcingFind& find, bool contradiction) {
     done += CellName({c.cell / n, c.cell % n}) + (c.place ? " = " : " <> ") + std::to_string(c.d + 1);
     if (std::find(changed.begin(), changed.end(), c.cell) == changed.end()) changed.push_back(c.cell);
   }
-  wb.madeProgress = true;
-  wb.RecordChain({nodes, 0});
-  if (!wb.verboseLog) return;
+  ctx.madeProgress = true;
+  ctx.RecordChain({nodes, 0});
+  if (!ctx.verboseLog) return;
   if (contradiction) {
     const int singles = nodes - 2;
-    wb.LogStep("Forcing chain: " + find.start + " leads to a contradiction after " + std::to_string(singles) +
-                   (singles == 1 ? " single: " : " singles: ") + done,
-               {changed, find.starts});
+    ctx.LogStep("Forcing chain: " + find.start + " leads to a contradiction after " + std::to_string(singles) +
+                    (singles == 1 ? " single: " : " singles: ") + done,
+                {changed, find.starts});
   } else {
-    wb.LogStep("Forcing chain from " + find.start + ": " + done, {changed, find.starts});
+    ctx.LogStep("Forcing chain from " + find.start + ": " + done, {changed, find.starts});
   }
 }
 
 // Makes the finds: all of them, or with stopAtFirst the one of the shortest
 // chain, only its consequences of that length.
-void ApplyFinds(Workbench& wb, std::vector<ForcingFind>& finds, bool contradiction) {
-  if (wb.stopAtFirst) {
+void ApplyFinds(DeductionContext& ctx, std::vector<ForcingFind>& finds, bool contradiction) {
+  if (ctx.stopAtFirst) {
     auto shortest = std::min_element(finds.begin(), finds.end(),
                                      [](const ForcingFind& a, const ForcingFind& b) { return a.Nodes() < b.Nodes(); });
     if (shortest == finds.end()) return;
     shortest->KeepShortest();
-    Apply(wb, *shortest, contradiction);
+    Apply(ctx, *shortest, contradiction);
     return;
   }
-  for (ForcingFind& find : finds) Apply(wb, find, contradiction);
+  for (ForcingFind& find : finds) Apply(ctx, find, contradiction);
 }
 
 // The least chain length of the finds.
@@ -358,17 +359,17 @@ constexpr int kFirstCap = 4;
 // contradiction (branches 0) missed under L needs more than L singles, so
 // the first cap that shows one shows the shortest.
 template <typename FindsUnder>
-void RunForcingChains(Workbench& wb, int branches, FindsUnder findsUnder) {
-  wb.madeProgress = false;
-  if (wb.PollStopRequest()) return;
+void RunForcingChains(DeductionContext& ctx, int branches, FindsUnder findsUnder) {
+  ctx.madeProgress = false;
+  if (ctx.PollStopRequest()) return;
   bool capped = false;
   std::vector<ForcingFind> finds;
-  if (!wb.stopAtFirst) {
+  if (!ctx.stopAtFirst) {
     finds = findsUnder(INT_MAX, capped);
   } else {
     for (int cap = kFirstCap;; cap *= 2) {
       finds = findsUnder(cap, capped);
-      if (wb.PollStopRequest()) return;
+      if (ctx.PollStopRequest()) return;
       if (!finds.empty()) {
         const int shortest = ShortestOf(finds);
         if (branches > 0 && capped && shortest > cap + branches + 1) finds = findsUnder(shortest - branches, capped);
@@ -377,23 +378,23 @@ void RunForcingChains(Workbench& wb, int branches, FindsUnder findsUnder) {
       if (!capped) break;
     }
   }
-  ApplyFinds(wb, finds, branches == 0);
+  ApplyFinds(ctx, finds, branches == 0);
 }
 
-void ForcingChainsFrom(Workbench& wb, int branches) {
-  const HouseGraph& houses = HousesInForce(wb.puzzle);
-  RunForcingChains(wb, branches, [&](int cap, bool& capped) { return Finds(wb, houses, branches, cap, capped); });
+void ForcingChainsFrom(DeductionContext& ctx, int branches) {
+  const HouseGraph& houses = HousesInForce(ctx.puzzle);
+  RunForcingChains(ctx, branches, [&](int cap, bool& capped) { return Finds(ctx, houses, branches, cap, capped); });
 }
 
 }  // namespace
 
-void ForcingChainsPair(Workbench& wb, int /*size*/) { ForcingChainsFrom(wb, 2); }
+void ForcingChainsPair(DeductionContext& ctx, int /*size*/) { ForcingChainsFrom(ctx, 2); }
 
-void ForcingChainsTriple(Workbench& wb, int /*size*/) { ForcingChainsFrom(wb, 3); }
+void ForcingChainsTriple(DeductionContext& ctx, int /*size*/) { ForcingChainsFrom(ctx, 3); }
 
-void ForcingChainsContradiction(Workbench& wb, int /*size*/) {
-  const HouseGraph& houses = HousesInForce(wb.puzzle);
-  RunForcingChains(wb, 0, [&](int cap, bool& capped) { return Contradictions(wb, houses, cap, capped); });
+void ForcingChainsContradiction(DeductionContext& ctx, int /*size*/) {
+  const HouseGraph& houses = HousesInForce(ctx.puzzle);
+  RunForcingChains(ctx, 0, [&](int cap, bool& capped) { return Contradictions(ctx, houses, cap, capped); });
 }
 
 }  // namespace quillion

@@ -48,8 +48,8 @@ StepCells FindCells(const Puzzle& pz, UnitKind kind, int unit, CellAt cell) {
 
 // The box scan places every single of its pass; the row and column scans stop
 // after the first placement when stopAtFirst is set.
-void ScanHiddenSingles(Workbench& wb, UnitKind kind) {
-  Puzzle& pz = wb.puzzle;
+void ScanHiddenSingles(DeductionContext& ctx, UnitKind kind) {
+  Puzzle& pz = ctx.puzzle;
   const std::vector<BigInteger>& view = MembersView(pz, kind);
   const int n = pz.gridSize;
   for (int i = 0; i < pz.cellCount; ++i) {
@@ -58,16 +58,16 @@ void ScanHiddenSingles(Workbench& wb, UnitKind kind) {
     const int unit = i / n;
     const int d = i % n;
     const CellAt cell = CellOfMember(pz, kind, unit, BigLowestBit(places));
-    if (wb.verboseLog) wb.LogStep(FindText(kind, unit, cell, d), FindCells(pz, kind, unit, cell));
+    if (ctx.verboseLog) ctx.LogStep(FindText(kind, unit, cell, d), FindCells(pz, kind, unit, cell));
     pz.PlaceDigit(cell.row, cell.col, d);
-    if (wb.stopAtFirst && kind != UnitKind::Box) return;
+    if (ctx.stopAtFirst && kind != UnitKind::Box) return;
   }
 }
 
 }  // namespace
 
-void HiddenSinglesBox(Workbench& wb, int /*size*/) { ScanHiddenSingles(wb, UnitKind::Box); }
-void HiddenSinglesRow(Workbench& wb, int /*size*/) { ScanHiddenSingles(wb, UnitKind::Row); }
-void HiddenSinglesCol(Workbench& wb, int /*size*/) { ScanHiddenSingles(wb, UnitKind::Col); }
+void HiddenSinglesBox(DeductionContext& ctx, int /*size*/) { ScanHiddenSingles(ctx, UnitKind::Box); }
+void HiddenSinglesRow(DeductionContext& ctx, int /*size*/) { ScanHiddenSingles(ctx, UnitKind::Row); }
+void HiddenSinglesCol(DeductionContext& ctx, int /*size*/) { ScanHiddenSingles(ctx, UnitKind::Col); }
 
 }  // namespace quillion

@@ -22,10 +22,10 @@ namespace quillion {
 
 namespace {
 
-void SearchHiddenTuples(Workbench& wb, UnitKind kind, int size) {
-  wb.madeProgress = false;
+void SearchHiddenTuples(DeductionContext& ctx, UnitKind kind, int size) {
+  ctx.madeProgress = false;
   if (size < 1) return;
-  Puzzle& pz = wb.puzzle;
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   const std::vector<BigInteger>& places = MembersView(pz, kind);
   CombinationSearch search(size, n);
@@ -38,29 +38,29 @@ void SearchHiddenTuples(Workbench& wb, UnitKind kind, int size) {
       bool eliminated = false;
       ForEachBit(cells, [&](int member) {
         const CellAt cell = CellOfMember(pz, kind, unit, member);
-        if (wb.verboseLog) step.causes.push_back(cell.row * n + cell.col);
+        if (ctx.verboseLog) step.causes.push_back(cell.row * n + cell.col);
         const BigInteger others = BigAndNot(pz.cellCands[cell.row * n + cell.col], tupleDigits);
         if (!BigNonEmpty(others)) return;
         eliminated = true;
-        if (wb.verboseLog) step.changed.push_back(cell.row * n + cell.col);
+        if (ctx.verboseLog) step.changed.push_back(cell.row * n + cell.col);
         std::string removed;
         ForEachBit(others, [&](int e) {
           pz.EliminateCandidate(cell.row, cell.col, e);
-          if (!wb.verboseLog) return;
+          if (!ctx.verboseLog) return;
           if (!removed.empty()) removed += ',';
           removed += std::to_string(e + 1);
         });
-        if (wb.verboseLog) text += CellName(cell) + " <> " + removed + "  ";
+        if (ctx.verboseLog) text += CellName(cell) + " <> " + removed + "  ";
       });
       if (!eliminated) return;
-      wb.madeProgress = true;
-      if (wb.verboseLog) {
-        wb.LogStep("hidden tuple of size " + std::to_string(size) + " with numbers " + MemberList(digits) +
-                       InUnitWords(kind) + std::to_string(unit + 1) + ": " + text,
-                   std::move(step));
+      ctx.madeProgress = true;
+      if (ctx.verboseLog) {
+        ctx.LogStep("hidden tuple of size " + std::to_string(size) + " with numbers " + MemberList(digits) +
+                        InUnitWords(kind) + std::to_string(unit + 1) + ": " + text,
+                    std::move(step));
       }
     };
-    auto stop = [&] { return (wb.stopAtFirst && wb.madeProgress) || wb.PollStopRequest(); };
+    auto stop = [&] { return (ctx.stopAtFirst && ctx.madeProgress) || ctx.PollStopRequest(); };
     search.Run(n, placesOf, found, stop);
     if (stop()) return;
   }
@@ -68,8 +68,8 @@ void SearchHiddenTuples(Workbench& wb, UnitKind kind, int size) {
 
 }  // namespace
 
-void HiddenTuplesBox(Workbench& wb, int size) { SearchHiddenTuples(wb, UnitKind::Box, size); }
-void HiddenTuplesRow(Workbench& wb, int size) { SearchHiddenTuples(wb, UnitKind::Row, size); }
-void HiddenTuplesCol(Workbench& wb, int size) { SearchHiddenTuples(wb, UnitKind::Col, size); }
+void HiddenTuplesBox(DeductionContext& ctx, int size) { SearchHiddenTuples(ctx, UnitKind::Box, size); }
+void HiddenTuplesRow(DeductionContext& ctx, int size) { SearchHiddenTuples(ctx, UnitKind::Row, size); }
+void HiddenTuplesCol(DeductionContext& ctx, int size) { SearchHiddenTuples(ctx, UnitKind::Col, size); }
 
 }  // namespace quillion

@@ -15,17 +15,17 @@
 
 namespace quillion {
 
-void NakedSingles(Workbench& wb, int /*size*/) {
-  Puzzle& pz = wb.puzzle;
+void NakedSingles(DeductionContext& ctx, int /*size*/) {
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   for (int i = 0; i < pz.cellCount; ++i) {
     const BigInteger digits = pz.cellCands[i];
     if (BigPopCount(digits) != 1) continue;
     const CellAt cell{i / n, i % n};
     const int d = BigLowestBit(digits);
-    if (wb.verboseLog) wb.LogStep("Naked single: " + CellName(cell) + " = " + std::to_string(d + 1), {{i}, {}});
+    if (ctx.verboseLog) ctx.LogStep("Naked single: " + CellName(cell) + " = " + std::to_string(d + 1), {{i}, {}});
     pz.PlaceDigit(cell.row, cell.col, d);
-    if (wb.stopAtFirst) return;
+    if (ctx.stopAtFirst) return;
   }
 }
 

@@ -34,10 +34,10 @@ const char* AtPlacesWords(UnitKind kind) {
   return " at row positions ";
 }
 
-void SearchNakedTuples(Workbench& wb, UnitKind kind, int size) {
-  wb.madeProgress = false;
+void SearchNakedTuples(DeductionContext& ctx, UnitKind kind, int size) {
+  ctx.madeProgress = false;
   if (size < 1) return;
-  Puzzle& pz = wb.puzzle;
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   const std::vector<BigInteger>& places = MembersView(pz, kind);
   CombinationSearch search(size, n);
@@ -58,26 +58,26 @@ void SearchNakedTuples(Workbench& wb, UnitKind kind, int size) {
         ForEachBit(others, [&](int member) {
           const CellAt cell = CellOfMember(pz, kind, unit, member);
           pz.EliminateCandidate(cell.row, cell.col, e);
-          if (wb.verboseLog) {
+          if (ctx.verboseLog) {
             text += CellName(cell) + " ";
             step.changed.push_back(cell.row * n + cell.col);
           }
         });
-        if (wb.verboseLog) text += "<> " + std::to_string(e + 1) + "  ";
+        if (ctx.verboseLog) text += "<> " + std::to_string(e + 1) + "  ";
       });
       if (!eliminated) return;
-      wb.madeProgress = true;
-      if (wb.verboseLog) {
+      ctx.madeProgress = true;
+      if (ctx.verboseLog) {
         for (int member : members) {
           const CellAt cell = CellOfMember(pz, kind, unit, member);
           step.causes.push_back(cell.row * n + cell.col);
         }
-        wb.LogStep("naked tuple of size " + std::to_string(size) + AtPlacesWords(kind) + MemberList(members) +
-                       InUnitWords(kind) + std::to_string(unit + 1) + ": " + text,
-                   std::move(step));
+        ctx.LogStep("naked tuple of size " + std::to_string(size) + AtPlacesWords(kind) + MemberList(members) +
+                        InUnitWords(kind) + std::to_string(unit + 1) + ": " + text,
+                    std::move(step));
       }
     };
-    auto stop = [&] { return (wb.stopAtFirst && wb.madeProgress) || wb.PollStopRequest(); };
+    auto stop = [&] { return (ctx.stopAtFirst && ctx.madeProgress) || ctx.PollStopRequest(); };
     search.Run(n, digitsOf, found, stop);
     if (stop()) return;
   }
@@ -85,8 +85,8 @@ void SearchNakedTuples(Workbench& wb, UnitKind kind, int size) {
 
 }  // namespace
 
-void NakedTuplesBox(Workbench& wb, int size) { SearchNakedTuples(wb, UnitKind::Box, size); }
-void NakedTuplesRow(Workbench& wb, int size) { SearchNakedTuples(wb, UnitKind::Row, size); }
-void NakedTuplesCol(Workbench& wb, int size) { SearchNakedTuples(wb, UnitKind::Col, size); }
+void NakedTuplesBox(DeductionContext& ctx, int size) { SearchNakedTuples(ctx, UnitKind::Box, size); }
+void NakedTuplesRow(DeductionContext& ctx, int size) { SearchNakedTuples(ctx, UnitKind::Row, size); }
+void NakedTuplesCol(DeductionContext& ctx, int size) { SearchNakedTuples(ctx, UnitKind::Col, size); }
 
 }  // namespace quillion

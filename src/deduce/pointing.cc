@@ -18,8 +18,8 @@ namespace quillion {
 
 namespace {
 
-void Pointing(Workbench& wb, bool alongRows) {
-  Puzzle& pz = wb.puzzle;
+void Pointing(DeductionContext& ctx, bool alongRows) {
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   const int rows = pz.boxRows;
   const int cols = pz.boxCols;
@@ -48,13 +48,13 @@ void Pointing(Workbench& wb, bool alongRows) {
         } else {
           pz.EliminateCandidate(j, col, d);
         }
-        if (wb.verboseLog) {
+        if (ctx.verboseLog) {
           text += alongRows ? 'c' : 'r';
           text += std::to_string(j + 1);
           step.changed.push_back(alongRows ? row * n + j : j * n + col);
         }
       });
-      if (!wb.verboseLog) continue;
+      if (!ctx.verboseLog) continue;
       ForEachBit(places, [&](int pos) {
         const CellAt cell = CellOfMember(pz, UnitKind::Box, box, pos);
         step.causes.push_back(cell.row * n + cell.col);
@@ -62,21 +62,21 @@ void Pointing(Workbench& wb, bool alongRows) {
       const std::string head = "box " + std::to_string(box + 1) + " candidates for number " + std::to_string(d + 1);
       if (alongRows) {
         const std::string r = std::to_string(row + 1);
-        wb.LogStep(head + " all in row " + r + " (pointing): r" + r + " " + text + " <> " + std::to_string(d + 1),
-                   std::move(step));
+        ctx.LogStep(head + " all in row " + r + " (pointing): r" + r + " " + text + " <> " + std::to_string(d + 1),
+                    std::move(step));
       } else {
         const std::string c = std::to_string(col + 1);
-        wb.LogStep(head + " all in column " + c + " (pointing): " + text + " c" + c + " <> " + std::to_string(d + 1),
-                   std::move(step));
+        ctx.LogStep(head + " all in column " + c + " (pointing): " + text + " c" + c + " <> " + std::to_string(d + 1),
+                    std::move(step));
       }
     }
-    if (wb.stopAtFirst && pz.candCount > snapshot) return;
+    if (ctx.stopAtFirst && pz.candCount > snapshot) return;
   }
 }
 
 }  // namespace
 
-void PointingRow(Workbench& wb, int /*size*/) { Pointing(wb, true); }
-void PointingCol(Workbench& wb, int /*size*/) { Pointing(wb, false); }
+void PointingRow(DeductionContext& ctx, int /*size*/) { Pointing(ctx, true); }
+void PointingCol(DeductionContext& ctx, int /*size*/) { Pointing(ctx, false); }
 
 }  // namespace quillion

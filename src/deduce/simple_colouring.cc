@@ -15,7 +15,7 @@
 //
 // Each find stands for an X-chain: the strong links from one seen cell to
 // the other, nodes counted along the shortest such path
-// (Workbench::lastChain). With stopAtFirst set the call makes the find with
+// (DeductionContext::lastChain). With stopAtFirst set the call makes the find with
 // the shortest chain over all digits (the first of those in digit and cell
 // order); without it, every find of every digit. Traps of one pair of seen
 // cells are one find. A cluster whose links cannot be coloured (an odd
@@ -190,15 +190,15 @@ std::vector<ColouringFind> FindsOfDigit(const Puzzle& pz, const HouseGraph& hous
 }
 
 // Makes the find's eliminations that an earlier find of the call left to do.
-void Apply(Workbench& wb, ColouringFind& find) {
-  Puzzle& pz = wb.puzzle;
+void Apply(DeductionContext& ctx, ColouringFind& find) {
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   std::erase_if(find.eliminated, [&](int cell) { return !BigTest(pz.cellCands[cell], find.d); });
   if (find.eliminated.empty()) return;
   for (int cell : find.eliminated) pz.EliminateCandidate(cell / n, cell % n, find.d);
-  wb.madeProgress = true;
-  wb.RecordChain({find.Nodes(), 0});
-  if (!wb.verboseLog) return;
+  ctx.madeProgress = true;
+  ctx.RecordChain({find.Nodes(), 0});
+  if (!ctx.verboseLog) return;
   std::string chain;
   for (int cell : find.path) {
     if (!chain.empty()) chain += '=';
@@ -206,16 +206,16 @@ void Apply(Workbench& wb, ColouringFind& find) {
   }
   const int first = find.path.front(), last = find.path.back();
   const std::string digit = std::to_string(find.d + 1);
-  wb.LogStep("simple colouring for digit " + digit + (find.wrap ? ", colour wrap: " : ", colour trap: ") + chain +
-                 (find.wrap ? " (" + CellName({first / n, first % n}) + " and " + CellName({last / n, last % n}) +
-                                  " see each other)"
-                            : "") +
-                 ": " + CellList(find.eliminated, n) + "<> " + digit,
-             {find.eliminated, find.path});
+  ctx.LogStep("simple colouring for digit " + digit + (find.wrap ? ", colour wrap: " : ", colour trap: ") + chain +
+                  (find.wrap ? " (" + CellName({first / n, first % n}) + " and " + CellName({last / n, last % n}) +
+                                   " see each other)"
+                             : "") +
+                  ": " + CellList(find.eliminated, n) + "<> " + digit,
+              {find.eliminated, find.path});
 }
 
 }  // namespace
 
-void SimpleColouring(Workbench& wb, int /*size*/) { ApplyDigitFinds(wb, FindsOfDigit, Apply); }
+void SimpleColouring(DeductionContext& ctx, int /*size*/) { ApplyDigitFinds(ctx, FindsOfDigit, Apply); }
 
 }  // namespace quillion

@@ -16,7 +16,7 @@
 //
 // Houses and strong links are those of the rules in force
 // (deduce/house_graph.h). NC+ adds no house; the eliminations hold under it
-// all the same. Every pattern is a chain of four nodes (Workbench::lastChain).
+// all the same. Every pattern is a chain of four nodes (DeductionContext::lastChain).
 //
 // The scan takes the digits in order, then the pairs of strong links in
 // house order, each way round; with stopAtFirst set it ends after the first
@@ -41,9 +41,9 @@ const char* PatternName(HouseKind first, HouseKind second) {
 
 }  // namespace
 
-void SingleDigitPatterns(Workbench& wb, int /*size*/) {
-  wb.madeProgress = false;
-  Puzzle& pz = wb.puzzle;
+void SingleDigitPatterns(DeductionContext& ctx, int /*size*/) {
+  ctx.madeProgress = false;
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   const HouseGraph& houses = HousesInForce(pz);
   for (int d = 0; d < n; ++d) {
@@ -72,19 +72,19 @@ void SingleDigitPatterns(Workbench& wb, int /*size*/) {
           }
           if (eliminated.empty()) continue;
           for (int cell : eliminated) pz.EliminateCandidate(cell / n, cell % n, d);
-          wb.madeProgress = true;
-          wb.RecordChain({4, 0});
-          if (wb.verboseLog) {
-            wb.LogStep(std::string(PatternName(houses.KindOf(first.house), houses.KindOf(second.house))) +
-                           " for digit " + std::to_string(d + 1) + ": " + CellName({a / n, a % n}) + "=" +
-                           CellName({b / n, b % n}) + "-" + CellName({c / n, c % n}) + "=" + CellName({e / n, e % n}) +
-                           ": " + CellList(eliminated, n) + "<> " + std::to_string(d + 1),
-                       {eliminated, {a, b, c, e}});
+          ctx.madeProgress = true;
+          ctx.RecordChain({4, 0});
+          if (ctx.verboseLog) {
+            ctx.LogStep(std::string(PatternName(houses.KindOf(first.house), houses.KindOf(second.house))) +
+                            " for digit " + std::to_string(d + 1) + ": " + CellName({a / n, a % n}) + "=" +
+                            CellName({b / n, b % n}) + "-" + CellName({c / n, c % n}) + "=" + CellName({e / n, e % n}) +
+                            ": " + CellList(eliminated, n) + "<> " + std::to_string(d + 1),
+                        {eliminated, {a, b, c, e}});
           }
-          if (wb.stopAtFirst) return;
+          if (ctx.stopAtFirst) return;
         }
       }
-      if (wb.PollStopRequest()) return;
+      if (ctx.PollStopRequest()) return;
     }
   }
 }

@@ -1,10 +1,15 @@
 // The common shape of every deduction technique, and the table of them all.
 //
-// A technique is a plain function `void(Workbench&, int size)`: it reads the
-// candidate views of wb.puzzle live, changes them only through PlaceDigit or
-// EliminateCandidate, honours wb.stopAtFirst, writes one line per find when
-// wb.verboseLog is set, and (tuples and fish) sets wb.madeProgress when it
-// eliminated something. Singles and box-line ignore the size.
+// A technique is a plain function `void(DeductionContext&, int size)`. It
+// sees only its context (deduce/deduction_context.h), never the workbench:
+// it reads the candidate views of ctx.puzzle live, changes them only through
+// PlaceDigit or EliminateCandidate, honours ctx.stopAtFirst, polls
+// ctx.PollStopRequest() once a unit of work, writes one line per find with
+// ctx.LogStep when ctx.verboseLog is set, and (tuples, fish and this
+// project's own) sets ctx.madeProgress when it eliminated something. Singles
+// and box-line ignore the size; a technique reads no control: its size comes
+// as the argument. The driver and the rater build the context over the
+// workbench they hold (deduce/workbench_context.h).
 //
 // The table lists them in the order in which a deduction pass calls them;
 // the driver, the tests and the benchmarks all loop over it. Each technique
@@ -37,7 +42,7 @@
 //
 // They treat every house of the rules in force alike (deduce/house_graph.h).
 // A technique whose difficulty grows with the length of its chain records
-// that length on the workbench with every find (Workbench::lastChain) and,
+// that length with every find (ctx.RecordChain, into lastChain) and,
 // with stopAtFirst set, makes its shortest find first; see
 // docs/ARCHITECTURE.md.
 #pragma once
@@ -46,12 +51,12 @@
 #include <span>
 #include <string_view>
 
+#include "deduce/deduction_context.h"
 #include "shell/panel.h"
-#include "shell/workbench.h"
 
 namespace quillion {
 
-using TechniqueFn = void (*)(Workbench& wb, int size);
+using TechniqueFn = void (*)(DeductionContext& ctx, int size);
 
 enum class Method {
   // The specified methods.
@@ -103,40 +108,40 @@ std::optional<Control> MethodSwitchNamed(std::string_view name);
 std::string_view MethodName(Method method);
 
 // Singles: place every digit that a unit or a cell forces.
-void HiddenSinglesBox(Workbench& wb, int size);
-void HiddenSinglesRow(Workbench& wb, int size);
-void HiddenSinglesCol(Workbench& wb, int size);
-void NakedSingles(Workbench& wb, int size);
+void HiddenSinglesBox(DeductionContext& ctx, int size);
+void HiddenSinglesRow(DeductionContext& ctx, int size);
+void HiddenSinglesCol(DeductionContext& ctx, int size);
+void NakedSingles(DeductionContext& ctx, int size);
 // Box-line interaction.
-void PointingRow(Workbench& wb, int size);
-void PointingCol(Workbench& wb, int size);
-void ClaimingRow(Workbench& wb, int size);
-void ClaimingCol(Workbench& wb, int size);
+void PointingRow(DeductionContext& ctx, int size);
+void PointingCol(DeductionContext& ctx, int size);
+void ClaimingRow(DeductionContext& ctx, int size);
+void ClaimingCol(DeductionContext& ctx, int size);
 // Tuples of the given size.
-void HiddenTuplesBox(Workbench& wb, int size);
-void HiddenTuplesRow(Workbench& wb, int size);
-void HiddenTuplesCol(Workbench& wb, int size);
-void NakedTuplesBox(Workbench& wb, int size);
-void NakedTuplesRow(Workbench& wb, int size);
-void NakedTuplesCol(Workbench& wb, int size);
+void HiddenTuplesBox(DeductionContext& ctx, int size);
+void HiddenTuplesRow(DeductionContext& ctx, int size);
+void HiddenTuplesCol(DeductionContext& ctx, int size);
+void NakedTuplesBox(DeductionContext& ctx, int size);
+void NakedTuplesRow(DeductionContext& ctx, int size);
+void NakedTuplesCol(DeductionContext& ctx, int size);
 // Basic fish of the given size, base lines in rows or in columns.
-void FishRows(Workbench& wb, int size);
-void FishCols(Workbench& wb, int size);
+void FishRows(DeductionContext& ctx, int size);
+void FishCols(DeductionContext& ctx, int size);
 // This project's own, each in its file of the same name.
-void XYWing(Workbench& wb, int size);
-void XYZWing(Workbench& wb, int size);
-void SingleDigitPatterns(Workbench& wb, int size);
-void FinnedFishRows(Workbench& wb, int size);
-void FinnedFishCols(Workbench& wb, int size);
-void SimpleColouring(Workbench& wb, int size);
-void WWing(Workbench& wb, int size);
-void XChains(Workbench& wb, int size);
-void XYChains(Workbench& wb, int size);
-void AlternatingInferenceChains(Workbench& wb, int size);  // aic.cc
+void XYWing(DeductionContext& ctx, int size);
+void XYZWing(DeductionContext& ctx, int size);
+void SingleDigitPatterns(DeductionContext& ctx, int size);
+void FinnedFishRows(DeductionContext& ctx, int size);
+void FinnedFishCols(DeductionContext& ctx, int size);
+void SimpleColouring(DeductionContext& ctx, int size);
+void WWing(DeductionContext& ctx, int size);
+void XChains(DeductionContext& ctx, int size);
+void XYChains(DeductionContext& ctx, int size);
+void AlternatingInferenceChains(DeductionContext& ctx, int size);  // aic.cc
 // Forcing chains from two assumptions, from any one that fails, from three
 // (forcing_chains.cc).
-void ForcingChainsPair(Workbench& wb, int size);
-void ForcingChainsContradiction(Workbench& wb, int size);
-void ForcingChainsTriple(Workbench& wb, int size);
+void ForcingChainsPair(DeductionContext& ctx, int size);
+void ForcingChainsContradiction(DeductionContext& ctx, int size);
+void ForcingChainsTriple(DeductionContext& ctx, int size);
 
 }  // namespace quillion

@@ -41,9 +41,9 @@ std::vector<int> EliminateSeeingBoth(Puzzle& pz, const HouseGraph& houses, int c
 
 }  // namespace
 
-void WWing(Workbench& wb, int /*size*/) {
-  wb.madeProgress = false;
-  Puzzle& pz = wb.puzzle;
+void WWing(DeductionContext& ctx, int /*size*/) {
+  ctx.madeProgress = false;
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   const HouseGraph& houses = HousesInForce(pz);
   const std::vector<int> bivalue = BivalueCells(pz);
@@ -71,25 +71,25 @@ void WWing(Workbench& wb, int /*size*/) {
           if (!straight && !crossed) continue;
           const std::vector<int> eliminated = EliminateSeeingBoth(pz, houses, cellA, cellB, x);
           if (eliminated.empty()) continue;
-          wb.madeProgress = true;
-          wb.RecordChain({6, 0});
-          if (wb.verboseLog) {
+          ctx.madeProgress = true;
+          ctx.RecordChain({6, 0});
+          if (ctx.verboseLog) {
             const int nearA = straight ? link.a : link.b;
             const int nearB = straight ? link.b : link.a;
-            wb.LogStep("W-Wing: " + CellName({cellA / n, cellA % n}) + " and " + CellName({cellB / n, cellB % n}) +
-                           " " + DigitList(pair) + ", strong link on " + std::to_string(y + 1) + " " +
-                           CellName({nearA / n, nearA % n}) + "=" + CellName({nearB / n, nearB % n}) + " in " +
-                           houses.Name(link.house) + ": " + CellList(eliminated, n) + "<> " + std::to_string(x + 1),
-                       {eliminated, {cellA, nearA, nearB, cellB}});
+            ctx.LogStep("W-Wing: " + CellName({cellA / n, cellA % n}) + " and " + CellName({cellB / n, cellB % n}) +
+                            " " + DigitList(pair) + ", strong link on " + std::to_string(y + 1) + " " +
+                            CellName({nearA / n, nearA % n}) + "=" + CellName({nearB / n, nearB % n}) + " in " +
+                            houses.Name(link.house) + ": " + CellList(eliminated, n) + "<> " + std::to_string(x + 1),
+                        {eliminated, {cellA, nearA, nearB, cellB}});
           }
-          if (wb.stopAtFirst) return;
+          if (ctx.stopAtFirst) return;
           // The cells of the pair keep x and y; a link read before may have
           // lost y in the meantime, which the test above catches.
           break;
         }
       }
     }
-    if (wb.PollStopRequest()) return;
+    if (ctx.PollStopRequest()) return;
   }
 }
 

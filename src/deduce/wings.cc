@@ -18,20 +18,20 @@ std::vector<int> CellsSeeingAll(const Puzzle& pz, const HouseGraph& houses, std:
   return cells;
 }
 
-void ApplyWing(Workbench& wb, std::string_view wing, int pivot, int p, int q, int z,
+void ApplyWing(DeductionContext& ctx, std::string_view wing, int pivot, int p, int q, int z,
                const std::vector<int>& eliminated) {
-  Puzzle& pz = wb.puzzle;
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   // The digits of the wing's cells before the eliminations, for the line.
   const BigInteger pivotDigits = pz.cellCands[pivot], pDigits = pz.cellCands[p], qDigits = pz.cellCands[q];
   for (int cell : eliminated) pz.EliminateCandidate(cell / n, cell % n, z);
-  wb.madeProgress = true;
-  if (!wb.verboseLog) return;
-  wb.LogStep(std::string(wing) + ": pivot " + CellName({pivot / n, pivot % n}) + " " + DigitList(pivotDigits) +
-                 ", pincers " + CellName({p / n, p % n}) + " " + DigitList(pDigits) + " and " +
-                 CellName({q / n, q % n}) + " " + DigitList(qDigits) + ": " + CellList(eliminated, n) + "<> " +
-                 std::to_string(z + 1),
-             {eliminated, {pivot, p, q}});
+  ctx.madeProgress = true;
+  if (!ctx.verboseLog) return;
+  ctx.LogStep(std::string(wing) + ": pivot " + CellName({pivot / n, pivot % n}) + " " + DigitList(pivotDigits) +
+                  ", pincers " + CellName({p / n, p % n}) + " " + DigitList(pDigits) + " and " +
+                  CellName({q / n, q % n}) + " " + DigitList(qDigits) + ": " + CellList(eliminated, n) + "<> " +
+                  std::to_string(z + 1),
+              {eliminated, {pivot, p, q}});
 }
 
 }  // namespace quillion

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "deduce/deduction_context.h"
 #include "deduce/house_graph.h"
-#include "shell/workbench.h"
 
 namespace quillion {
 
@@ -18,7 +18,7 @@ std::vector<int> CellsSeeingAll(const Puzzle& pz, const HouseGraph& houses, std:
 // Removes z from the eliminated cells, marks the progress and, with Verbose,
 // writes "<wing>: pivot r5c5 (4,7), pincers r5c1 (4,9) and r2c5 (7,9): r2c1
 // <> 9" with the wing's cells as its causes.
-void ApplyWing(Workbench& wb, std::string_view wing, int pivot, int p, int q, int z,
+void ApplyWing(DeductionContext& ctx, std::string_view wing, int pivot, int p, int q, int z,
                const std::vector<int>& eliminated);
 
 }  // namespace quillion

@@ -16,7 +16,7 @@
 // A chain has at least four cells; one of two cells (a single strong link)
 // is what pointing and claiming already see. The search goes breadth first
 // from every cell, so each pair of ends gets its shortest chain, and records
-// the number of cells as the chain's nodes (Workbench::lastChain). With
+// the number of cells as the chain's nodes (DeductionContext::lastChain). With
 // stopAtFirst set the call makes the find with the shortest chain over all
 // digits (the first of those in digit and cell order); without it, every
 // find. The finds of a digit are all made from the candidates as they stood
@@ -131,27 +131,27 @@ std::vector<XChainFind> FindsOfDigit(const Puzzle& pz, const HouseGraph& houses,
 }
 
 // Makes the find's eliminations that an earlier find of the call left to do.
-void Apply(Workbench& wb, XChainFind& find) {
-  Puzzle& pz = wb.puzzle;
+void Apply(DeductionContext& ctx, XChainFind& find) {
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   std::erase_if(find.eliminated, [&](int cell) { return !BigTest(pz.cellCands[cell], find.d); });
   if (find.eliminated.empty()) return;
   for (int cell : find.eliminated) pz.EliminateCandidate(cell / n, cell % n, find.d);
-  wb.madeProgress = true;
-  wb.RecordChain({find.Nodes(), 0});
-  if (!wb.verboseLog) return;
+  ctx.madeProgress = true;
+  ctx.RecordChain({find.Nodes(), 0});
+  if (!ctx.verboseLog) return;
   std::string chain;
   for (std::size_t i = 0; i < find.path.size(); ++i) {
     if (i > 0) chain += i % 2 == 1 ? '=' : '-';
     chain += CellName({find.path[i] / n, find.path[i] % n});
   }
   const std::string digit = std::to_string(find.d + 1);
-  wb.LogStep("X-chain for digit " + digit + ": " + chain + ": " + CellList(find.eliminated, n) + "<> " + digit,
-             {find.eliminated, find.path});
+  ctx.LogStep("X-chain for digit " + digit + ": " + chain + ": " + CellList(find.eliminated, n) + "<> " + digit,
+              {find.eliminated, find.path});
 }
 
 }  // namespace
 
-void XChains(Workbench& wb, int /*size*/) { ApplyDigitFinds(wb, FindsOfDigit, Apply); }
+void XChains(DeductionContext& ctx, int /*size*/) { ApplyDigitFinds(ctx, FindsOfDigit, Apply); }
 
 }  // namespace quillion

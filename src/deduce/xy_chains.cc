@@ -15,7 +15,7 @@
 //
 // A chain has at least three cells (two cells of the same pair are a naked
 // pair); one of three is an XY-Wing. Each cell counts as two nodes (its two
-// candidates) for the chain's length (Workbench::lastChain). The search goes
+// candidates) for the chain's length (DeductionContext::lastChain). The search goes
 // breadth first from every cell and each of its digits, so each pair of ends
 // and digit gets its shortest chain. With stopAtFirst set the call makes the
 // find with the shortest chain (the first of those in cell and digit order);
@@ -137,15 +137,15 @@ std::vector<XYChainFind> Finds(const Puzzle& pz, const HouseGraph& houses) {
 }
 
 // Makes the find's eliminations that an earlier find of the call left to do.
-void Apply(Workbench& wb, XYChainFind& find) {
-  Puzzle& pz = wb.puzzle;
+void Apply(DeductionContext& ctx, XYChainFind& find) {
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   std::erase_if(find.eliminated, [&](int cell) { return !BigTest(pz.cellCands[cell], find.x); });
   if (find.eliminated.empty()) return;
   for (int cell : find.eliminated) pz.EliminateCandidate(cell / n, cell % n, find.x);
-  wb.madeProgress = true;
-  wb.RecordChain({find.Nodes(), 0});
-  if (!wb.verboseLog) return;
+  ctx.madeProgress = true;
+  ctx.RecordChain({find.Nodes(), 0});
+  if (!ctx.verboseLog) return;
   // Each cell written as (not=holds): the digit it is not, then the one it holds.
   std::string chain;
   std::vector<int> cells;
@@ -160,25 +160,25 @@ void Apply(Workbench& wb, XYChainFind& find) {
     cells.push_back(link.cell);
   }
   const std::string digit = std::to_string(find.x + 1);
-  wb.LogStep("XY-chain for digit " + digit + ": " + chain + ": " + CellList(find.eliminated, n) + "<> " + digit,
-             {find.eliminated, cells});
+  ctx.LogStep("XY-chain for digit " + digit + ": " + chain + ": " + CellList(find.eliminated, n) + "<> " + digit,
+              {find.eliminated, cells});
 }
 
 }  // namespace
 
-void XYChains(Workbench& wb, int /*size*/) {
-  wb.madeProgress = false;
-  Puzzle& pz = wb.puzzle;
+void XYChains(DeductionContext& ctx, int /*size*/) {
+  ctx.madeProgress = false;
+  Puzzle& pz = ctx.puzzle;
   const HouseGraph& houses = HousesInForce(pz);
-  if (wb.PollStopRequest()) return;
+  if (ctx.PollStopRequest()) return;
   std::vector<XYChainFind> finds = Finds(pz, houses);
-  if (wb.stopAtFirst) {
+  if (ctx.stopAtFirst) {
     auto shortest = std::min_element(finds.begin(), finds.end(),
                                      [](const XYChainFind& a, const XYChainFind& b) { return a.Nodes() < b.Nodes(); });
-    if (shortest != finds.end()) Apply(wb, *shortest);
+    if (shortest != finds.end()) Apply(ctx, *shortest);
     return;
   }
-  for (XYChainFind& find : finds) Apply(wb, find);
+  for (XYChainFind& find : finds) Apply(ctx, find);
 }
 
 }  // namespace quillion

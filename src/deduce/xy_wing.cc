@@ -23,9 +23,9 @@
 
 namespace quillion {
 
-void XYWing(Workbench& wb, int /*size*/) {
-  wb.madeProgress = false;
-  Puzzle& pz = wb.puzzle;
+void XYWing(DeductionContext& ctx, int /*size*/) {
+  ctx.madeProgress = false;
+  Puzzle& pz = ctx.puzzle;
   const HouseGraph& houses = HousesInForce(pz);
   const std::vector<int> bivalue = BivalueCells(pz);
   std::vector<int> pincers;
@@ -50,11 +50,11 @@ void XYWing(Workbench& wb, int /*size*/) {
         const int z = BigLowestBit(zp);
         const std::vector<int> eliminated = CellsSeeingAll(pz, houses, std::array{p, q}, z);
         if (eliminated.empty()) continue;
-        ApplyWing(wb, "XY-Wing", pivot, p, q, z, eliminated);
-        if (wb.stopAtFirst) return;
+        ApplyWing(ctx, "XY-Wing", pivot, p, q, z, eliminated);
+        if (ctx.stopAtFirst) return;
       }
     }
-    if (wb.PollStopRequest()) return;
+    if (ctx.PollStopRequest()) return;
   }
 }
 

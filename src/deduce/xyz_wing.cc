@@ -21,9 +21,9 @@
 
 namespace quillion {
 
-void XYZWing(Workbench& wb, int /*size*/) {
-  wb.madeProgress = false;
-  Puzzle& pz = wb.puzzle;
+void XYZWing(DeductionContext& ctx, int /*size*/) {
+  ctx.madeProgress = false;
+  Puzzle& pz = ctx.puzzle;
   const HouseGraph& houses = HousesInForce(pz);
   const std::vector<int> bivalue = BivalueCells(pz);
   std::vector<int> pincers;
@@ -48,11 +48,11 @@ void XYZWing(Workbench& wb, int /*size*/) {
         const int z = BigLowestBit(BigAnd(pd, qd));
         const std::vector<int> eliminated = CellsSeeingAll(pz, houses, std::array{pivot, p, q}, z);
         if (eliminated.empty()) continue;
-        ApplyWing(wb, "XYZ-Wing", pivot, p, q, z, eliminated);
-        if (wb.stopAtFirst) return;
+        ApplyWing(ctx, "XYZ-Wing", pivot, p, q, z, eliminated);
+        if (ctx.stopAtFirst) return;
       }
     }
-    if (wb.PollStopRequest()) return;
+    if (ctx.PollStopRequest()) return;
   }
 }
 

@@ -74,8 +74,8 @@ void PlaceSingle(Puzzle& pz, const Single& single) {
 
 // The first hidden single in a house of the kinds that `wanted` accepts.
 template <typename Wanted>
-void HiddenSingle(Workbench& wb, Wanted wanted) {
-  Puzzle& pz = wb.puzzle;
+void HiddenSingle(DeductionContext& ctx, Wanted wanted) {
+  Puzzle& pz = ctx.puzzle;
   const HouseGraph& houses = HousesInForce(pz);
   for (int h = 0; h < houses.HouseCount(); ++h) {
     if (!wanted(houses.KindOf(h))) continue;
@@ -83,8 +83,8 @@ void HiddenSingle(Workbench& wb, Wanted wanted) {
       const BigInteger places = houses.Places(pz, h, d);
       if (BigPopCount(places) != 1) continue;
       const Single single{h, houses.CellsOf(h)[BigLowestBit(places)], d};
-      if (wb.verboseLog) {
-        wb.LogStep(SingleText(houses, single, pz.gridSize), {{single.cell}, OthersOf(houses, h, single.cell)});
+      if (ctx.verboseLog) {
+        ctx.LogStep(SingleText(houses, single, pz.gridSize), {{single.cell}, OthersOf(houses, h, single.cell)});
       }
       PlaceSingle(pz, single);
       return;
@@ -95,21 +95,21 @@ void HiddenSingle(Workbench& wb, Wanted wanted) {
 // Logs a find (with verboseLog set): its text and cells. A direct step
 // changed only the single's cell: the cells that would have lost candidates
 // join the causes.
-void LogFind(Workbench& wb, const std::string& text, const std::vector<Removed>& removed, std::vector<int> causes,
-             const Single* single) {
-  if (!wb.verboseLog) return;
-  const HouseGraph& houses = HousesInForce(wb.puzzle);
+void LogFind(DeductionContext& ctx, const std::string& text, const std::vector<Removed>& removed,
+             std::vector<int> causes, const Single* single) {
+  if (!ctx.verboseLog) return;
+  const HouseGraph& houses = HousesInForce(ctx.puzzle);
   std::vector<int> lost;
   for (const Removed& r : removed) lost.push_back(r.cell);
   std::sort(lost.begin(), lost.end());
   lost.erase(std::unique(lost.begin(), lost.end()), lost.end());
   if (single == nullptr) {
-    wb.LogStep(text, {std::move(lost), std::move(causes)});
+    ctx.LogStep(text, {std::move(lost), std::move(causes)});
     return;
   }
   causes.insert(causes.end(), lost.begin(), lost.end());
-  wb.LogStep("direct " + text + "; " + SingleText(houses, *single, wb.puzzle.gridSize),
-             {{single->cell}, std::move(causes)});
+  ctx.LogStep("direct " + text + "; " + SingleText(houses, *single, ctx.puzzle.gridSize),
+              {{single->cell}, std::move(causes)});
 }
 
 // Makes the eliminations of a find. A direct find only looks whether they
@@ -127,8 +127,8 @@ bool MakeFind(Puzzle& pz, const std::vector<Removed>& removed, bool direct, int 
 
 // Pointing and claiming: the places of a digit in house `from` all lie in
 // house `to`, which loses the digit outside `from`.
-void Intersection(Workbench& wb, bool pointing, bool direct) {
-  Puzzle& pz = wb.puzzle;
+void Intersection(DeductionContext& ctx, bool pointing, bool direct) {
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   const HouseGraph& houses = HousesInForce(pz);
   std::vector<int> placeCells;
@@ -153,7 +153,7 @@ void Intersection(Workbench& wb, bool pointing, bool direct) {
         if (removed.empty() || !MakeFind(pz, removed, direct, -1, single)) continue;
         std::vector<int> cells;
         for (const Removed& r : removed) cells.push_back(r.cell);
-        LogFind(wb,
+        LogFind(ctx,
                 houses.Name(from) + " candidates for number " + std::to_string(d + 1) + " all in " + houses.Name(to) +
                     (pointing ? " (pointing): " : " (claiming): ") + CellList(cells, n) + "<> " + std::to_string(d + 1),
                 removed, placeCells, direct ? &single : nullptr);
@@ -165,9 +165,9 @@ void Intersection(Workbench& wb, bool pointing, bool direct) {
 }
 
 // Naked (cells) or hidden (digits) subsets of size k in every house.
-void Subset(Workbench& wb, bool naked, int k, bool direct) {
+void Subset(DeductionContext& ctx, bool naked, int k, bool direct) {
   if (k < 1) return;
-  Puzzle& pz = wb.puzzle;
+  Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
   const HouseGraph& houses = HousesInForce(pz);
   CombinationSearch search(k, n);
@@ -188,7 +188,7 @@ void Subset(Workbench& wb, bool naked, int k, bool direct) {
         ForEachBit(unionSet, [&](int e) {
           const std::size_t before = removed.size();
           ForEachBit(BigAndNot(houses.Places(pz, h, e), members), [&](int m) { removed.push_back({cells[m], e}); });
-          if (removed.size() == before || !wb.verboseLog) return;
+          if (removed.size() == before || !ctx.verboseLog) return;
           std::vector<int> lost;
           for (std::size_t i = before; i < removed.size(); ++i) lost.push_back(removed[i].cell);
           text += CellList(lost, n) + "<> " + std::to_string(e + 1) + "  ";
@@ -200,13 +200,13 @@ void Subset(Workbench& wb, bool naked, int k, bool direct) {
           const BigInteger others = BigAndNot(pz.cellCands[cells[m]], digits);
           if (!BigNonEmpty(others)) return;
           ForEachBit(others, [&](int e) { removed.push_back({cells[m], e}); });
-          if (wb.verboseLog) text += NameOf(cells[m], n) + " <> " + DigitList(others) + "  ";
+          if (ctx.verboseLog) text += NameOf(cells[m], n) + " <> " + DigitList(others) + "  ";
         });
       }
       Single single;
       if (removed.empty() || !MakeFind(pz, removed, direct, h, single)) return;
       done = true;
-      if (wb.verboseLog) {
+      if (ctx.verboseLog) {
         std::vector<int> subsetCells;
         BigInteger digits = BigClear();
         if (naked) {
@@ -217,7 +217,7 @@ void Subset(Workbench& wb, bool naked, int k, bool direct) {
           digits = SetOfMembers(chosen);
         }
         std::sort(subsetCells.begin(), subsetCells.end());
-        LogFind(wb,
+        LogFind(ctx,
                 std::string(naked ? "naked" : "hidden") + " tuple of size " + std::to_string(k) + " " +
                     DigitList(digits) + " at " + CellList(subsetCells, n) + "in " + houses.Name(h) + ": " + text,
                 removed, subsetCells, direct ? &single : nullptr);
@@ -231,8 +231,8 @@ void Subset(Workbench& wb, bool naked, int k, bool direct) {
 
 }  // namespace
 
-void FullHouseStep(Workbench& wb, int /*size*/) {
-  Puzzle& pz = wb.puzzle;
+void FullHouseStep(DeductionContext& ctx, int /*size*/) {
+  Puzzle& pz = ctx.puzzle;
   const HouseGraph& houses = HousesInForce(pz);
   for (int h = 0; h < houses.HouseCount(); ++h) {
     int empty = -1;
@@ -242,27 +242,27 @@ void FullHouseStep(Workbench& wb, int /*size*/) {
     }
     if (count != 1 || BigPopCount(pz.cellCands[empty]) != 1) continue;
     const int d = BigLowestBit(pz.cellCands[empty]);
-    if (wb.verboseLog) {
-      wb.LogStep("full house in " + houses.Name(h) + ": " + NameOf(empty, pz.gridSize) + " = " + std::to_string(d + 1),
-                 {{empty}, OthersOf(houses, h, empty)});
+    if (ctx.verboseLog) {
+      ctx.LogStep("full house in " + houses.Name(h) + ": " + NameOf(empty, pz.gridSize) + " = " + std::to_string(d + 1),
+                  {{empty}, OthersOf(houses, h, empty)});
     }
     pz.PlaceDigit(empty / pz.gridSize, empty % pz.gridSize, d);
     return;
   }
 }
 
-void BoxHiddenSingleStep(Workbench& wb, int /*size*/) { HiddenSingle(wb, BoxLike); }
+void BoxHiddenSingleStep(DeductionContext& ctx, int /*size*/) { HiddenSingle(ctx, BoxLike); }
 
-void LineHiddenSingleStep(Workbench& wb, int /*size*/) {
-  HiddenSingle(wb, [](HouseKind kind) { return !BoxLike(kind); });
+void LineHiddenSingleStep(DeductionContext& ctx, int /*size*/) {
+  HiddenSingle(ctx, [](HouseKind kind) { return !BoxLike(kind); });
 }
 
-void PointingStep(Workbench& wb, int /*size*/) { Intersection(wb, true, false); }
-void ClaimingStep(Workbench& wb, int /*size*/) { Intersection(wb, false, false); }
-void DirectPointingStep(Workbench& wb, int /*size*/) { Intersection(wb, true, true); }
-void DirectClaimingStep(Workbench& wb, int /*size*/) { Intersection(wb, false, true); }
-void NakedSubsetStep(Workbench& wb, int size) { Subset(wb, true, size, false); }
-void HiddenSubsetStep(Workbench& wb, int size) { Subset(wb, false, size, false); }
-void DirectHiddenSubsetStep(Workbench& wb, int size) { Subset(wb, false, size, true); }
+void PointingStep(DeductionContext& ctx, int /*size*/) { Intersection(ctx, true, false); }
+void ClaimingStep(DeductionContext& ctx, int /*size*/) { Intersection(ctx, false, false); }
+void DirectPointingStep(DeductionContext& ctx, int /*size*/) { Intersection(ctx, true, true); }
+void DirectClaimingStep(DeductionContext& ctx, int /*size*/) { Intersection(ctx, false, true); }
+void NakedSubsetStep(DeductionContext& ctx, int size) { Subset(ctx, true, size, false); }
+void HiddenSubsetStep(DeductionContext& ctx, int size) { Subset(ctx, false, size, false); }
+void DirectHiddenSubsetStep(DeductionContext& ctx, int size) { Subset(ctx, false, size, true); }
 
 }  // namespace quillion

@@ -23,19 +23,19 @@
 // rows, columns and boxes only.
 #pragma once
 
-#include "shell/workbench.h"
+#include "deduce/deduction_context.h"
 
 namespace quillion {
 
-void FullHouseStep(Workbench& wb, int size);
-void BoxHiddenSingleStep(Workbench& wb, int size);
-void LineHiddenSingleStep(Workbench& wb, int size);
-void PointingStep(Workbench& wb, int size);
-void ClaimingStep(Workbench& wb, int size);
-void DirectPointingStep(Workbench& wb, int size);
-void DirectClaimingStep(Workbench& wb, int size);
-void NakedSubsetStep(Workbench& wb, int size);
-void HiddenSubsetStep(Workbench& wb, int size);
-void DirectHiddenSubsetStep(Workbench& wb, int size);
+void FullHouseStep(DeductionContext& ctx, int size);
+void BoxHiddenSingleStep(DeductionContext& ctx, int size);
+void LineHiddenSingleStep(DeductionContext& ctx, int size);
+void PointingStep(DeductionContext& ctx, int size);
+void ClaimingStep(DeductionContext& ctx, int size);
+void DirectPointingStep(DeductionContext& ctx, int size);
+void DirectClaimingStep(DeductionContext& ctx, int size);
+void NakedSubsetStep(DeductionContext& ctx, int size);
+void HiddenSubsetStep(DeductionContext& ctx, int size);
+void DirectHiddenSubsetStep(DeductionContext& ctx, int size);
 
 }  // namespace quillion

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "deduce/workbench_context.h"
 #include "grade/house_steps.h"
 #include "grade/rating_scale.h"
 #include "grade/search_measure.h"
@@ -140,7 +141,7 @@ bool Rater::TakeStep(RatedStep& step) {
     const int before = pz.candCount;
     scratch_.lastChain = {};
     scratch_.lastStep = {};
-    rung.run(scratch_, rung.size);
+    RunOnWorkbench(scratch_, rung.run, rung.size);
     const std::vector<std::string> lines = panel_.TakeLines();
     if (pz.candCount == before) continue;
     const int value =

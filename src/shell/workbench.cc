@@ -9,23 +9,11 @@ namespace quillion {
 Workbench::Workbench(Panel& p, std::uint64_t seed) : panel(p), rng_(seed) {}
 
 void Workbench::ProcessEvents() {
-  // Rings from now on are heard at the next poll, also those during these events.
-  if (bell_ != nullptr) bellHeard_ = bell_->Rings();
+  poller_.EventsStart();
   panel.PuzzleChanged();
   panel.ProcessEvents();
-  lastEvents_ = std::chrono::steady_clock::now();
+  poller_.EventsEnded();
   SyncVariants();
-}
-
-bool Workbench::PollStopRequest() {
-  // Reading the clock only every few thousand calls keeps this cheap; the
-  // bell costs one relaxed load.
-  if ((bell_ != nullptr && bell_->Rings() != bellHeard_) ||
-      ((++pollCount_ & 4095u) == 0 &&
-       std::chrono::steady_clock::now() - lastEvents_ >= std::chrono::milliseconds(100))) {
-    ProcessEvents();
-  }
-  return stopRequested;
 }
 
 void Workbench::RecordGivens() {

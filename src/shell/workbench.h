@@ -5,12 +5,10 @@
 // through the panel.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cnf/cnf_encoder.h"
@@ -25,6 +23,7 @@
 #include "shell/puzzle_history.h"
 #include "shell/step_cells.h"
 #include "shell/stop_bell.h"
+#include "shell/stop_poll.h"
 
 namespace quillion {
 
@@ -41,7 +40,6 @@ class Workbench {
   bool solverAborted = false;
   bool verboseLog = false;
   bool stopAtFirst = false;
-  bool madeProgress = false;
 
   // The symmetry options: nochange is true while a symmetry handler changes
   // other symmetry controls itself (their handlers then do nothing); sym is
@@ -109,12 +107,9 @@ class Workbench {
   }
 
   // With verboseLog set, the techniques keep here the cells of the step that
-  // they logged last (LogStep); without it they leave it alone.
+  // they logged last (DeductionContext::LogStep); without it they leave it
+  // alone.
   StepCells lastStep;
-  void LogStep(std::string_view line, StepCells cells) {
-    lastStep = std::move(cells);
-    Log(line);
-  }
 
   // The cells of the last hint and the grid it was given for: the grid view
   // shows them as long as the grid is that one (HintCells).
@@ -127,12 +122,10 @@ class Workbench {
 
   // The chain of the last find of a technique whose difficulty grows with its
   // length, set with every such find whatever verboseLog says (a call without
-  // stopAtFirst leaves its longest); the other techniques leave it alone.
-  // The rater clears it before each step and reads it after.
+  // stopAtFirst leaves its longest; DeductionContext::RecordChain); the other
+  // techniques leave it alone. The rater clears it before each step and
+  // reads it after.
   StepChain lastChain;
-  void RecordChain(StepChain chain) {
-    if (chain.nodes > lastChain.nodes) lastChain = chain;
-  }
 
   // The puzzles before the edits and the commands that replaced them.
   PuzzleHistory history;
@@ -183,13 +176,16 @@ class Workbench {
   // For long inner loops (a combination search can run for minutes at large
   // sizes): lets window events run when the bell has rung since they last
   // did, or when 100 ms have passed, so that the window stays live and a
-  // stop takes effect at once, and tells whether a stop was requested.
-  bool PollStopRequest();
+  // stop takes effect at once, and tells whether a stop was requested
+  // (stop_poll.h: one relaxed load while no events are due).
+  bool PollStopRequest() { return poller_.Poll(); }
+  // The same poll, for the techniques' context.
+  StopPoll& Poller() { return poller_; }
   // The bell that this workbench listens to (stop_bell.h); none by default.
   // Workbenches that serve this one (the rater's, the attempts of Generate
   // puzzle) listen to the same bell.
-  void ListenTo(const StopBell* bell) { bell_ = bell; }
-  const StopBell* Bell() const { return bell_; }
+  void ListenTo(const StopBell* bell) { poller_.ListenTo(bell); }
+  const StopBell* Bell() const { return poller_.Bell(); }
 
   bool IsChecked(Control control) const { return panel.IsChecked(control); }
   int SpinValue(Control control) const { return panel.SpinValue(control); }
@@ -213,12 +209,19 @@ class Workbench {
   };
 
  private:
+  // The poll of this workbench: its events are ProcessEvents.
+  class EventsPoll final : public StopPoll {
+   public:
+    explicit EventsPoll(Workbench& wb) : StopPoll(wb.stopRequested), wb_(wb) {}
+
+   private:
+    void RunEvents() override { wb_.ProcessEvents(); }
+    Workbench& wb_;
+  };
+
   std::mt19937_64 rng_;
   int busyDepth_ = 0;
-  unsigned pollCount_ = 0;
-  const StopBell* bell_ = nullptr;
-  unsigned bellHeard_ = 0;  // the rings of the bell when events last ran
-  std::chrono::steady_clock::time_point lastEvents_ = std::chrono::steady_clock::now();
+  EventsPoll poller_{*this};
 };
 
 // A seed taken from the clock, for a generator that the user does not seed.

@@ -83,6 +83,10 @@ TEST(CliConvertTest, BatchWritesACollectionsDocumentOrALinePerPuzzle) {
   EXPECT_EQ(oneEach.exitCode, 2);
   EXPECT_EQ(oneEach.out, "");
   EXPECT_EQ(oneEach.err.rfind("quillion-cli: SadMan/SudoCue .sdk holds one puzzle a document", 0), 0u) << oneEach.err;
+  // The collection formats named are those of the format table.
+  EXPECT_EQ(oneEach.err,
+            "quillion-cli: SadMan/SudoCue .sdk holds one puzzle a document: --batch writes sdm, opensudoku, 1gsudoku "
+            "or a line format\n");
 }
 
 std::string FirstLine(const std::string& path) { return LinesOf(FileText(path)).front(); }
@@ -123,6 +127,9 @@ TEST(CliConvertTest, ACollectionConvertsWholeWithItsNotes) {
     EXPECT_EQ(one.err.rfind("quillion-cli: The input is a collection of 3 puzzles", 0), 0u) << one.err;
     EXPECT_NE(one.err.find("--batch"), std::string::npos) << one.err;
   }
+  EXPECT_EQ(RunProgram(Cli("convert --to sdk " + Fixture("collection.sdm"))).err,
+            "quillion-cli: The input is a collection of 3 puzzles, and SadMan/SudoCue .sdk holds one: with --batch, "
+            "convert writes a collection as sdm, opensudoku or 1gsudoku.\n");
 }
 
 // What a format holds only in part is written, and one line on standard

@@ -155,10 +155,16 @@ TEST_F(CliPdfTest, SixteenBySixteenDigitsAndSolutionReadBack) {
 }
 
 TEST_F(CliPdfTest, PagesFollowPerPageAndSolutions) {
+  // Easy puzzles: the booklet rates every one, and the pages are the point.
   std::ofstream(Path("seven.txt")) << [] {
-    std::ifstream sample(TestDataPath("9x9-top1465-sample.txt"));
+    std::ifstream sample(TestDataPath("9x9-se-bands-sample.txt"));
     std::string lines, line;
-    for (int k = 0; k < 7 && std::getline(sample, line); ++k) lines += line + "\n";
+    for (int k = 0; k < 7 && std::getline(sample, line);) {
+      if (line.starts_with("easy\t")) {
+        lines += line.substr(5, 81) + "\n";
+        ++k;
+      }
+    }
     return lines;
   }();
   struct Case {

@@ -39,7 +39,7 @@ void RunChainsAlone(const RuleCase& rules, const Grid& givens, const Grid& solut
       s.wb.verboseLog = stopAtFirst;
       for (int call = 0; call < s.wb.puzzle.varCount; ++call) {
         const int before = s.wb.puzzle.candCount;
-        TechniqueNamed(name).run(s.wb, 0);
+        s.Run(TechniqueNamed(name).run, 0);
         s.panel.TakeLines();
         const std::string fault = SoundnessFault(s.wb.puzzle, solution);
         ASSERT_EQ(fault, "") << rules.Name() << " " << name << (stopAtFirst ? " stopAtFirst" : "") << " call " << call;
@@ -59,6 +59,7 @@ class ChainSoundness : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ChainSoundness, NoChainRemovesASolutionDigit) {
   const auto& [rules, puzzles] = GetParam();
+  if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name() + " chains")));
   Removals removals;
   for (int i = 0; i < SweepShare(puzzles) && !HasFailure(); ++i) {

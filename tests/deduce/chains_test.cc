@@ -77,18 +77,18 @@ TEST_P(Chain, FindWritesItsLineAndRecordsItsLength) {
     const int before = s.wb.puzzle.candCount;
     s.wb.verboseLog = true;
     s.wb.stopAtFirst = stopAtFirst;
-    TechniqueNamed(c.technique).run(s.wb, 0);
+    s.Run(TechniqueNamed(c.technique).run, 0);
     EXPECT_EQ(s.panel.TakeLines(), std::vector<std::string>{c.line});
     EXPECT_EQ(s.wb.puzzle.candCount - before, static_cast<int>(c.changed.size()));  // candidates removed
-    EXPECT_TRUE(s.wb.madeProgress);
+    EXPECT_TRUE(s.madeProgress);
     EXPECT_EQ(s.wb.lastChain.nodes, c.nodes);
     EXPECT_EQ(s.wb.lastStep.changed, c.changed);
     EXPECT_EQ(s.wb.lastStep.causes, c.causes);
 
     // Nothing is left to find.
-    TechniqueNamed(c.technique).run(s.wb, 0);
+    s.Run(TechniqueNamed(c.technique).run, 0);
     EXPECT_TRUE(s.panel.Lines().empty());
-    EXPECT_FALSE(s.wb.madeProgress);
+    EXPECT_FALSE(s.madeProgress);
 
     // Without Verbose: the same candidates go, and no line.
     Session quiet(RuleCase{3, 3});
@@ -96,7 +96,7 @@ TEST_P(Chain, FindWritesItsLineAndRecordsItsLength) {
     c.setup(quiet);
     quiet.panel.TakeLines();
     quiet.wb.stopAtFirst = stopAtFirst;
-    TechniqueNamed(c.technique).run(quiet.wb, 0);
+    quiet.Run(TechniqueNamed(c.technique).run, 0);
     EXPECT_TRUE(quiet.panel.Lines().empty());
     EXPECT_EQ(quiet.wb.puzzle.cellCands, s.wb.puzzle.cellCands);
   }
@@ -126,7 +126,7 @@ TEST(XChainsOnALargeGrid, AStopEndsThePairsOfPlaces) {
     stop = true;
     bell.Ring();
   });
-  XChains(s.wb, 0);
+  s.Run(XChains, 0);
   const auto ended = std::chrono::steady_clock::now();
   stopper.join();
   EXPECT_TRUE(s.wb.stopRequested);

@@ -12,6 +12,7 @@
 
 #include "deduce/technique.h"
 #include "deduce/units.h"
+#include "deduce/workbench_context.h"
 #include "model/puzzle.h"
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
@@ -51,10 +52,15 @@ class Session {
     }
   }
 
+  // Calls the technique once on the workbench, as the driver does; the
+  // progress it reported stays in madeProgress.
+  void Run(TechniqueFn technique, int size) { madeProgress = RunOnWorkbench(wb, technique, size); }
+
   Grid CurrentGrid() const { return Grid(wb.puzzle.grid.begin(), wb.puzzle.grid.end()); }
 
   HeadlessPanel panel;
   Workbench wb;
+  bool madeProgress = false;  // of the last Run
 };
 
 // Empty when the state is sound for the solution: every filled cell holds the

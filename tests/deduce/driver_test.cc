@@ -25,7 +25,7 @@ struct Script {
   // count is how often that name was called before.
   std::function<bool(const std::string& call, int count)> productive = [](const std::string&, int) { return false; };
   // Runs at every call, after the progress.
-  std::function<void(Workbench&, const std::string& call)> also;
+  std::function<void(DeductionContext&, const std::string& call)> also;
 
   std::string Calls() const {
     std::string all;
@@ -54,17 +54,17 @@ void EliminateAnyCandidate(Puzzle& pz) {
 }
 
 template <size_t I>
-void StandIn(Workbench& wb, int size) {
+void StandIn(DeductionContext& ctx, int size) {
   const Technique& real = AllTechniques()[I];
   const std::string call = ShortName(real.name) + (SizeLimitOf(real.method) ? std::to_string(size) : "");
   const int count = static_cast<int>(std::count(script->calls.begin(), script->calls.end(), call));
   script->calls.push_back(call);
-  wb.madeProgress = false;
+  ctx.madeProgress = false;
   if (script->productive(call, count)) {
-    EliminateAnyCandidate(wb.puzzle);
-    wb.madeProgress = true;
+    EliminateAnyCandidate(ctx.puzzle);
+    ctx.madeProgress = true;
   }
-  if (script->also) script->also(wb, call);
+  if (script->also) script->also(ctx, call);
 }
 
 template <size_t... I>
@@ -220,7 +220,7 @@ TEST_F(Driver, AllSwitchesOffCallNothing) {
 TEST_F(Driver, LargestLimitIsReadOnceTheOthersAtEverySize) {
   SetLimits(2, 2, 2);
   // Raising a limit while the driver runs does not add sizes...
-  steps.also = [&](Workbench&, const std::string& call) {
+  steps.also = [&](DeductionContext&, const std::string& call) {
     if (call == "HTB2") s.panel.SetSpinValue(Control::SpinEditMaxNakedTuple, 3);
   };
   Silent();
@@ -229,7 +229,7 @@ TEST_F(Driver, LargestLimitIsReadOnceTheOthersAtEverySize) {
   // ...but lowering one takes effect at the next size.
   steps.calls.clear();
   SetLimits(3, 3, 3);
-  steps.also = [&](Workbench&, const std::string& call) {
+  steps.also = [&](DeductionContext&, const std::string& call) {
     if (call == "HTB2") s.panel.SetSpinValue(Control::SpinEditMaxNakedTuple, 2);
   };
   Silent();
@@ -298,7 +298,7 @@ TEST_F(Driver, FilledGridLeavesNothingToDo) {
   ASSERT_EQ(s.wb.puzzle.candCount, s.wb.puzzle.varCount);
   script = nullptr;
   s.panel.SetChecked(Control::CheckBasicFish, true);
-  for (const Technique& t : AllTechniques()) t.run(s.wb, 3);
+  for (const Technique& t : AllTechniques()) s.Run(t.run, 3);
   EXPECT_EQ(RunDeduction(s.wb), 0);
   EXPECT_TRUE(RunDeductionStepwise(s.wb));
   EXPECT_EQ(s.wb.puzzle.candCount, s.wb.puzzle.varCount);
@@ -379,7 +379,7 @@ TEST(DriverEvents, StopEndsAnEndlessCombinationSearch) {
     for (int c = 0; c < 60; ++c) grid[c] = 0;
     s.Load(grid);
     s.panel.At(1, [&] { s.wb.stopRequested = true; });
-    technique(s.wb, 30);
+    s.Run(technique, 30);
     EXPECT_EQ(s.panel.EventPasses(), 1);
     EXPECT_EQ(s.wb.puzzle.placedCount, n * n - 60);
   }

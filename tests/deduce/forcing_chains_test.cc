@@ -17,7 +17,7 @@ int Removed(Session& s, std::string_view technique, bool stopAtFirst) {
   s.wb.verboseLog = true;
   s.wb.stopAtFirst = stopAtFirst;
   s.wb.lastChain = {};
-  TechniqueNamed(technique).run(s.wb, 0);
+  s.Run(TechniqueNamed(technique).run, 0);
   return s.wb.puzzle.candCount - before;
 }
 
@@ -102,7 +102,7 @@ TEST(ForcingChains, ANearlyEmptyLargeGridEndsAtOnce) {
     SCOPED_TRACE(technique);
     const int before = s.wb.puzzle.candCount;
     const auto start = std::chrono::steady_clock::now();
-    TechniqueNamed(technique).run(s.wb, 0);
+    s.Run(TechniqueNamed(technique).run, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(s.wb.puzzle.candCount, before);
   }

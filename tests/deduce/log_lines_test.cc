@@ -163,7 +163,7 @@ TEST_P(LogLine, FindWritesItsLine) {
   const int placedBefore = s.wb.puzzle.placedCount;
   const int candBefore = s.wb.puzzle.candCount;
   s.wb.verboseLog = true;
-  TechniqueNamed(c.technique).run(s.wb, c.size);
+  s.Run(TechniqueNamed(c.technique).run, c.size);
   EXPECT_EQ(s.panel.Lines(), c.lines);
   if (c.eliminated < 0) {
     EXPECT_EQ(s.wb.puzzle.placedCount, placedBefore + 1);
@@ -175,11 +175,11 @@ TEST_P(LogLine, FindWritesItsLine) {
   quiet.Load(Grid(81, 0));
   c.setup(quiet);
   quiet.panel.TakeLines();
-  TechniqueNamed(c.technique).run(quiet.wb, c.size);
+  quiet.Run(TechniqueNamed(c.technique).run, c.size);
   EXPECT_TRUE(quiet.panel.Lines().empty());
   EXPECT_EQ(quiet.wb.puzzle.cellCands, s.wb.puzzle.cellCands);
   if (SizeLimitOf(TechniqueNamed(c.technique).method)) {
-    EXPECT_TRUE(quiet.wb.madeProgress);
+    EXPECT_TRUE(quiet.madeProgress);
   }
 }
 

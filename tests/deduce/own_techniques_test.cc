@@ -108,7 +108,7 @@ std::set<std::string> RunEachAlone(const Case& c) {
       s.wb.verboseLog = mode == 2;
       for (int call = 0; call < s.wb.puzzle.varCount; ++call) {
         const int before = s.wb.puzzle.candCount;
-        technique->run(s.wb, size);
+        s.Run(technique->run, size);
         s.panel.TakeLines();
         const std::string fault = SoundnessFault(s.wb.puzzle, c.solution);
         if (!fault.empty()) {
@@ -148,6 +148,7 @@ class OwnTechniquesMade : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(OwnTechniquesMade, LoseNoSolutionDigit) {
   const RuleCase rules = GetParam();
+  if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const int puzzles = SweepShare(rules.GridSize() <= 9 ? 6 : 1);
   for (int i = 0; i < puzzles && !HasFailure(); ++i) RunEachAlone(MadeCase(rules, rng));

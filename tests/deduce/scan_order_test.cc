@@ -20,7 +20,7 @@ struct Board {
   std::vector<std::string> Run(std::string_view technique, int size, bool stopAtFirst) {
     s.panel.TakeLines();
     s.wb.stopAtFirst = stopAtFirst;
-    TechniqueNamed(technique).run(s.wb, size);
+    s.Run(TechniqueNamed(technique).run, size);
     return s.panel.TakeLines();
   }
   Session s;
@@ -121,12 +121,12 @@ TEST_P(StopAtFirst, EndsAfterTheFirstProductiveFindInScanOrder) {
   const std::vector<std::string> expected(c.all.begin(), c.all.begin() + static_cast<long>(c.withStop));
   EXPECT_EQ(first.Run(c.technique, c.size, true), expected);
   if (SizeLimitOf(TechniqueNamed(c.technique).method)) {
-    EXPECT_TRUE(first.s.wb.madeProgress);
+    EXPECT_TRUE(first.s.madeProgress);
     // madeProgress tells about the last call only.
     Board none([](Session&) {});
-    none.s.wb.madeProgress = true;
+    none.s.madeProgress = true;
     none.Run(c.technique, c.size, false);
-    EXPECT_FALSE(none.s.wb.madeProgress);
+    EXPECT_FALSE(none.s.madeProgress);
   }
 }
 
@@ -164,7 +164,7 @@ TEST(LiveReading, TupleFoundAgainWritesNothing) {
             (std::vector<std::string>{
                 "hidden tuple of size 2 with numbers 3, 7 in box 5: r4c4 <> 1,2,4,5,6,8  r5c6 <> 1,2,4,5,6,8  "}));
   EXPECT_TRUE(b.Run("HiddenTuplesBox", 3, false).empty());
-  EXPECT_FALSE(b.s.wb.madeProgress);
+  EXPECT_FALSE(b.s.madeProgress);
 }
 
 // Boxes one row high are whole rows (one column wide: whole columns), so the
@@ -193,11 +193,11 @@ TEST(BoxLineEdge, BoxesOfOneLineLeaveTheirLineVariantsNothing) {
     for (int round = 0; round < 20; ++round) {
       for (std::string_view name : c.idle) {
         const int before = s.wb.puzzle.candCount;
-        TechniqueNamed(name).run(s.wb, 0);
+        s.Run(TechniqueNamed(name).run, 0);
         EXPECT_EQ(s.wb.puzzle.candCount, before) << c.rules.Name() << " " << name;
       }
       const auto all = AllTechniques();
-      all[rng() % all.size()].run(s.wb, 2);
+      s.Run(all[rng() % all.size()].run, 2);
     }
   }
 }
@@ -222,7 +222,7 @@ TEST(LargeSizes, TupleAndFishSearchesTakeAnySize) {
   for (int size : {60, 61, 120}) {
     for (std::string_view name :
          {"HiddenTuplesBox", "HiddenTuplesRow", "NakedTuplesBox", "NakedTuplesCol", "FishRows", "FishCols"}) {
-      TechniqueNamed(name).run(s.wb, size);
+      s.Run(TechniqueNamed(name).run, size);
       ASSERT_EQ(SoundnessFault(s.wb.puzzle, solution), "") << name << "(" << size << ")";
     }
   }

@@ -50,7 +50,7 @@ using Productive = std::set<std::string_view>;
   s.wb.stopAtFirst = stopAtFirst;
   for (int call = 0; call < s.wb.puzzle.varCount; ++call) {
     const int before = s.wb.puzzle.candCount;
-    t.run(s.wb, size);
+    s.Run(t.run, size);
     s.panel.TakeLines();
     if (auto sound = Sound(s, solution, CallName(t, size, stopAtFirst)); !sound) return sound;
     if (s.wb.puzzle.candCount == before) return ::testing::AssertionSuccess();
@@ -95,7 +95,7 @@ void RandomSequence(Session& s, const Grid& givens, const Grid& solution, std::m
     const int size = SizeLimitOf(t.method) ? 1 + static_cast<int>(rng() % kLargestSize) : 0;
     s.wb.stopAtFirst = rng() % 2 == 0;
     s.wb.verboseLog = rng() % 4 == 0;
-    t.run(s.wb, size);
+    s.Run(t.run, size);
     s.panel.TakeLines();
     ASSERT_TRUE(Sound(s, solution, CallName(t, size, s.wb.stopAtFirst) + " at step " + std::to_string(step)));
   }
@@ -124,6 +124,7 @@ class Soundness : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
   const RuleCase rules = GetParam();
+  if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const int cells = rules.GridSize() * rules.GridSize();
   Productive productive;

@@ -122,7 +122,7 @@ TEST(StepCells, CausesOfHandMadeFinds) {
     s.Load(Grid(81, 0));
     c.setup(s);
     s.wb.verboseLog = true;
-    TechniqueNamed(c.technique).run(s.wb, c.size);
+    s.Run(TechniqueNamed(c.technique).run, c.size);
     EXPECT_EQ(AsSet(s.wb.lastStep.changed), CellSet(c.changed)) << c.technique;
     EXPECT_EQ(AsSet(s.wb.lastStep.causes), CellSet(c.causes)) << c.technique;
   }

@@ -85,6 +85,7 @@ class RaterShapes : public ::testing::TestWithParam<RuleCase> {};
 // givens: no candidate of the solution is lost. Then the whole rated solve.
 TEST_P(RaterShapes, StepsLoseNoSolutionDigitAndTheSolveEndsInTheSolution) {
   const RuleCase rules = GetParam();
+  if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const TechniqueFn steps[] = {FullHouseStep,    BoxHiddenSingleStep,   LineHiddenSingleStep, PointingStep,
                                ClaimingStep,     DirectPointingStep,    DirectClaimingStep,   NakedSubsetStep,
@@ -103,7 +104,7 @@ TEST_P(RaterShapes, StepsLoseNoSolutionDigitAndTheSolveEndsInTheSolution) {
         r.session.wb.verboseLog = size == 2;
         for (int call = 0; call < 40; ++call) {
           const int before = r.session.wb.puzzle.candCount;
-          step(r.session.wb, size);
+          r.session.Run(step, size);
           r.session.panel.TakeLines();
           ASSERT_EQ(SoundnessFault(r.session.wb.puzzle, solution), "") << rules.Name() << " size " << size;
           if (r.session.wb.puzzle.candCount == before) break;

@@ -7,12 +7,16 @@
 // Folders of one rank (model and console, textio and deduce) do not include
 // each other. The programs (print/, app/, cli/) stand above them all; the core
 // cannot reach them (no include path leads there).
+//
+// Within deduce/, the techniques see a narrow context, never the workbench:
+// only the driver and the binding of the context to a workbench include it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,38 @@ TEST(IncludeOrderTest, EveryIncludePointsDownTheLayers) {
     }
   }
   EXPECT_GT(files, 100) << "the sources were not found under " << source;
+}
+
+// The techniques and the rater's own steps with their signature include
+// from shell/ only the cells of a step, the stop poll and the controls'
+// names (the panel header), and neither the driver nor the binding of a context to a
+// workbench, which are the ones that hold a workbench.
+TEST(IncludeOrderTest, TechniquesSeeTheirContextNotTheWorkbench) {
+  const std::filesystem::path source = std::filesystem::path(testing::TestDataPath("")) / ".." / ".." / "src";
+  const std::set<std::string> holders = {"deduce/driver.h", "deduce/driver.cc", "deduce/workbench_context.h"};
+  const std::set<std::string> allowed = {"shell/step_cells.h", "shell/stop_poll.h", "shell/panel.h"};
+  const std::set<std::string> refused = {"deduce/driver.h", "deduce/workbench_context.h"};
+  const std::regex include(R"re(^\s*#\s*include\s*"([a-z_]+/[^"]+)")re");
+  std::vector<std::filesystem::path> files = {source / "grade" / "house_steps.h", source / "grade" / "house_steps.cc"};
+  for (const auto& entry : std::filesystem::directory_iterator(source / "deduce")) files.push_back(entry.path());
+  int checked = 0;
+  for (const std::filesystem::path& path : files) {
+    const std::string name = std::filesystem::relative(path, source).generic_string();
+    if (holders.contains(name)) continue;
+    ++checked;
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << name;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      std::smatch match;
+      if (!std::regex_search(line, match, include)) continue;
+      const std::string to = match[1];
+      const bool fromShell = to.starts_with("shell/");
+      EXPECT_FALSE((fromShell && !allowed.contains(to)) || refused.contains(to))
+          << "src/" << name << ":" << number << " includes " << to << ": a technique sees its DeductionContext";
+    }
+  }
+  EXPECT_GT(checked, 25) << "the techniques were not found under " << source;
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ struct RuleCase {
   bool nc = false;
 
   int GridSize() const { return boxRows * boxCols; }
+  // Rows, columns and boxes alone.
+  bool Classic() const { return !x && !p && !w && !nc; }
   // "3x3 X P", for test names and messages.
   std::string Name() const;
 };
