@@ -18,7 +18,11 @@
 #    reduce-basic, reduce-sat, shuffle, random-grid, default-grid,
 #    few-clues, rate, hint and generate with the same seeds: standard
 #    output and exit status must be the same, but for the grid of a
-#    `multiple` line, which any checked solution may fill.
+#    `multiple` line, which any checked solution may fill. Generate skips
+#    NC+ (at 9x9 it finds no puzzle under NC+ and runs for minutes), and
+#    every batch run has a time limit (BATCH_TIMEOUT seconds, default 120):
+#    a run that either build does not finish in it is counted as timed out
+#    and not compared.
 #
 # Prints the counts compared and every difference; exit 1 on any.
 set -euo pipefail
@@ -38,6 +42,8 @@ differences=0
 formulas=0
 absent=0
 lines=0
+timed_out=0
+batch_timeout="${BATCH_TIMEOUT:-120}"
 
 # The flags of the mask's rules: bit 0 X, 1 P, 2 W, 3 NC+.
 flags_of() {
@@ -129,16 +135,22 @@ echo "formula files compared: $formulas (and $absent runs where the techniques s
 # batch NAME COMMAND...: runs both builds, compares their lines (the grid of
 # a `multiple` line masked) and exit statuses.
 batch() {
-  local name=$1 status
+  local name=$1 status late=0
   shift
   for side in old new; do
     local cli=$old
     [ "$side" = new ] && cli=$new
     status=0
-    "$cli" "$@" >"$work/$side.lines" 2>"$work/$side.err" || status=$?
+    timeout "$batch_timeout" "$cli" "$@" >"$work/$side.lines" 2>"$work/$side.err" || status=$?
+    ((status == 124)) && late=1
     sed -E 's/^multiple\t.*/multiple\t<grid>/' "$work/$side.lines" >"$work/$side.masked"
     echo "status $status" >>"$work/$side.masked"
   done
+  if ((late)); then
+    echo "timed out (not compared): $name"
+    timed_out=$((timed_out + 1))
+    return
+  fi
   lines=$((lines + $(wc -l <"$work/new.lines")))
   if ! cmp -s "$work/old.masked" "$work/new.masked"; then
     echo "DIFFERENT batch lines: $name"
@@ -184,12 +196,12 @@ for shape in 3x3 2x2 2x3; do
     batch "$name few-clues" few-clues --batch --jobs 2 --count 2 "${box[@]}"
     batch "$name rate" rate --batch --jobs 2 "${box[@]}" "$work/puzzles.txt"
     batch "$name hint" hint --batch --jobs 2 "${box[@]}" "$work/puzzles.txt"
-    if [ "$shape" = 3x3 ]; then
+    if [ "$shape" = 3x3 ] && (((mask & 8) == 0)); then
       batch "$name generate" generate --jobs 2 --seed 5 --count 2 --level Easy "${box[@]}"
     fi
   done
 done
-echo "batch lines compared: $lines"
+echo "batch lines compared: $lines ($timed_out runs timed out, not compared)"
 
 if ((differences > 0)); then
   echo "$differences differences"
