@@ -4,6 +4,8 @@
 // count of column and box errors, until none is left. An attempt that has
 // counted a million swaps without success starts afresh. While the search
 // runs the button reads "Abort"; a click on it, or on "Stop Reduce", stops it.
+// Under the project's own rules (no rule of the original program switched
+// on) the grid comes from the grid source (generate/grid_source.h) instead.
 #pragma once
 
 #include <cstdint>
@@ -48,10 +50,12 @@ int ClassicErrors(const Puzzle& puzzle);
 // How a click on the button ended.
 enum class RandomGridOutcome {
   Ignored,      // another command is running
-  Refused,      // a variant rule is in force
+  Refused,      // a rule of the original program is switched on
   StopRequest,  // the click was a stop request ("Abort")
   Created,      // the grid is a valid solution
   Aborted,      // the search was stopped
+  NoGrid,       // the project's own rules in force allow no grid of this size
+  GaveUp,       // under them the grid source found none within its effort limit
 };
 
 // BCreateClick: "Random Grid", or a stop request while it shows "Abort".

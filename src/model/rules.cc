@@ -15,6 +15,11 @@ constexpr HouseKind kWindows[] = {HouseKind::Window};
 
 // Above, below, left, right.
 constexpr CellOffset kOrthogonal[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+// A knight's move away.
+constexpr CellOffset kKnightMoves[] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
+// A king's move away, but for the orthogonal neighbours: those share a row
+// or a column with the cell, which keeps them apart already.
+constexpr CellOffset kKingDiagonals[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 // The digit one above, then the one below.
 constexpr int kNextDigits[] = {1, -1};
 
@@ -83,6 +88,32 @@ constexpr std::array<RuleSpec, kRuleCount> kRules = {{
      // Only mirror images and the transposition keep neighbours beside each other.
      .keptBy = {M::Mirrors, M::Transpose},
      .defaultGrid = DefaultGridStart::Empty},
+    {.id = Rule::AntiKnight,
+     .name = "Anti-Knight",
+     .title = "Anti-Knight",
+     .flag = "--anti-knight",
+     .help = "Anti-Knight: no equal digits a knight's move apart",
+     .fpuzzlesKey = "antiknight",
+     .fpuzzles = FPuzzlesForm::Flag,
+     .note = "Anti-Knight: no two cells a knight's move apart hold the same digit",
+     .form = RuleForm::MustDiffer,
+     .cells = kKnightMoves,
+     // Mirror images and the transposition keep a knight's move one; moves
+     // of lines or blocks do not.
+     .keptBy = {M::Mirrors, M::Transpose, M::Relabel},
+     .defaultGrid = DefaultGridStart::FirstRow},
+    {.id = Rule::AntiKing,
+     .name = "Anti-King",
+     .title = "Anti-King",
+     .flag = "--anti-king",
+     .help = "Anti-King: no equal digits a king's move apart",
+     .fpuzzlesKey = "antiking",
+     .fpuzzles = FPuzzlesForm::Flag,
+     .note = "Anti-King: no two cells a king's move apart hold the same digit",
+     .form = RuleForm::MustDiffer,
+     .cells = kKingDiagonals,
+     .keptBy = {M::Mirrors, M::Transpose, M::Relabel},
+     .defaultGrid = DefaultGridStart::FirstRow},
 }};
 
 constexpr bool TableInEnumOrder() {

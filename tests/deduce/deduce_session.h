@@ -18,6 +18,7 @@
 #include "shell/window_commands.h"
 #include "shell/workbench.h"
 #include "support/reference_solver.h"
+#include "support/solver_fixtures.h"
 
 namespace quillion::testing {
 
@@ -26,11 +27,7 @@ class Session {
   explicit Session(const RuleCase& rules) : wb(panel, /*seed=*/1) {
     StartUp(wb);
     ChooseBoxSize(wb, rules.boxRows, rules.boxCols);
-    panel.SetChecked(Control::CheckSudokuX, rules.x);
-    panel.SetChecked(Control::CheckSudokuP, rules.p);
-    panel.SetChecked(Control::CheckSudokuW, rules.w);
-    panel.SetChecked(Control::CheckNC, rules.nc);
-    wb.SyncVariants();
+    wb.SetRuleSwitches(CoreRules(rules));
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

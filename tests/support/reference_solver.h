@@ -11,7 +11,12 @@
 //   one column apart from each other and from the edges) holds every digit
 //   once;
 // - NC+: orthogonal neighbours never hold consecutive digits, 1 and N count
-//   as consecutive.
+//   as consecutive;
+// - anti-knight: two cells a knight's move apart never hold the same digit;
+// - anti-king: two cells a king's move apart (diagonal neighbours too) never
+//   hold the same digit;
+// - nonconsecutive: orthogonal neighbours never differ by exactly 1 (1 and
+//   N may stand side by side).
 #pragma once
 
 #include <optional>
@@ -28,11 +33,14 @@ struct RuleCase {
   bool p = false;
   bool w = false;
   bool nc = false;
+  bool antiKnight = false;
+  bool antiKing = false;
+  bool nonconsecutive = false;
 
   int GridSize() const { return boxRows * boxCols; }
   // Rows, columns and boxes alone.
-  bool Classic() const { return !x && !p && !w && !nc; }
-  // "3x3 X P", for test names and messages.
+  bool Classic() const { return !x && !p && !w && !nc && !antiKnight && !antiKing && !nonconsecutive; }
+  // "3x3 X P knight", for test names and messages.
   std::string Name() const;
 };
 
@@ -50,9 +58,11 @@ std::optional<Grid> Solve(const RuleCase& rules, const Grid& givens);
 std::optional<Grid> RandomGrid(const RuleCase& rules, std::mt19937& rng);
 
 // A copy of a full grid under random transformations that keep the rules:
-// a relabelling of the digits, and a reordering of rows and columns (bands,
-// stacks and the lines inside them; mirror images only when X, W or NC+ is
-// on), perhaps transposed when the boxes are square.
+// a relabelling of the digits (under NC+ only a cyclic shift, perhaps
+// reversed; under nonconsecutive only the reversal), and a reordering of rows
+// and columns (bands, stacks and the lines inside them; mirror images only
+// under X, W, NC+, anti-knight, anti-king and nonconsecutive), perhaps
+// transposed when the boxes are square.
 Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng);
 
 // Whether a full grid keeps every rule (checked directly, without the solver).

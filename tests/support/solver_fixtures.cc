@@ -77,6 +77,8 @@ RuleSet CoreRules(const RuleCase& rules) {
   set.Set(Rule::P, rules.p);
   set.Set(Rule::W, rules.w);
   set.Set(Rule::NC, rules.nc);
+  set.Set(Rule::AntiKnight, rules.antiKnight);
+  set.Set(Rule::AntiKing, rules.antiKing);
   return set;
 }
 
@@ -86,6 +88,8 @@ RuleCase CaseOf(int boxRows, int boxCols, RuleSet rules) {
   c.p = rules.Has(Rule::P);
   c.w = rules.Has(Rule::W);
   c.nc = rules.Has(Rule::NC);
+  c.antiKnight = rules.Has(Rule::AntiKnight);
+  c.antiKing = rules.Has(Rule::AntiKing);
   return c;
 }
 

@@ -14,6 +14,8 @@ RuleCase Rules(int rows, int cols, std::string_view variants) {
   r.p = variants.find('P') != std::string_view::npos;
   r.w = variants.find('W') != std::string_view::npos;
   r.nc = variants.find('N') != std::string_view::npos;
+  r.antiKnight = variants.find('K') != std::string_view::npos;
+  r.antiKing = variants.find('G') != std::string_view::npos;
   return r;
 }
 
