@@ -76,7 +76,6 @@ constexpr std::array<RuleSpec, kRuleCount> kRules = {{
      .flag = "--nc",
      .help = "NC+",
      .control = "CheckNC",
-     .fpuzzlesKey = "nonconsecutive",
      .fpuzzles = FPuzzlesForm::None,
      .fpuzzlesWhyNot = "f-puzzles' nonconsecutive rule is not NC+: NC+ also counts N and 1 as consecutive",
      .note = "NC+: no two side-by-side cells hold consecutive digits (N and 1 included)",
@@ -114,6 +113,19 @@ constexpr std::array<RuleSpec, kRuleCount> kRules = {{
      .cells = kKingDiagonals,
      .keptBy = {M::Mirrors, M::Transpose, M::Relabel},
      .defaultGrid = DefaultGridStart::FirstRow},
+    {.id = Rule::Nonconsecutive,
+     .name = "Nonconsecutive",
+     .title = "Nonconsecutive",
+     .flag = "--nonconsecutive",
+     .help = "Nonconsecutive: orthogonal neighbours never differ by exactly 1 (no wrap-round, unlike NC+)",
+     .fpuzzlesKey = "nonconsecutive",
+     .fpuzzles = FPuzzlesForm::Flag,
+     .note = "Nonconsecutive: no two side-by-side cells hold consecutive digits (N and 1 may)",
+     .form = RuleForm::Relation,
+     .cells = kOrthogonal,
+     .relation = {kNextDigits, false},
+     .keptBy = {M::Mirrors, M::Transpose},
+     .defaultGrid = DefaultGridStart::Empty},
 }};
 
 constexpr bool TableInEnumOrder() {

@@ -28,8 +28,8 @@
 namespace quillion {
 
 // The rules, in the order of the table (and of every list of rules printed).
-enum class Rule : std::uint8_t { X, P, W, NC, AntiKnight, AntiKing };
-inline constexpr int kRuleCount = 6;
+enum class Rule : std::uint8_t { X, P, W, NC, AntiKnight, AntiKing, Nonconsecutive };
+inline constexpr int kRuleCount = 7;
 
 // A set of rules: the rules in force for a puzzle.
 class RuleSet {

@@ -16,6 +16,7 @@
 #include "support/reference_solver.h"
 #include "support/run_program.h"
 #include "support/solver_fixtures.h"
+#include "support/sweep_share.h"
 
 namespace quillion {
 namespace {
@@ -29,11 +30,12 @@ using testing::RunProgram;
 struct OwnRuleCase {
   const char* flags;  // --box and the rule flags
   RuleCase rules;
-  bool generate;  // also generate a puzzle (where it comes quickly)
+  bool reduce;    // also reduce-sat (a relation makes it slow at 16x16: a minute a grid)
+  bool generate;  // also generate a puzzle (where one comes quickly)
 };
 
-RuleCase With(int rows, int cols, bool knight, bool king, bool nonconsecutive = false, bool x = false,
-              bool p = false, bool nc = false) {
+RuleCase With(int rows, int cols, bool knight, bool king, bool nonconsecutive = false, bool x = false, bool p = false,
+              bool nc = false) {
   RuleCase rules{rows, cols, x, p, false, nc};
   rules.antiKnight = knight;
   rules.antiKing = king;
@@ -42,15 +44,20 @@ RuleCase With(int rows, int cols, bool knight, bool king, bool nonconsecutive = 
 }
 
 const OwnRuleCase kCases[] = {
-    {"--box 2x3 --anti-knight", With(2, 3, true, false), true},
-    {"--box 3x2 --anti-king", With(3, 2, false, true), true},
-    {"--box 3x3 --anti-knight", With(3, 3, true, false), true},
-    {"--box 3x3 --anti-king", With(3, 3, false, true), true},
-    {"--box 3x3 --anti-knight --anti-king", With(3, 3, true, true), false},
-    {"--box 3x3 --x --anti-king", With(3, 3, false, true, false, true), false},
-    {"--box 3x3 --p --anti-knight", With(3, 3, true, false, false, false, true), false},
-    {"--box 4x4 --anti-knight", With(4, 4, true, false), false},
-    {"--box 4x4 --anti-king", With(4, 4, false, true), false},
+    {"--box 2x3 --anti-knight", With(2, 3, true, false), true, true},
+    {"--box 3x2 --anti-king", With(3, 2, false, true), true, true},
+    {"--box 3x3 --anti-knight", With(3, 3, true, false), true, true},
+    {"--box 3x3 --anti-king", With(3, 3, false, true), true, true},
+    {"--box 3x3 --anti-knight --anti-king", With(3, 3, true, true), true, false},
+    {"--box 3x3 --x --anti-king", With(3, 3, false, true, false, true), true, false},
+    {"--box 3x3 --p --anti-knight", With(3, 3, true, false, false, false, true), true, false},
+    {"--box 4x4 --anti-knight", With(4, 4, true, false), true, false},
+    {"--box 4x4 --anti-king", With(4, 4, false, true), true, false},
+    {"--box 2x3 --nonconsecutive", With(2, 3, false, false, true), true, true},
+    {"--box 3x3 --nonconsecutive", With(3, 3, false, false, true), true, false},
+    {"--box 3x3 --nonconsecutive --anti-king", With(3, 3, false, true, true), true, false},
+    {"--box 3x3 --x --nonconsecutive", With(3, 3, false, false, true, true), true, false},
+    {"--box 4x4 --nonconsecutive", With(4, 4, false, false, true), false, false},
 };
 
 std::string OneLine(const Grid& grid, int n) {
@@ -91,6 +98,7 @@ class OwnRules : public ::testing::TestWithParam<OwnRuleCase> {
 TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
   const OwnRuleCase& c = GetParam();
   const RuleCase& rules = c.rules;
+  if (!testing::SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " runs in the build without sanitizers";
   const int n = rules.GridSize();
   const std::string flags = std::string(" ") + c.flags;
 
@@ -180,14 +188,16 @@ TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
   std::vector<std::string> gridLines;
   for (const Grid& grid : grids) gridLines.push_back(OneLine(grid, n));
   WriteLines(dir_.File("grids.txt"), gridLines);
-  const auto reduced = RunProgram(Cli("reduce-sat --batch --seed 3" + flags + " " + dir_.File("grids.txt")));
-  EXPECT_EQ(reduced.exitCode, 0) << reduced.err;
-  const std::vector<std::string> reducedLines = LinesOf(reduced.out);
-  ASSERT_EQ(reducedLines.size(), grids.size());
-  for (std::size_t i = 0; i < grids.size(); ++i) {
-    const std::vector<std::string> fields = Fields(reducedLines[i]);
-    ASSERT_EQ(fields.size(), 2u) << reducedLines[i];
-    ExpectOnlySolution(rules, testing::ParseCells(fields[1]), grids[i]);
+  if (c.reduce) {
+    const auto reduced = RunProgram(Cli("reduce-sat --batch --seed 3" + flags + " " + dir_.File("grids.txt")));
+    EXPECT_EQ(reduced.exitCode, 0) << reduced.err;
+    const std::vector<std::string> reducedLines = LinesOf(reduced.out);
+    ASSERT_EQ(reducedLines.size(), grids.size());
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+      const std::vector<std::string> fields = Fields(reducedLines[i]);
+      ASSERT_EQ(fields.size(), 2u) << reducedLines[i];
+      ExpectOnlySolution(rules, testing::ParseCells(fields[1]), grids[i]);
+    }
   }
 
   // shuffle --batch: other grids that keep the rules.

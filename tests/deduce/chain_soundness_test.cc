@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{Rules(3, 3, "XPW"), 4}, ShapeCase{Rules(3, 3, "XPN"), 4}, ShapeCase{Rules(3, 4), 2},
                       ShapeCase{Rules(4, 3, "P"), 1}, ShapeCase{Rules(4, 4), 1}, ShapeCase{Rules(4, 4, "XW"), 1},
                       ShapeCase{Rules(4, 4, "N"), 1}, ShapeCase{Rules(2, 3, "K"), 8}, ShapeCase{Rules(3, 3, "K"), 6},
-                      ShapeCase{Rules(3, 3, "G"), 6}, ShapeCase{Rules(3, 3, "KG"), 4}, ShapeCase{Rules(4, 4, "G"), 1}),
+                      ShapeCase{Rules(3, 3, "G"), 6}, ShapeCase{Rules(3, 3, "KG"), 4}, ShapeCase{Rules(4, 4, "G"), 1},
+                      ShapeCase{Rules(3, 3, "C"), 6}, ShapeCase{Rules(3, 3, "CK"), 4}),
     [](const ::testing::TestParamInfo<ShapeCase>& param) { return ParamName(param.param.rules); });
 
 }  // namespace

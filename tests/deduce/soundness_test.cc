@@ -195,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Rules(5, 5), Rules(5, 5, "X"), Rules(5, 5, "P"), Rules(5, 5, "N"),
                       // The cells a knight's or a king's move away are peers.
                       Rules(2, 3, "K"), Rules(3, 2, "G"), Rules(3, 3, "K"), Rules(3, 3, "G"), Rules(3, 3, "KG"),
-                      Rules(3, 3, "XG"), Rules(3, 3, "PK"), Rules(4, 4, "K"), Rules(4, 4, "G")),
+                      Rules(3, 3, "XG"), Rules(3, 3, "PK"), Rules(4, 4, "K"), Rules(4, 4, "G"),
+                      // Nonconsecutive: a relation of neighbours without wrap-round.
+                      Rules(2, 3, "C"), Rules(3, 3, "C"), Rules(3, 3, "CG"), Rules(4, 4, "C")),
     [](const ::testing::TestParamInfo<RuleCase>& param) { return ParamName(param.param); });
 
 }  // namespace

@@ -79,6 +79,7 @@ RuleSet CoreRules(const RuleCase& rules) {
   set.Set(Rule::NC, rules.nc);
   set.Set(Rule::AntiKnight, rules.antiKnight);
   set.Set(Rule::AntiKing, rules.antiKing);
+  set.Set(Rule::Nonconsecutive, rules.nonconsecutive);
   return set;
 }
 
@@ -90,6 +91,7 @@ RuleCase CaseOf(int boxRows, int boxCols, RuleSet rules) {
   c.nc = rules.Has(Rule::NC);
   c.antiKnight = rules.Has(Rule::AntiKnight);
   c.antiKing = rules.Has(Rule::AntiKing);
+  c.nonconsecutive = rules.Has(Rule::Nonconsecutive);
   return c;
 }
 

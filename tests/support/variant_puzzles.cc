@@ -16,6 +16,7 @@ RuleCase Rules(int rows, int cols, std::string_view variants) {
   r.nc = variants.find('N') != std::string_view::npos;
   r.antiKnight = variants.find('K') != std::string_view::npos;
   r.antiKing = variants.find('G') != std::string_view::npos;
+  r.nonconsecutive = variants.find('C') != std::string_view::npos;
   return r;
 }
 

@@ -13,7 +13,7 @@
 namespace quillion::testing {
 
 // Box rows x columns with the variants named by letters: X, P, W, N (NC+),
-// K (anti-knight), G (anti-king).
+// K (anti-knight), G (anti-king), C (nonconsecutive).
 RuleCase Rules(int rows, int cols, std::string_view variants = "");
 
 // The rules of a line of variant-puzzles-9x9.txt: "x", "p", "w" or "nc".

@@ -96,6 +96,17 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
        "1.......2..............3.......4....",
        "",
        0},
+      // f-puzzles' nonconsecutive (1 and 9 may stand side by side) is not NC+.
+      {"nonconsecutive.fpuzzles.json",
+       4,
+       4,
+       "Read as f-puzzles JSON: box size 3x3, rules Nonconsecutive.",
+       3,
+       3,
+       {Rule::Nonconsecutive},
+       "5................................................................................",
+       "",
+       0},
       {"windows.fpuzzles-link.txt",
        3,
        3,
@@ -230,9 +241,6 @@ TEST_F(FormatReadTest, ConstraintsWithoutARuleHereAreRefusedByName) {
   const Case cases[] = {
       {"cages.fpuzzles.json",
        "The f-puzzles puzzle is not read: its constraints killercage, thermometer have no rule here."},
-      {"nonconsecutive.fpuzzles.json",
-       "The f-puzzles puzzle is not read: f-puzzles' nonconsecutive rule is not NC+: NC+ also counts N and 1 as "
-       "consecutive."},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(Load(c.fixture));

@@ -52,7 +52,7 @@ struct Capacity {
   bool statesShape;       // sets box size and rules when read
   Placed placed;          // what a placed digit reads back as
   bool candidates;        // keeps the candidates
-  bool rules;             // holds the rules but NC+ (X, P, W, anti-knight, anti-king)
+  bool rules;             // holds the rules but NC+ (X, P, W, anti-knight, anti-king, nonconsecutive)
   int smallest, largest;  // the grid sizes it holds
 };
 
@@ -241,7 +241,8 @@ TEST(FormatRoundTripTest, RulesGoWhereTheFormatHoldsThem) {
 
 // 16x16 and 25x25 puzzles: the letter grid and f-puzzles (up to 16x16) hold
 // them, under X too where f-puzzles does; tall and wide boxes go through
-// f-puzzles' regions. Anti-knight and anti-king go through f-puzzles alone.
+// f-puzzles' regions. Anti-knight, anti-king and nonconsecutive go through
+// f-puzzles alone.
 TEST(FormatRoundTripTest, GeneratedLargerGridsWhereTheFormatAllows) {
   std::mt19937 rng(7);
   const struct {
@@ -255,7 +256,8 @@ TEST(FormatRoundTripTest, GeneratedLargerGridsWhereTheFormatAllows) {
                 {2, 8, {}},
                 {3, 3, {Rule::AntiKnight}},
                 {2, 3, {Rule::AntiKing}},
-                {4, 4, {Rule::X, Rule::AntiKing, Rule::AntiKnight}}};
+                {4, 4, {Rule::X, Rule::AntiKing, Rule::AntiKnight}},
+                {3, 3, {Rule::Nonconsecutive}}};
   for (const auto& shape : shapes) {
     const PuzzleRecord record = Position(GeneratedPuzzle(shape.rows, shape.cols, shape.rules, rng), rng, true);
     for (const Capacity& capacity : kCapacities) {
