@@ -2,7 +2,7 @@
 // quillion-cli, judged by the reference solver, which encodes them on its
 // own: random grids keep them, solve finds the reference's unique solution
 // (or a valid one of several), check judges grids as the reference does,
-// reduce-sat and generate leave puzzles with exactly one solution, and
+// both reductions and generate leave puzzles with exactly one solution, and
 // shuffle keeps the rules. 6x6, 9x9 and 16x16, alone and with the rules of
 // the original program.
 #include <gtest/gtest.h>
@@ -188,6 +188,18 @@ TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
   std::vector<std::string> gridLines;
   for (const Grid& grid : grids) gridLines.push_back(OneLine(grid, n));
   WriteLines(dir_.File("grids.txt"), gridLines);
+  // reduce-basic --batch: the techniques still solve what it leaves (the
+  // candidates given back as a cell is emptied), so one solution, the grid.
+  const auto basic = RunProgram(Cli("reduce-basic --batch --seed 3" + flags + " " + dir_.File("grids.txt")));
+  EXPECT_EQ(basic.exitCode, 0) << basic.err;
+  const std::vector<std::string> basicLines = LinesOf(basic.out);
+  ASSERT_EQ(basicLines.size(), grids.size());
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    const std::vector<std::string> fields = Fields(basicLines[i]);
+    ASSERT_EQ(fields.size(), 2u) << basicLines[i];
+    ExpectOnlySolution(rules, testing::ParseCells(fields[1]), grids[i]);
+  }
+
   if (c.reduce) {
     const auto reduced = RunProgram(Cli("reduce-sat --batch --seed 3" + flags + " " + dir_.File("grids.txt")));
     EXPECT_EQ(reduced.exitCode, 0) << reduced.err;
