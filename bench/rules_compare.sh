@@ -182,8 +182,11 @@ for shape in 3x3 2x2 2x3; do
       fi
     done <"$work/grids.txt"
     # A few puzzles of the test data for every rule set, read as they are.
-    grep -v '^#' "$(dirname "$0")/../tests/data/variant-puzzles-9x9.txt" | cut -f2 | head -4 |
-      { if [ "$shape" = 3x3 ]; then cat; fi; } >>"$work/puzzles.txt"
+    # (head ends the pipe early: no status of it counts.)
+    if [ "$shape" = 3x3 ]; then
+      { grep -v '^#' "$(dirname "$0")/../tests/data/variant-puzzles-9x9.txt" | cut -f2 | head -4 || true; } \
+        >>"$work/puzzles.txt"
+    fi
     [ -s "$work/puzzles.txt" ] || echo "$(printf '.%.0s' $(seq 1 $((n * n))))" >"$work/puzzles.txt"
     [ -s "$work/checks.txt" ] || cp "$work/puzzles.txt" "$work/checks.txt"
     batch "$name solve" solve --batch --jobs 2 "${box[@]}" "$work/puzzles.txt"
