@@ -238,6 +238,16 @@ TEST_F(CliPdfTest, RulesAreDrawnAndNamed) {
   EXPECT_GT(InkedPixels(variants), InkedPixels(plain) + 100);
   const std::string heading = PageText(variants, 1);
   EXPECT_NE(heading.find("Puzzle 1 - X, W, NC+"), std::string::npos) << heading;
+
+  // The rules that the picture does not show are named and written out.
+  const std::string own = Path("own.pdf");
+  ASSERT_EQ(RunProgram(Cli("pdf --anti-king --nonconsecutive --output " + own), kTop1 + "\n").exitCode, 0);
+  const std::string ownHeading = PageText(own, 1);
+  for (const char* text : {"Puzzle 1 - Anti-King, Nonconsecutive",
+                           "Anti-King: no two cells a king's move apart hold the same digit",
+                           "Nonconsecutive: no two side-by-side cells hold consecutive digits"}) {
+    EXPECT_NE(ownHeading.find(text), std::string::npos) << ownHeading;
+  }
 }
 
 TEST_F(CliPdfTest, GridsAboveThirtySixAreRefused) {
