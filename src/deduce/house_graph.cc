@@ -100,7 +100,7 @@ bool HouseGraph::Excludes(int a, int d, int b, int e) const {
   for (const RuleSpec* rule : relations_) {
     const bool beside = std::any_of(rule->cells.begin(), rule->cells.end(),
                                     [&](const CellOffset& o) { return o.dr == dr && o.dc == dc; });
-    if (beside && RelatedCount(rule->relation, d, e, n_) > 0) return true;
+    if (beside && IsRelated(rule->relation, d, e, n_)) return true;
   }
   return false;
 }

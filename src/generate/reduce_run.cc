@@ -43,7 +43,7 @@ bool GivensBreakRule(const Puzzle& p) {
           [&](int x, int y, const RuleSpec& rule) {
             const int w = p.Cell(x, y);
             if (w == 0) return;
-            broken |= rule.form == RuleForm::Relation ? RelatedCount(rule.relation, d, w - 1, n) > 0 : w == v;
+            broken |= rule.form == RuleForm::Relation ? IsRelated(rule.relation, d, w - 1, n) : w == v;
           },
           false);
       if (broken) return true;

@@ -155,7 +155,7 @@ bool Puzzle::RuledOut(const DigitHouses& houses, int r, int c, int d) const {
       [&](int x, int y, const RuleSpec& rule) {
         const int v = Cell(x, y);
         if (v == 0) return;
-        ruledOut |= rule.form == RuleForm::Relation ? RelatedCount(rule.relation, v - 1, d, gridSize) > 0 : v == d + 1;
+        ruledOut |= rule.form == RuleForm::Relation ? IsRelated(rule.relation, v - 1, d, gridSize) : v == d + 1;
       },
       false);
   return ruledOut;

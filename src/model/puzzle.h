@@ -73,8 +73,15 @@ class Puzzle : public Geometry {
   void RebuildCandidates();
 
   // The rules that take effect with this box shape (W needs square boxes of
-  // side 2 or more).
-  RuleSet RulesInEffect() const { return InEffect(rules, boxRows, boxCols); }
+  // side 2 or more). Kept for the last rules and shape asked about: the
+  // candidate bookkeeping asks for every cell it gives a digit back to.
+  RuleSet RulesInEffect() const {
+    if (rules != effectFor_.rules || boxRows != effectFor_.boxRows || boxCols != effectFor_.boxCols) {
+      effectFor_ = {rules, boxRows, boxCols};
+      inEffect_ = InEffect(rules, boxRows, boxCols);
+    }
+    return inEffect_;
+  }
 
   // Calls f(x, y, rule) for every cell that a rule in effect ties to (r, c):
   // the other members of its extra houses, its must-differ cells, the
@@ -103,6 +110,13 @@ class Puzzle : public Geometry {
   int Cell(int r, int c) const { return grid[r * gridSize + c]; }
 
  private:
+  struct RulesAndShape {
+    RuleSet rules;
+    int boxRows = 0, boxCols = 0;
+  };
+  mutable RulesAndShape effectFor_;
+  mutable RuleSet inEffect_;
+
   void RemoveCandidate(int r, int c, int d);
   // The houses that hold one digit: bit i of rows is set when row i holds
   // it, and so on for columns, boxes and the extra houses of each kind in

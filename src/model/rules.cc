@@ -164,6 +164,7 @@ bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols) {
 }
 
 RuleSet InEffect(RuleSet rules, int boxRows, int boxCols) {
+  if (rules.Empty()) return rules;
   RuleSet kept;
   ForEachRule(rules, [&](const RuleSpec& spec) {
     if (TakesEffect(spec, boxRows, boxCols)) kept.Set(spec.id);

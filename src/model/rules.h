@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -45,6 +46,8 @@ class RuleSet {
     bits_ = on ? bits_ | bit : bits_ & ~bit;
   }
   constexpr bool Empty() const { return bits_ == 0; }
+  // Bit i stands for the rule of row i of the table.
+  constexpr std::uint32_t Bits() const { return bits_; }
   // Every rule of other is in this set.
   constexpr bool Includes(RuleSet other) const { return (other.bits_ & ~bits_) == 0; }
   constexpr RuleSet operator|(RuleSet other) const { return FromBits(bits_ | other.bits_); }
@@ -153,12 +156,14 @@ bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols);
 // The rules of the set that take effect with the box shape.
 RuleSet InEffect(RuleSet rules, int boxRows, int boxCols);
 
-// Calls f(spec) for every rule of the set, in table order.
+// Calls f(spec) for every rule of the set, in table order. Only the rules
+// of the set are visited: the candidate bookkeeping asks this for every
+// cell it gives a digit back to.
 template <typename F>
 void ForEachRule(RuleSet rules, F&& f) {
-  for (const RuleSpec& spec : AllRules()) {
-    if (rules.Has(spec.id)) f(spec);
-  }
+  if (rules.Empty()) return;
+  const std::span<const RuleSpec> all = AllRules();
+  for (std::uint32_t bits = rules.Bits(); bits != 0; bits &= bits - 1) f(all[std::countr_zero(bits)]);
 }
 
 // Whether any rule of the set has the form.
@@ -183,7 +188,9 @@ void ForEachRelated(const DigitRelation& relation, int d, int n, F&& f) {
   for (int k : relation.differences) {
     int e = d + k;
     if (relation.wrapRound) {
-      e = ((e % n) + n) % n;
+      // No division: the differences are small (one, at most a few times N).
+      while (e < 0) e += n;
+      while (e >= n) e -= n;
     } else if (e < 0 || e >= n) {
       continue;
     }
@@ -192,6 +199,12 @@ void ForEachRelated(const DigitRelation& relation, int d, int n, F&& f) {
 }
 // Whether e is related to d: how many differences take d to e (0: not related).
 int RelatedCount(const DigitRelation& relation, int d, int e, int n);
+// Whether e is related to d at all.
+inline bool IsRelated(const DigitRelation& relation, int d, int e, int n) {
+  bool related = false;
+  ForEachRelated(relation, d, n, [&](int x) { related |= x == e; });
+  return related;
+}
 
 // The moves of Shuffle Grid that keep every rule of the set.
 MoveSet MovesKeeping(RuleSet rules);

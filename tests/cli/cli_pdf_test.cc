@@ -243,9 +243,9 @@ TEST_F(CliPdfTest, RulesAreDrawnAndNamed) {
   const std::string own = Path("own.pdf");
   ASSERT_EQ(RunProgram(Cli("pdf --anti-king --nonconsecutive --output " + own), kTop1 + "\n").exitCode, 0);
   const std::string ownHeading = PageText(own, 1);
-  for (const char* text : {"Puzzle 1 - Anti-King, Nonconsecutive",
-                           "Anti-King: no two cells a king's move apart hold the same digit",
-                           "Nonconsecutive: no two side-by-side cells hold consecutive digits"}) {
+  for (const char* text :
+       {"Puzzle 1 - Anti-King, Nonconsecutive", "Anti-King: no two cells a king's move apart hold the same digit",
+        "Nonconsecutive: no two side-by-side cells hold consecutive digits"}) {
     EXPECT_NE(ownHeading.find(text), std::string::npos) << ownHeading;
   }
 }
