@@ -113,12 +113,16 @@ void Puzzle::UnplaceDigit(int r, int c, int d) {
       ++boxRow;
     }
   }
-  ForEachRuleExclusion(r, c, d, [&](int x, int y, int e) {
-    if (e == d) {
+  ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
+    if (rule.form != RuleForm::Relation) {
       giveBack(x, y);
-    } else if (grid[x * n + y] == 0 && !BigTest(DigitsRuledOut(x, y), e)) {
-      RestoreCandidate(x, y, e);
+      return;
     }
+    if (grid[x * n + y] != 0) return;
+    const BigInteger ruledOut = DigitsRuledOut(x, y);  // once per neighbour, for all its related digits
+    ForEachRelated(rule.relation, d, gridSize, [&](int e) {
+      if (!BigTest(ruledOut, e)) RestoreCandidate(x, y, e);
+    });
   });
 }
 
@@ -126,6 +130,8 @@ Puzzle::DigitHouses Puzzle::HousesHolding(int d) const {
   const int n = gridSize;
   DigitHouses houses;
   ForEachExtraKind(*this, rules, [&](HouseKind kind) { houses.kinds[houses.extraKinds++] = kind; });
+  const RuleSet inEffect = RulesInEffect();
+  houses.cellRules = AnyOfForm(inEffect, RuleForm::MustDiffer) || AnyOfForm(inEffect, RuleForm::Relation);
   for (int r = 0; r < n; ++r) {
     const std::uint16_t* row = &grid[r * n];
     for (int c = 0; c < n; ++c) {
@@ -148,14 +154,15 @@ bool Puzzle::RuledOut(const DigitHouses& houses, int r, int c, int d) const {
     if (h >= 0 && BigTest(houses.extra[i], h)) return true;
   }
   // A must-differ cell holding d+1, or a neighbour holding a digit related
-  // to it.
+  // to it (a relation goes both ways: v related to d+1 is d+1 related to v).
+  if (!houses.cellRules) return false;
   bool ruledOut = false;
   ForEachRuleCell(
       r, c,
       [&](int x, int y, const RuleSpec& rule) {
         const int v = Cell(x, y);
         if (v == 0) return;
-        ruledOut |= rule.form == RuleForm::Relation ? IsRelated(rule.relation, v - 1, d, gridSize) : v == d + 1;
+        ruledOut |= rule.form == RuleForm::Relation ? IsRelated(rule.relation, d, v - 1, gridSize) : v == d + 1;
       },
       false);
   return ruledOut;

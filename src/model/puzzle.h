@@ -90,17 +90,29 @@ class Puzzle : public Geometry {
   // Without houses, the members of extra houses are left out.
   template <typename F>
   void ForEachRuleCell(int r, int c, F&& f, bool houses = true) const;
+  // Calls f(x, y) for every cell that the rule ties to (r, c).
+  template <typename F>
+  void ForEachRuleCellOf(const RuleSpec& rule, int r, int c, F&& f) const;
   // Calls f(x, y, e) for every candidate that the rules take away when (r, c)
   // holds digit index d, beyond the cell and its row, column and box: d at
   // the cells of its extra houses and its must-differ cells, the digits
   // related to d at the neighbours of a relation.
   template <typename F>
   void ForEachRuleExclusion(int r, int c, int d, F&& f) const {
-    ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
-      if (rule.form == RuleForm::Relation) {
-        ForEachRelated(rule.relation, d, gridSize, [&](int e) { f(x, y, e); });
-      } else {
-        f(x, y, d);
+    ForEachRule(RulesInEffect(), [&](const RuleSpec& rule) {
+      if (rule.form != RuleForm::Relation) {
+        ForEachRuleCellOf(rule, r, c, [&](int x, int y) { f(x, y, d); });
+        return;
+      }
+      // The related digits once, for all the neighbours.
+      std::array<int, 8> related{};
+      int count = 0;
+      ForEachRelated(rule.relation, d, gridSize, [&](int e) {
+        if (count < static_cast<int>(related.size())) related[count++] = e;
+      });
+      for (const CellOffset& o : rule.cells) {
+        if (!InGrid(r + o.dr, c + o.dc)) continue;
+        for (int i = 0; i < count; ++i) f(r + o.dr, c + o.dc, related[i]);
       }
     });
   }
@@ -126,6 +138,7 @@ class Puzzle : public Geometry {
     std::array<HouseKind, 8> kinds{};
     std::array<BigInteger, 8> extra{};
     int extraKinds = 0;
+    bool cellRules = false;  // a rule of must-differ cells or of neighbours is in force
   };
   // The houses of digit index d, in one pass over the grid.
   DigitHouses HousesHolding(int d) const;
@@ -145,21 +158,26 @@ class Puzzle : public Geometry {
 template <typename F>
 void Puzzle::ForEachRuleCell(int r, int c, F&& f, bool houses) const {
   ForEachRule(RulesInEffect(), [&](const RuleSpec& rule) {
-    if (rule.form == RuleForm::ExtraHouses) {
-      if (!houses) return;
-      for (HouseKind kind : rule.houses) {
-        const int house = HouseOfCell(*this, kind, r, c);
-        if (house < 0) continue;
-        ForEachMember(*this, kind, house, [&](int x, int y) {
-          if (x != r || y != c) f(x, y, rule);
-        });
-      }
-      return;
-    }
-    for (const CellOffset& o : rule.cells) {
-      if (InGrid(r + o.dr, c + o.dc)) f(r + o.dr, c + o.dc, rule);
-    }
+    if (rule.form == RuleForm::ExtraHouses && !houses) return;
+    ForEachRuleCellOf(rule, r, c, [&](int x, int y) { f(x, y, rule); });
   });
+}
+
+template <typename F>
+void Puzzle::ForEachRuleCellOf(const RuleSpec& rule, int r, int c, F&& f) const {
+  if (rule.form == RuleForm::ExtraHouses) {
+    for (HouseKind kind : rule.houses) {
+      const int house = HouseOfCell(*this, kind, r, c);
+      if (house < 0) continue;
+      ForEachMember(*this, kind, house, [&](int x, int y) {
+        if (x != r || y != c) f(x, y);
+      });
+    }
+    return;
+  }
+  for (const CellOffset& o : rule.cells) {
+    if (InGrid(r + o.dr, c + o.dc)) f(r + o.dr, c + o.dc);
+  }
 }
 
 }  // namespace quillion
