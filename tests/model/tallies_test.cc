@@ -47,6 +47,13 @@ TEST(TalliesTest, GridErrorsAgreeWithAnIndependentRuleCheck) {
       {2, 3, false, true},
       {4, 4, true, true, false, false},
       {3, 3, true, false, true, false},
+      // Anti-knight, anti-king, nonconsecutive.
+      {3, 3, false, false, false, false, true},
+      {2, 3, false, false, false, false, true},
+      {3, 3, false, false, false, false, false, true},
+      {3, 3, false, false, false, false, false, false, true},
+      {4, 4, false, false, false, false, true},
+      {3, 3, true, false, false, false, false, true},
   };
   std::mt19937 rng(7);
   for (const RuleCase& rules : shapes) {
@@ -69,6 +76,8 @@ TEST(TalliesTest, GridErrorsAgreeWithAnIndependentRuleCheck) {
       repeated[0] = repeated[1];
       spoiled.push_back(repeated);
     }
+    // A grid of the classic rules alone: it keeps those beyond by chance only.
+    spoiled.push_back(*testing::RandomGrid(RuleCase{rules.boxRows, rules.boxCols}, rng));
     for (const auto& bad : spoiled) {
       Puzzle q = PuzzleOf(rules, bad);
       EXPECT_EQ(GridErrors(q) == 0, testing::KeepsRules(rules, bad));
