@@ -74,7 +74,8 @@ class Puzzle : public Geometry {
 
   // The rules that take effect with this box shape (W needs square boxes of
   // side 2 or more). Kept for the last rules and shape asked about: the
-  // candidate bookkeeping asks for every cell it gives a digit back to.
+  // candidate bookkeeping asks for every cell it gives a digit back to (a
+  // puzzle serves one thread at a time, as its workbench does).
   RuleSet RulesInEffect() const {
     if (rules != effectFor_.rules || boxRows != effectFor_.boxRows || boxCols != effectFor_.boxCols) {
       effectFor_ = {rules, boxRows, boxCols};
@@ -105,11 +106,9 @@ class Puzzle : public Geometry {
         return;
       }
       // The related digits once, for all the neighbours.
-      std::array<int, 8> related{};
+      std::array<int, kMaxRelationDifferences> related{};
       int count = 0;
-      ForEachRelated(rule.relation, d, gridSize, [&](int e) {
-        if (count < static_cast<int>(related.size())) related[count++] = e;
-      });
+      ForEachRelated(rule.relation, d, gridSize, [&](int e) { related[count++] = e; });
       for (const CellOffset& o : rule.cells) {
         if (!InGrid(r + o.dr, c + o.dc)) continue;
         for (int i = 0; i < count; ++i) f(r + o.dr, c + o.dc, related[i]);

@@ -136,6 +136,14 @@ constexpr bool TableInEnumOrder() {
 }
 static_assert(TableInEnumOrder(), "the rule table must follow the order of Rule");
 
+constexpr bool RelationsFit() {
+  for (const RuleSpec& rule : kRules) {
+    if (rule.relation.differences.size() > static_cast<std::size_t>(kMaxRelationDifferences)) return false;
+  }
+  return true;
+}
+static_assert(RelationsFit(), "a relation has more differences than kMaxRelationDifferences");
+
 // Rows, columns and boxes alone allow every move.
 constexpr MoveSet kClassicMoves = {M::LinesInBlocks, M::LinesAllBlocks, M::Blocks,
                                    M::Mirrors,       M::Transpose,      M::Relabel};

@@ -77,6 +77,9 @@ struct DigitRelation {
   std::span<const int> differences;
   bool wrapRound = false;
 };
+// The most differences a relation has (the table checks it): a placed
+// digit's related digits fit a fixed array.
+inline constexpr int kMaxRelationDifferences = 8;
 
 // The transformations of Shuffle Grid (generate/shuffle_grid.h). A rule
 // names those that keep it.
