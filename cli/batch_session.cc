@@ -10,7 +10,6 @@
 #include <functional>
 #include <iostream>
 #include <string_view>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -142,7 +141,7 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
     if (StopSignal() != 0) return SignalStatus(StopSignal());  // it came as the reading ended
   }
   const BatchItems items = makesItems ? BatchItems(o.count) : BatchItems(std::move(lines));
-  const int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int jobs = o.jobs > 0 ? o.jobs : UsableCores();
 
   // An external solver writes its formula into a folder of each worker's own,
   // so that workers, and runs started together in one folder, never share it.
@@ -179,6 +178,7 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
     return std::make_unique<SessionWorker>(o, items, seed, folders.empty() ? nullptr : folders[w].get());
   };
   plan.interrupted = StopRequested;
+  plan.waiting = [&out] { out.Flush(); };
   Progress progress(plan.count, command.createsGrids ? "grids" : "puzzles");
   const bool stdoutShared = progress.Shown() && ::isatty(STDOUT_FILENO) == 1;
   int status = 0;
