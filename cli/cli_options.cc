@@ -188,10 +188,6 @@ struct NumberOption {
   bool given = false;
 };
 
-}  // namespace
-
-namespace {
-
 // The parse; with a summary, only the parser of the command is built and
 // described there.
 ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {

@@ -72,10 +72,10 @@ std::string CliManualPage(std::string_view version, std::string_view date) {
     }
   }
   page += ".SH EXIT STATUS\n" + Roff(ExitStatusHelp()) + "\n";
-  page += ".SH ENVIRONMENT\n.TP\n.B QUILLION_SOLVER\n";
-  page += Roff("The command line of the SAT solver to run instead of the bundled quillion-sat (the formula file "
-               "name is appended); --solver wins over it.") +
-          "\n";
+  constexpr char kSolverVariable[] =
+      "The command line of the SAT solver to run instead of the bundled quillion-sat (the formula file name is "
+      "appended); --solver wins over it.";
+  page += ".SH ENVIRONMENT\n.TP\n.B QUILLION_SOLVER\n" + Roff(kSolverVariable) + "\n";
   page += ".SH FILES\n.TP\n.I cnf.txt\n";
   page += Roff("The formula that single commands hand to the solver, in the current folder.") + "\n";
   page += ".SH SEE ALSO\n.BR quillion (1),\n.BR quillion\\-sat (1)\n";

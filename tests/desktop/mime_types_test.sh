@@ -50,7 +50,7 @@ sized.json|application/json|application/json|application/json
 pencilmarks.txt|text/plain|text/plain|text/plain
 "
 
-glib_type() { gio info -a standard::content-type "$1" 2>/dev/null | sed -n 's/^ *standard::content-type: //p'; }
+glib_type() { GIO_USE_VFS=local gio info -a standard::content-type "$1" 2>/dev/null | sed -n 's/^ *standard::content-type: //p'; }
 qt_type() { "$qt_probe" "$1" | sed 's/^[^ ]* //'; }
 
 failures=0
