@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # quillion-cli's completions as installed into PREFIX. Through bash (loaded by
-# bash-completion from the installed folder, as a shell loads it) and fish, a
-# table of lines completes to commands, options, fixed values and files, and
-# an option only for the commands that take it; for every command, bash offers
-# exactly the options of the installed program's own --help, and the commands
-# of quillion-cli --help. zsh's function file must parse.
+# bash-completion from the installed folder, as a shell loads it), zsh (its
+# completion system, from the installed folder on fpath) and fish, a table of
+# lines completes to commands, options, fixed values and files, and an option
+# only for the commands that take it; for every command, bash offers exactly
+# the options of the installed program's own --help, and the commands of
+# quillion-cli --help.
 #
 #   completion_test.sh PREFIX
 set -uo pipefail
 prefix=$1
+here=$(cd "$(dirname "$0")" && pwd)
 cli=$prefix/bin/quillion-cli
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -45,12 +47,16 @@ bash_complete() {
   printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//'
 }
 # fish loads the completion of a command on the search path from its folders.
+zsh_complete() {
+  timeout 20 zsh -f "$here/zsh_complete.zsh" "$prefix/share/zsh/vendor-completions" "$1" | sort | tr '\n' ' ' |
+    sed 's/ $//'
+}
 fish_complete() {
   PATH=$prefix/bin:$PATH fish --no-config -c "set -p fish_complete_path $prefix/share/fish/vendor_completions.d; complete -C '$1'" |
     cut -f1 | sort | tr '\n' ' ' | sed 's/ $//'
 }
 
-# line | completions (both shells) | a shell to leave out
+# line | completions (every shell) | a shell to leave out
 cases="
 quillion-cli so|solve
 quillion-cli re|reduce-basic reduce-sat
@@ -69,6 +75,8 @@ while IFS='|' read -r line expected without; do
   [ -n "$line" ] || continue
   got=$(bash_complete "$line")
   [ "$got" = "$expected" ] || fail "bash completes '$line' to '$got', not '$expected'"
+  got=$(zsh_complete "$line")
+  [ "$got" = "$expected" ] || fail "zsh completes '$line' to '$got', not '$expected'"
   [ "$without" = fish ] && continue
   got=$(fish_complete "$line")
   [ "$got" = "$expected" ] || fail "fish completes '$line' to '$got', not '$expected'"
@@ -88,8 +96,6 @@ for command in $commands; do
   got=$(bash_complete "quillion-cli $command --")
   [ "$got" = "$options" ] || fail "bash offers '$command' the options [$got], its --help lists [$options]"
 done
-
-zsh -n "$prefix/share/zsh/vendor-completions/_quillion-cli" || fail "zsh cannot parse _quillion-cli"
 
 ((failures == 0)) && echo "completions: all checks passed"
 exit $((failures > 0))
