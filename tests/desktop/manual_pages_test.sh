@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# The manual pages installed into PREFIX: each of the three programs has one,
-# man formats it without a warning, and quillion-cli's describes every command
-# of the installed program's --help, each with every option of its own --help.
+# The manual pages installed into PREFIX: each program installed (the window
+# only where it is built) has one, man formats it without a warning, and
+# quillion-cli's describes every command of the installed program's --help,
+# each with every option of its own --help.
 #
-#   manual_pages_test.sh PREFIX
+#   manual_pages_test.sh PREFIX PROGRAM...
 set -uo pipefail
 prefix=$1
+shift
 man1=$prefix/share/man/man1
 cli=$prefix/bin/quillion-cli
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 command -v man >/dev/null || { echo "FAIL: man is missing (man-db; scripts/setup.sh installs it)"; exit 1; }
 
-for program in quillion quillion-cli quillion-sat; do
+for program in "$@"; do
   page=$man1/$program.1.gz
   if [ ! -f "$page" ]; then
     fail "no manual page for $program"
