@@ -2,8 +2,10 @@
 # cpack -G DEB in the build folder BUILD makes the package; lintian finds no
 # error in it; its contents hold the three programs, the desktop files, the
 # manual pages, the completions and the documents under /usr, and the MIME
-# package meant for the shared database. Unpacked, its quillion-cli solves a
-# puzzle that needs the SAT solver with the packaged quillion-sat beside it.
+# package meant for the shared database. Unpacked, its desktop entry and
+# metainfo pass desktop-file-validate (which prints nothing) and appstreamcli,
+# and its quillion-cli solves a puzzle that needs the SAT solver with the
+# packaged quillion-sat beside it.
 #
 #   package_test.sh BUILD APP_ID PUZZLE SOLUTION
 set -uo pipefail
@@ -12,7 +14,7 @@ if ! command -v dpkg-deb >/dev/null; then
   echo "not a Debian system (no dpkg-deb): skipped"
   exit 77
 fi
-for tool in cpack lintian; do
+for tool in cpack lintian desktop-file-validate appstreamcli; do
   command -v $tool >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 failures=0
@@ -43,6 +45,10 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 grep -q '<glob pattern="\*.json" weight="40"/>' "$root/usr/share/mime/packages/$id.xml" ||
   fail "the package's MIME file is not the one for the shared database"
+said=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) && [ -z "$said" ] ||
+  fail "desktop-file-validate on the package's desktop entry: $said"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
+  fail "appstreamcli validate --no-net fails on the package's metainfo"
 mkdir "$work/run"
 out=$(cd "$work/run" && env -u QUILLION_SOLVER PATH=/usr/bin:/bin "$root/usr/bin/quillion-cli" solve "$puzzle" 2>&1)
 grep -q "Invoking SAT-solver" <<<"$out" && grep -q "$solution" <<<"$out" ||
