@@ -28,12 +28,3 @@ if(NOT QUILLION_RELEASE_VERSION STREQUAL PROJECT_VERSION)
                       "the project's version ${PROJECT_VERSION}: add the release")
 endif()
 unset(newest)
-
-# A manual page (or changelog) compressed as Debian keeps them: gzip -9 without
-# a name or time stamp, so that the same text gives the same bytes. Adds OUT
-# to the sources of the target TARGET, which builds it.
-function(quillion_gzip target in out)
-  add_custom_command(OUTPUT "${out}" COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" "${in}" "${out}"
-                     DEPENDS "${in}" VERBATIM)
-  target_sources(${target} PRIVATE "${out}")
-endfunction()
