@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <climits>
 #include <sstream>
 
@@ -13,6 +15,7 @@
 #include "grade/generate_puzzle.h"
 #include "grade/rating_scale.h"
 #include "shell/controls.h"
+#include "textio/formats/format.h"
 
 namespace quillion::cli {
 
@@ -20,6 +23,8 @@ namespace {
 
 const std::vector<std::string> kSymmetryNames = {"none",        "vertical",       "horizontal", "diagonal", "2fold",
                                                  "2fold-lines", "2fold-diagonal", "4fold",      "4fold-all"};
+const std::vector<std::string> kPerPageValues = {"1", "2", "4", "6"};
+const std::vector<std::string> kPaperNames = {"a4", "letter"};
 
 constexpr char kUsage[] = "quillion-cli COMMAND [OPTIONS] [FILE]";
 constexpr char kExitStatus[] =
@@ -126,6 +131,55 @@ std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t 
 
 ParseResult Error(const std::string& message) { return {std::nullopt, 2, "quillion-cli: " + message}; }
 
+bool OneOf(const std::vector<std::string>& values, const std::string& text) {
+  return std::find(values.begin(), values.end(), text) != values.end();
+}
+
+// The values of an option that takes one of a fixed list, from the list the
+// parse checks it against; empty for any other option.
+std::vector<std::string> ValuesOf(std::string_view option) {
+  std::vector<std::string> values;
+  if (option == "--symmetry") values = kSymmetryNames;
+  if (option == "--per-page") values = kPerPageValues;
+  if (option == "--paper") values = kPaperNames;
+  if (option == "--to") {
+    for (const FormatSpec& spec : AllFormats()) values.emplace_back(spec.name);
+  }
+  if (option == "--level") {
+    for (int level = 0; level <= static_cast<int>(Level::Extreme); ++level) {
+      std::string name(LevelName(static_cast<Level>(level)));
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+      values.push_back(name);
+    }
+  }
+  if (option == "--methods") {
+    for (Method method : MethodsOfTechniques()) values.emplace_back(MethodName(method));
+    values.emplace_back("none");
+  }
+  return values;
+}
+
+// What the parser built for a command takes, entry by entry.
+std::vector<OptionSummary> SummaryOf(const CLI::App& app) {
+  std::vector<OptionSummary> summary;
+  for (const CLI::Option* option : app.get_options()) {
+    OptionSummary entry;
+    if (option->get_positional()) {
+      entry.name = "FILE";
+      entry.valueName = "FILE";
+      entry.takesFile = true;
+    } else {
+      entry.name = "--" + option->get_lnames().front();
+      if (option->get_type_size_max() > 0) entry.valueName = option->get_type_name();
+      entry.takesFile = entry.valueName == "FILE";
+    }
+    entry.help = option->get_description();
+    entry.values = ValuesOf(entry.name);
+    summary.push_back(std::move(entry));
+  }
+  return summary;
+}
+
 // A number option as text, checked after the parse.
 struct NumberOption {
   const char* name;
@@ -134,9 +188,9 @@ struct NumberOption {
   bool given = false;
 };
 
-}  // namespace
-
-ParseResult ParseCommandLine(int argc, char** argv) {
+// The parse; with a summary, only the parser of the command is built and
+// described there.
+ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {
   if (argc < 2) return Error(std::string("a command is needed: ") + kUsage + " (quillion-cli --help lists them)");
   const std::string first = argv[1];
   if (first == "-h" || first == "--help") return {std::nullopt, 0, TopLevelHelp()};
@@ -248,6 +302,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   }
   app.footer(!command->details.empty() ? std::string(command->details) + "\n\n" + kExitStatus
                                        : std::string(kExitStatus));
+  if (summary != nullptr) {
+    *summary = SummaryOf(app);
+    return {};
+  }
 
   try {
     app.parse(argc - 1, argv + 1);
@@ -299,11 +357,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   }
   if (has & kBooklet) {
     if (o.output.empty()) return Error("pdf needs --output FILE");
-    if (perPage != "1" && perPage != "2" && perPage != "4" && perPage != "6") {
+    if (!OneOf(kPerPageValues, perPage)) {
       return Error("--per-page must be 1, 2, 4 or 6, not '" + perPage + "'");
     }
     o.perPage = std::stoi(perPage);
-    if (o.paper != "a4" && o.paper != "letter") return Error("--paper must be a4 or letter, not '" + o.paper + "'");
+    if (!OneOf(kPaperNames, o.paper)) return Error("--paper must be a4 or letter, not '" + o.paper + "'");
   }
   if (solverOption != nullptr && *solverOption && SplitCommandLine(o.solver).empty()) {
     return Error("--solver needs a command");
@@ -342,6 +400,21 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   }
   if (o.file == "-") o.file.clear();
   return {o, 0, ""};
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, char** argv) { return Parse(argc, argv, nullptr); }
+
+std::string_view ExitStatusHelp() { return kExitStatus; }
+
+std::vector<OptionSummary> CommandLineOptions(const CliCommand& command) {
+  std::string program = "quillion-cli";
+  std::string name(command.name);
+  std::array<char*, 2> argv = {program.data(), name.data()};
+  std::vector<OptionSummary> summary;
+  Parse(static_cast<int>(argv.size()), argv.data(), &summary);
+  return summary;
 }
 
 }  // namespace quillion::cli
