@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cadical sat4j default-jre-headless qqwing
   xvfb xauth desktop-file-utils clang-format poppler-utils
+  python3-dev python3-pybind11 python3-pytest
 )
 # The f-puzzles link test decodes our links with lz-string's own package
 # from npm: node and npm from Debian unless the machine has them already.
