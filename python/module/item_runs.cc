@@ -9,6 +9,7 @@
 
 #include "cli_commands.h"
 #include "commands/command_table.h"
+#include "distinct_lines.h"
 #include "generate_command.h"
 #include "grade/generate_puzzle.h"
 #include "grade/rate_command.h"
@@ -84,10 +85,10 @@ bool IsRejected(std::string_view line) { return line == "rejected" || line.start
 // A worker's session, as quillion-cli's batch sets up its own
 // (cli/batch_session.cc): the controls as the options say, the call's stop
 // clicked as Stop Reduce, and for a command that draws, each item's own
-// random stream.
+// random stream. outcomes gets the outcome of every item the session runs.
 class Session final : public cli::BatchWorker {
  public:
-  Session(const CallPlan& plan, CallStop& stop, std::vector<ItemOutcome>& outcomes)
+  Session(const CallPlan& plan, CallStop& stop, std::vector<ItemOutcome>* outcomes)
       : plan_(plan), stop_(stop), outcomes_(outcomes), wb_(panel_, plan.seed) {
     cli::ApplyOptions(plan.options, panel_, wb_);
     wb_.ListenTo(&stop.Bell());
@@ -100,10 +101,20 @@ class Session final : public cli::BatchWorker {
   }
 
   BatchResult Run(int index) override {
-    const CliOptions& o = plan_.options;
     const std::string_view text =
         plan_.puzzles.empty() ? std::string_view() : std::string_view(plan_.puzzles[static_cast<std::size_t>(index)]);
-    if (o.command->drawsAtRandom) wb_.Rng().seed(StreamSeed(plan_.seed, static_cast<std::uint64_t>(index) + 1));
+    if (plan_.options.command->drawsAtRandom) Seed(StreamSeed(plan_.seed, static_cast<std::uint64_t>(index) + 1));
+    ItemOutcome outcome = RunText(text);
+    // Each index is run once, by one worker; the caller reads it after the runner handed it over.
+    (*outcomes_)[static_cast<std::size_t>(index)] = outcome;
+    return outcome.result;
+  }
+
+  void Seed(std::uint64_t seed) { wb_.Rng().seed(seed); }
+
+  // The command's item for the text, from the random stream as it stands.
+  ItemOutcome RunText(std::string_view text) {
+    const CliOptions& o = plan_.options;
     cli::RestoreShape(o, panel_, wb_);
     ItemOutcome outcome;
     if (const OwnItem own = OwnItemOf(*o.command)) {
@@ -115,15 +126,13 @@ class Session final : public cli::BatchWorker {
       outcome.result.error = wb_.shapeConflict.empty() ? RejectionReason(wb_.puzzle, text) : wb_.shapeConflict;
     }
     panel_.TakeLines();
-    // Each index is run once, by one worker; the caller reads it after the runner handed it over.
-    outcomes_[static_cast<std::size_t>(index)] = outcome;
-    return outcome.result;
+    return outcome;
   }
 
  private:
   const CallPlan& plan_;
   CallStop& stop_;
-  std::vector<ItemOutcome>& outcomes_;
+  std::vector<ItemOutcome>* outcomes_;
   HeadlessPanel panel_;
   Workbench wb_;
 };
@@ -153,12 +162,24 @@ CallOutcome RunItems(const CallPlan& plan, CallStop& stop) {
   batch.count = count;
   batch.jobs =
       plan.options.jobs > 0 ? plan.options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  batch.makeWorker = [&](int) { return std::make_unique<Session>(plan, stop, outcomes); };
+  batch.makeWorker = [&](int) { return std::make_unique<Session>(plan, stop, &outcomes); };
   batch.interrupted = [&] { return stop.Requested() || rejected.load(); };
   cli::Progress progress(count, command.createsGrids ? "grids" : "puzzles", plan.progress);
+  // This thread's own session makes a line again that repeats an earlier one.
+  std::optional<Session> remaker;
+  if (command.distinctLines) remaker.emplace(plan, stop, nullptr);
+  cli::DistinctLines distinct;
   const int taken = cli::RunBatchItems(
       batch,
       [&](int index, BatchResult& result) {
+        if (command.distinctLines) {
+          distinct.Take(StreamSeed(plan.seed, static_cast<std::uint64_t>(index) + 1), result,
+                        [&](std::uint64_t streamSeed) {
+                          remaker->Seed(streamSeed);
+                          outcomes[static_cast<std::size_t>(index)] = remaker->RunText({});
+                          return outcomes[static_cast<std::size_t>(index)].result;
+                        });
+        }
         // Also a failure that the runner caught, which the session did not store.
         outcomes[static_cast<std::size_t>(index)].result = result;
         if (IsRejected(result.line) && call.rejected < 0) {

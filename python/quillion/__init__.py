@@ -36,10 +36,14 @@ __all__ = [
     "Reduced",
     "Solution",
     "Step",
+    "cells",
     "check",
     "convert",
+    "default_grid",
+    "few_clues",
     "generate",
     "hint",
+    "random_grid",
     "rate",
     "read",
     "reduce",
@@ -365,6 +369,28 @@ def generate(count=1, *, level=None, rating=None, box=None, rules=(), symmetry=N
                 line,
             ))
     return made
+
+
+def _grids(command, progress, **options):
+    return [item["line"] for item in _run(_arguments(command, True, **options), [], progress)]
+
+
+def random_grid(count=1, *, box=None, rules=(), seed=None, jobs=None, progress=False):
+    """count distinct full grids (fewer when the shape has fewer), one-line
+    form, from random-grid --batch's fast source: a function of the seed."""
+    return _grids("random-grid", progress, box=box, rules=rules, seed=seed, count=count, jobs=jobs)
+
+
+def default_grid(count=1, *, box=None, rules=(), methods=None, max_hidden=None, max_naked=None, max_fish=None,
+                 jobs=None, progress=False):
+    """count grids of Default Grid, one-line form."""
+    return _grids("default-grid", progress, box=box, rules=rules, methods=_method_list(methods),
+                  max_hidden=max_hidden, max_naked=max_naked, max_fish=max_fish, count=count, jobs=jobs)
+
+
+def few_clues(count=1, *, box=None, rules=(), jobs=None, progress=False):
+    """count puzzles of Few Clues Default Grid, one-line form."""
+    return _grids("few-clues", progress, box=box, rules=rules, count=count, jobs=jobs)
 
 
 def convert(puzzles, to, *, box=None, rules=()):

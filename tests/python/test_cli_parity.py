@@ -99,6 +99,25 @@ def test_generate_gives_the_lines_of_the_seed_whatever_the_jobs(quillion, box, r
     assert [g.line for g in made] == expected
 
 
+# command, the module's function, shape, count; a shape with few grids
+# (2x2: 288) has lines repeat, which random-grid makes again.
+GRIDS = [
+    ("random-grid", "random_grid", "2x2", (), 60),
+    ("random-grid", "random_grid", "3x3", ("x",), 4),
+    ("random-grid", "random_grid", "4x4", (), 2),
+    ("default-grid", "default_grid", "2x3", (), 2),
+    ("few-clues", "few_clues", "3x3", (), 2),
+]
+
+
+@pytest.mark.parametrize("command, function, box, rules, count", GRIDS)
+def test_grids_are_the_batch_lines(quillion, command, function, box, rules, count):
+    seed = ["--seed", "6"] if command == "random-grid" else []
+    expected = cli_lines([command, "--batch", "--box", box, *("--" + r for r in rules), "--count", str(count), *seed])
+    options = {"seed": 6} if seed else {}
+    assert getattr(quillion, function)(count, box=box, rules=rules, jobs=2, **options) == expected
+
+
 # format, fixture, options.
 CONVERSIONS = [(name, "formats/sudocue.sdk", []) for name in
                ("sdk", "sdm", "ss", "sukaku", "candidates", "hodoku", "opensudoku", "1gsudoku", "fpuzzles",

@@ -78,3 +78,13 @@ def test_a_puzzle_that_is_no_text_raises_type_error(quillion, puzzles):
 def test_reduce_takes_sat_or_basic(quillion):
     with pytest.raises(ValueError, match="method"):
         quillion.reduce(GOOD, method="fast")
+
+
+@pytest.mark.parametrize("box, rules, level", [("2x2", (), "extreme"), ("2x2", ("nc",), "easy")])
+def test_a_generation_that_cannot_succeed_raises_runtime_error_with_the_reason(quillion, box, rules, level):
+    arguments = ["generate", "--box", box, *("--" + rule for rule in rules), "--level", level, "--seed", "1"]
+    done = run_cli(arguments, check=False)
+    assert done.returncode == 1 and done.stdout == ""
+    with pytest.raises(RuntimeError) as raised:
+        quillion.generate(box=box, rules=rules, level=level, seed=1)
+    assert str(raised.value) == done.stderr.strip().removeprefix("quillion-cli: ")
