@@ -17,20 +17,19 @@ namespace quillion::python {
 
 // The stop of one call: its sessions listen to the bell (a ticker rings it
 // every 100 ms while the call runs, as quillion-cli's does) and click Stop
-// once for every request.
+// whenever they let events run once it was requested.
 class CallStop {
  public:
   StopBell& Bell() { return bell_; }
-  int Requests() const { return requests_.load(); }
-  bool Requested() const { return Requests() > 0; }
+  bool Requested() const { return requested_.load(); }
   void Request() {
-    requests_.fetch_add(1);
+    requested_.store(true);
     bell_.Ring();
   }
 
  private:
   StopBell bell_;
-  std::atomic<int> requests_{0};
+  std::atomic<bool> requested_{false};
 };
 
 // Runs work as above; must be called with the GIL held. An exception of the

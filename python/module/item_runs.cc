@@ -92,11 +92,11 @@ class Session final : public cli::BatchWorker {
       : plan_(plan), stop_(stop), outcomes_(outcomes), wb_(panel_, plan.seed) {
     cli::ApplyOptions(plan.options, panel_, wb_);
     wb_.ListenTo(&stop.Bell());
-    panel_.OnEveryEvent([this, seen = 0]() mutable {
-      const int now = stop_.Requests();
-      if (now == seen) return;
-      seen = now;
-      ClickButton(wb_, Control::BStop);
+    // Clicked at every look once it came, not once: a command that clears
+    // the stop as it ends (a reduction inside generate does) must not let
+    // the next one run on, since the whole call ends.
+    panel_.OnEveryEvent([this] {
+      if (stop_.Requested()) ClickButton(wb_, Control::BStop);
     });
   }
 

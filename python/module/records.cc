@@ -52,6 +52,7 @@ Converted WriteRecords(const cli::CliOptions& options, const std::vector<PuzzleR
   const FormatId format = *FormatNamed(options.to);
   const FormatSpec& spec = FormatSpecOf(format);
   Converted converted;
+  if (records.empty()) return converted;  // an empty list: nothing to write, as convert --batch of no lines
   if (!options.batch || spec.collection) {
     if (records.size() > 1 && !spec.collection) {
       converted.refusal = "the text holds " + std::to_string(records.size()) + " puzzles, and " + spec.title +

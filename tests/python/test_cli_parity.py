@@ -60,6 +60,8 @@ def shape_arguments(shape):
 # command, the module's call, its lines from the results, the options of both.
 COMMANDS = [
     ("solve", lambda q, p, **o: [s.line for s in q.solve(p, **o)], []),
+    ("solve", lambda q, p, **o: [s.line for s in q.solve(p, sat=False, methods=["naked-singles", "box-line"], **o)],
+     ["--no-sat", "--methods", "naked-singles,box-line"]),
     ("check", lambda q, p, **o: ["valid" if v else "invalid" for v in q.check(p, **o)], []),
     ("rate", lambda q, p, **o: [r.line for r in q.rate(p, **o)], []),
     ("hint", lambda q, p, **o: [h.line for h in q.hint(p, **o)], []),
@@ -70,7 +72,7 @@ COMMANDS = [
 ]
 
 
-@pytest.mark.parametrize("command, call, options", COMMANDS, ids=[c[0] for c in COMMANDS])
+@pytest.mark.parametrize("command, call, options", COMMANDS, ids=[" ".join([c[0], *c[2]]) for c in COMMANDS])
 def test_lines_are_the_batch_lines(quillion, shape, command, call, options):
     expected = cli_lines([command, "--batch", *shape_arguments(shape), *options], shape["puzzles"])
     got = call(quillion, shape["puzzles"], box=shape["box"], rules=shape["rules"], jobs=2)
@@ -135,9 +137,9 @@ def test_convert_gives_the_document_of_convert(quillion, to, fixture, options, r
     assert quillion.convert(text, to, box=box) == run_cli(["convert", "--to", to, *options], text).stdout
 
 
-@pytest.mark.parametrize("to", ["sdm", "opensudoku", "hodoku"])
-def test_convert_of_a_list_is_convert_batch(quillion, to):
-    puzzles = [row[0] for row in data_rows("9x9-17-clue-sample.txt")[:5]]
+@pytest.mark.parametrize("to, count", [("sdm", 5), ("opensudoku", 5), ("hodoku", 5), ("sdm", 0), ("hodoku", 0)])
+def test_convert_of_a_list_is_convert_batch(quillion, to, count):
+    puzzles = [row[0] for row in data_rows("9x9-17-clue-sample.txt")[:count]]
     expected = "".join(line + "\n" for line in cli_lines(["convert", "--batch", "--to", to], puzzles))
     assert quillion.convert(puzzles, to) == expected
 

@@ -1,5 +1,6 @@
-"""Long calls let other Python threads run, and Ctrl+C ends them within a
-fraction of a second with KeyboardInterrupt, leaving the module usable."""
+"""Long calls let other Python threads run, calls from several threads at
+once give what they give alone, and Ctrl+C ends a call within a fraction
+of a second with KeyboardInterrupt, leaving the module usable."""
 import os
 import queue
 import signal
@@ -66,3 +67,21 @@ def test_a_long_call_lets_other_threads_run(quillion):
     worker.join()
     assert running_meanwhile and spins > 1000
     assert len(results) == len(HARD)
+
+
+def test_calls_from_threads_at_once_give_what_they_give_alone(quillion):
+    calls = [lambda: [r.line for r in quillion.rate(HARD[:12], jobs=2)],
+             lambda: [g.line for g in quillion.generate(6, level="hard", seed=2, jobs=2)],
+             lambda: quillion.shuffle(HARD, seed=3, jobs=2)]
+    alone = [call() for call in calls]
+    together = [None] * len(calls)
+
+    def run(k):
+        together[k] = calls[k]()
+
+    threads = [threading.Thread(target=run, args=(k,)) for k in range(len(calls))]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    assert together == alone
