@@ -135,12 +135,12 @@ py::dict Run(const std::vector<std::string>& arguments, const std::vector<std::s
 }
 
 // Every puzzle of the texts, each read on its own; ValueError with the
-// reader's reason for a text that is none.
-py::list Read(const std::vector<std::string>& arguments, const std::vector<std::string>& texts) {
+// reader's reason for a text that is none (numbered: with its place).
+py::list Read(const std::vector<std::string>& arguments, const std::vector<std::string>& texts, bool numbered) {
   const cli::CliOptions options = OptionsOf(arguments);
   CallStop stop;
   ReadRecords read;
-  RunStoppable(stop, [&] { read = ReadTexts(options, texts); });
+  RunStoppable(stop, [&] { read = ReadTexts(options, texts, numbered); });
   if (!read.reason.empty()) throw py::value_error(read.reason);
   py::list records;
   for (const PuzzleRecord& record : read.records) records.append(RecordDict(record));
@@ -148,13 +148,13 @@ py::list Read(const std::vector<std::string>& arguments, const std::vector<std::
 }
 
 // The puzzles of the texts in the format of --to: (document, what it leaves out).
-py::tuple Convert(const std::vector<std::string>& arguments, const std::vector<std::string>& texts) {
+py::tuple Convert(const std::vector<std::string>& arguments, const std::vector<std::string>& texts, bool numbered) {
   const cli::CliOptions options = OptionsOf(arguments);
   CallStop stop;
   ReadRecords read;
   Converted converted;
   RunStoppable(stop, [&] {
-    read = ReadTexts(options, texts);
+    read = ReadTexts(options, texts, numbered);
     if (read.reason.empty()) converted = WriteRecords(options, read.records);
   });
   if (!read.reason.empty()) throw py::value_error(read.reason);
@@ -179,7 +179,7 @@ PYBIND11_MODULE(_core, m) {
   using namespace quillion::python;
   m.doc() = "The commands of quillion-cli; use the functions of the quillion package.";
   m.def("run", &Run, "arguments"_a, "puzzles"_a, "progress"_a);
-  m.def("read", &Read, "arguments"_a, "texts"_a);
-  m.def("convert", &Convert, "arguments"_a, "texts"_a);
+  m.def("read", &Read, "arguments"_a, "texts"_a, "numbered"_a);
+  m.def("convert", &Convert, "arguments"_a, "texts"_a, "numbered"_a);
   m.def("formats", &Formats);
 }

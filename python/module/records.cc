@@ -33,7 +33,7 @@ bool ReadInto(const cli::CliOptions& options, HeadlessPanel& panel, Workbench& w
 
 }  // namespace
 
-ReadRecords ReadTexts(const cli::CliOptions& options, const std::vector<std::string>& texts) {
+ReadRecords ReadTexts(const cli::CliOptions& options, const std::vector<std::string>& texts, bool numbered) {
   HeadlessPanel panel;
   Workbench wb(panel, ClockSeed());
   cli::ApplyOptions(options, panel, wb);
@@ -41,7 +41,7 @@ ReadRecords ReadTexts(const cli::CliOptions& options, const std::vector<std::str
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (!ReadInto(options, panel, wb, texts[i], read.records)) {
       read.records.clear();
-      read.reason = (texts.size() > 1 ? "puzzle " + std::to_string(i) + ": " : std::string()) + Reason(wb, texts[i]);
+      read.reason = (numbered ? "puzzle " + std::to_string(i) + ": " : std::string()) + Reason(wb, texts[i]);
       return read;
     }
   }

@@ -18,9 +18,9 @@ struct ReadRecords {
 };
 
 // The puzzles of every text in turn, each text read on its own: one, or
-// every one of a collection it holds. reason names the first text refused
-// (with "puzzle 3: " before it, counted from 0, when there are several).
-ReadRecords ReadTexts(const cli::CliOptions& options, const std::vector<std::string>& texts);
+// every one of a collection it holds. reason says why the first text
+// refused is none, with "puzzle 3: " before it (counted from 0) when numbered.
+ReadRecords ReadTexts(const cli::CliOptions& options, const std::vector<std::string>& texts, bool numbered);
 
 struct Converted {
   std::string text;     // the document, or the lines of the records

@@ -206,14 +206,14 @@ def _texts(puzzles):
     return texts, False
 
 
-def _run(arguments, texts, progress=False):
+def _run(arguments, texts, progress=False, alone=False):
     """The item dicts of the command, or the exception its items end with."""
     outcome = _core.run(arguments, texts, progress)
     items = outcome["items"]
     if outcome["rejected"] >= 0:
         index = outcome["rejected"]
         reason = items[index]["error"]
-        raise ValueError(reason if len(texts) == 1 else f"puzzle {index}: {reason}")
+        raise ValueError(reason if alone else f"puzzle {index}: {reason}")
     for item in items:
         if item["refused"]:
             raise ValueError(item["error"])
@@ -227,7 +227,7 @@ def _run(arguments, texts, progress=False):
 def _each(command, puzzles, make, progress=False, **options):
     """Runs a command that reads puzzles: one result, or a list of them."""
     texts, alone = _texts(puzzles)
-    results = [make(item) for item in _run(_arguments(command, True, **options), texts, progress)]
+    results = [make(item) for item in _run(_arguments(command, True, **options), texts, progress, alone)]
     return results[0] if alone else results
 
 
@@ -249,9 +249,10 @@ def _method_list(methods):
 
 
 def read(text, *, box=None, rules=()):
-    """Every puzzle the text holds (one, or each of a collection) as a Puzzle."""
-    texts, _ = _texts(text)
-    records = _core.read(_arguments("print", True, box, rules), texts)
+    """Every puzzle the text holds (one, or each of a collection) as a
+    Puzzle; of a list of texts, every puzzle of each in turn."""
+    texts, alone = _texts(text)
+    records = _core.read(_arguments("print", True, box, rules), texts, not alone)
     return [
         Puzzle(
             (record["box_rows"], record["box_cols"]),
@@ -400,7 +401,7 @@ def convert(puzzles, to, *, box=None, rules=()):
     one line each. What the format leaves out (placed digits, candidates,
     notes) is named in a UserWarning."""
     texts, alone = _texts(puzzles)
-    document, dropped = _core.convert(_arguments("convert", not alone, box, rules, to=to), texts)
+    document, dropped = _core.convert(_arguments("convert", not alone, box, rules, to=to), texts, not alone)
     if dropped:
         warnings.warn(dropped, UserWarning, stacklevel=2)
     return document

@@ -29,6 +29,12 @@ def test_a_text_that_is_no_puzzle_raises_the_readers_reason(quillion, call, argu
 def test_a_rejected_text_of_a_list_is_named_by_its_place(quillion):
     with pytest.raises(ValueError, match=r"^puzzle 2: Wrong format for this boxsize: 3 cells"):
         quillion.solve([GOOD, GOOD, "123", GOOD])
+    with pytest.raises(ValueError, match=r"^puzzle 0: "):
+        quillion.rate(["123"])
+    with pytest.raises(ValueError, match=r"^puzzle 1: "):
+        quillion.read([GOOD, "123"])
+    with pytest.raises(ValueError, match=r"^puzzle 0: "):
+        quillion.convert(["123"], "sdm")
 
 
 # The module's call and quillion-cli's arguments with the same bad option.
