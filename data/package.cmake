@@ -1,6 +1,6 @@
 # cpack -G DEB in the build folder makes quillion_VERSION_ARCH.deb: the three
-# programs, the desktop files, the manual pages, the completions and the
-# documents, installed under /usr. Its dependencies are the shared libraries
+# programs, the desktop files, the manual pages, the completions, the
+# documents and (when built) the Python module, installed under /usr. Its dependencies are the shared libraries
 # the programs link, as dpkg-shlibdeps finds them.
 set(CPACK_PACKAGE_NAME quillion)
 set(CPACK_PACKAGE_VENDOR "The Quillion developers")
@@ -26,6 +26,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLION_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# With the Python module: the interpreter it was built for.
+if(QUILLION_PACKAGE_PYTHON_DEPENDS)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${QUILLION_PACKAGE_PYTHON_DEPENDS}")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install runs with the prefix /usr into a staging folder (DESTDIR), so
 # that data/ installs the MIME package meant for the shared database.

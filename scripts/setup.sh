@@ -16,6 +16,8 @@ packages=(
   # and GNU parallel for the batch test
   appstream shared-mime-info libglib2.0-bin man-db bash-completion fish zsh
   dpkg-dev file lintian parallel
+  # the Python module and its tests
+  python3-dev python3-pybind11 python3-pytest
 )
 # The f-puzzles link test decodes our links with lz-string's own package
 # from npm: node and npm from Debian unless the machine has them already.

@@ -90,47 +90,68 @@ void HintPuzzle(Workbench& wb) {
   wb.hint = {};
 }
 
-RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText) {
-  if (!PastePuzzle(wb, puzzleText)) return {"rejected\t" + std::string(puzzleText), false};
+RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText, const RaterOptions& options) {
+  RateBatchResult result;
+  if (!PastePuzzle(wb, puzzleText)) {
+    result.line = "rejected\t" + std::string(puzzleText);
+    return result;
+  }
   Workbench::BusyScope busy(wb);
   const Puzzle position = GivensOf(wb);
-  const Rating rating = rater.Rate(position, {.lines = false});
+  result.read = true;
+  result.rating = rater.Rate(position, options);
+  const Rating& rating = result.rating;
   switch (rating.verdict) {
     case RatingVerdict::NoSolution:
-      return {"unsolvable\t" + PuzzleField(position), false};
+      result.line = "unsolvable\t" + PuzzleField(position);
+      break;
     case RatingVerdict::Multiple:
-      return {"multiple\t" + PuzzleField(position), false};
+      result.line = "multiple\t" + PuzzleField(position);
+      break;
     case RatingVerdict::Unsettled:
-      return {"unsettled\t" + PuzzleField(position), false};
+      result.line = "unsettled\t" + PuzzleField(position);
+      break;
     case RatingVerdict::Stopped:
-      return {"", true};
+      result.stopped = true;
+      break;
     case RatingVerdict::Rated:
+      result.line = RatingField(rating) + "\t" + std::string(LevelName(LevelOf(rating.rating))) + "\t" +
+                    std::to_string(rating.score) + "\t" + rating.deciding + "\t" + PuzzleField(position);
       break;
   }
-  return {RatingField(rating) + "\t" + std::string(LevelName(LevelOf(rating.rating))) + "\t" +
-              std::to_string(rating.score) + "\t" + rating.deciding + "\t" + PuzzleField(position),
-          false};
+  return result;
 }
 
 RateBatchResult HintBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText) {
-  if (!PastePuzzle(wb, puzzleText)) return {"rejected", false};
+  RateBatchResult result;
+  if (!PastePuzzle(wb, puzzleText)) {
+    result.line = "rejected";
+    return result;
+  }
   Workbench::BusyScope busy(wb);
-  const Rater::Hint hint = rater.NextStep(wb.puzzle);
-  switch (hint.outcome) {
+  result.read = true;
+  result.hint = rater.NextStep(wb.puzzle);
+  switch (result.hint.outcome) {
     case Rater::HintOutcome::Step:
-      return {hint.step.line, false};
+      result.line = result.hint.step.line;
+      break;
     case Rater::HintOutcome::Solved:
-      return {std::string(kHintSolved), false};
+      result.line = kHintSolved;
+      break;
     case Rater::HintOutcome::NoSolution:
-      return {std::string(kHintNoSolution), false};
+      result.line = kHintNoSolution;
+      break;
     case Rater::HintOutcome::Stuck:
-      return {std::string(kHintStuck), false};
+      result.line = kHintStuck;
+      break;
     case Rater::HintOutcome::OutOfTime:
-      return {std::string(kHintOutOfTime), false};
+      result.line = kHintOutOfTime;
+      break;
     case Rater::HintOutcome::Stopped:
+      result.stopped = true;
       break;
   }
-  return {"", true};
+  return result;
 }
 
 }  // namespace quillion

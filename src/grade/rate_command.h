@@ -46,13 +46,18 @@ void HintPuzzle(Workbench& wb);
 struct RateBatchResult {
   std::string line;
   bool stopped = false;
+  bool read = false;  // the text was a puzzle: rating or hint holds what the line says
+  Rating rating;      // RateBatchPuzzle
+  Rater::Hint hint;   // HintBatchPuzzle
 };
 
 // "RATING<TAB>LEVEL<TAB>SCORE<TAB>TECHNIQUE<TAB>PUZZLE" for the puzzle text
 // read as Paste reads it (box size and switches as they are), or
 // "unsolvable", "multiple", "unsettled" or "rejected", a tab and the puzzle. The rater
-// is the worker's own, kept from puzzle to puzzle.
-RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText);
+// is the worker's own, kept from puzzle to puzzle. The batch keeps no steps;
+// a caller that shows them asks for them in options (the line is the same).
+RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText,
+                                const RaterOptions& options = {.lines = false});
 // The hint's line for the puzzle text (a position), or "rejected".
 RateBatchResult HintBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText);
 
