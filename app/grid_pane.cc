@@ -117,8 +117,13 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   // it stops that work.
   connect(exportPdf_, &QAction::triggered, this, [this] { preparing_ == exportPdf_ ? StopBooklet() : ExportPdf(); });
   connect(print_, &QAction::triggered, this, [this] { preparing_ == print_ ? StopBooklet() : Print(); });
-  connect(previous_, &QAction::triggered, this, [this] { StepCollection(wb_, -1); });
-  connect(next_, &QAction::triggered, this, [this] { StepCollection(wb_, 1); });
+  // Another puzzle of the collection: no cell stays selected.
+  connect(previous_, &QAction::triggered, this, [this] {
+    if (StepCollection(wb_, -1)) view_->ClearSelection();
+  });
+  connect(next_, &QAction::triggered, this, [this] {
+    if (StepCollection(wb_, 1)) view_->ClearSelection();
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

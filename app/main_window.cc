@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -16,6 +15,7 @@
 
 #include "commands/command_table.h"
 #include "grid_pane.h"
+#include "grid_view.h"
 #include "pane_writer.h"
 #include "paste_popup.h"
 #include "puzzle_file_formats.h"
@@ -58,8 +58,7 @@ TForm1::TForm1(QWidget* parent)
   form_.panes->setSizes({width() * 3 / 5, width() * 2 / 5});
   StartUp(workbench_);
   ConnectHandlers();
-  // The text pane takes the first focus, so that opening the window does not
-  // count as entering a box-size control.
+  // The text pane takes the first focus.
   form_.memo1->setFocus();
 }
 
@@ -87,9 +86,17 @@ void TForm1::ConnectHandlers() {
     if (spec.kind == ControlKind::SpinEdit) {
       popupMenu1_->Attach(Spin(id));
     }
+    // A box-size control's handler runs on a change of its value alone: a
+    // visit (a click into it, Tab through it) changes nothing.
     if (IsBoxSizeControl(id)) {
-      connect(Spin(id), &QSpinBox::valueChanged, this, [this, id] { BoxSizeChanged(workbench_, id); });
-      Spin(id)->installEventFilter(this);
+      connect(Spin(id), &QSpinBox::valueChanged, this, [this, id] {
+        const int rows = workbench_.puzzle.boxRows, cols = workbench_.puzzle.boxCols;
+        BoxSizeChanged(workbench_, id);
+        // A new box size starts a new grid: no cell of the old one stays selected.
+        if (rows != workbench_.puzzle.boxRows || cols != workbench_.puzzle.boxCols) {
+          gridPane_->View()->ClearSelection();
+        }
+      });
     }
   }
   connect(Spin(Control::SpinEditMaxNakedTuple), &QSpinBox::valueChanged, this,
@@ -98,9 +105,6 @@ void TForm1::ConnectHandlers() {
   form_.memo1->installEventFilter(this);
 }
 
-// Entering a box-size control runs its change handler. Focus that merely
-// comes back when the window is activated again or a pop-up menu closes is
-// no entry.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // The text pane keeps no undo history of its own: Ctrl+Z and Ctrl+Y go to
   // the puzzle's, which the pane would otherwise claim for itself.
@@ -109,13 +113,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
         key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
       return true;
-    }
-  }
-  if (event->type() == QEvent::FocusIn) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    const bool entered = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    for (Control id : {Control::SpinEditRow, Control::SpinEditCol}) {
-      if (entered && watched == Spin(id)) BoxSizeChanged(workbench_, id);
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -137,9 +134,16 @@ void TForm1::BLoadClick() {
   if (!path.isEmpty()) LoadFile(path);
 }
 
-void TForm1::LoadFile(const QString& path) { LoadPuzzleFile(workbench_, QFile::encodeName(path).toStdString()); }
+// A puzzle read is a new puzzle: no cell stays selected.
+void TForm1::LoadFile(const QString& path) {
+  if (LoadPuzzleFile(workbench_, QFile::encodeName(path).toStdString())) gridPane_->View()->ClearSelection();
+}
 
-void TForm1::Paste1Click() { PastePuzzle(workbench_, QGuiApplication::clipboard()->text().toStdString()); }
+void TForm1::Paste1Click() {
+  if (PastePuzzle(workbench_, QGuiApplication::clipboard()->text().toStdString())) {
+    gridPane_->View()->ClearSelection();
+  }
+}
 
 QMenu* TForm1::PopupMenu1() const { return popupMenu1_->Menu(); }
 

@@ -41,9 +41,7 @@ struct Bench {
     EXPECT_EQ(lines.size(), 1u);
     return lines.empty() ? "" : lines.back();
   }
-  bool Candidate(int row, int col, int digit) const {
-    return BigTest(wb.puzzle.cellCands[row * 9 + col], digit - 1);
-  }
+  bool Candidate(int row, int col, int digit) const { return BigTest(wb.puzzle.cellCands[row * 9 + col], digit - 1); }
 };
 
 // What a step's line claims, read from the line itself: the placements
@@ -136,8 +134,8 @@ TEST(HintTest, PositionsWithoutASolution) {
   {
     Bench b(std::string(81, '.'));
     for (int c = 0; c < 9; ++c) b.wb.puzzle.EliminateCandidate(0, c, 0);
-    EXPECT_TRUE(std::regex_match(b.Hint(),
-                                 std::regex(R"(The candidates shown have lost a solution digit in r1c\d\.)")));
+    EXPECT_TRUE(
+        std::regex_match(b.Hint(), std::regex(R"(The candidates shown have lost a solution digit in r1c\d\.)")));
   }
   // A wrong digit goes before the candidates: the digits have no solution.
   {
