@@ -8,11 +8,11 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <string>
 #include <string_view>
 
+#include "action_strip.h"
 #include "booklet.h"
 #include "booklet_work.h"
 #include "commands/edit_commands.h"
@@ -67,9 +67,10 @@ std::string_view BytesOf(const QByteArray& bytes) {
   return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QAction* AddAction(QToolBar* bar, const char* text, const char* tip) {
-  QAction* action = bar->addAction(QString::fromUtf8(text));
+QAction* AddAction(QWidget* owner, ActionStrip* bar, const char* text, const char* tip) {
+  auto* action = new QAction(QString::fromUtf8(text), owner);
   action->setToolTip(QString::fromUtf8(tip));
+  bar->AddAction(action);
   return action;
 }
 
@@ -83,28 +84,27 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
       chooseSaveAs_(SaveAsFileDialog),
       choosePrinter_(PrintDialog) {
   setObjectName(QStringLiteral("GridPane"));
-  auto* bar = new QToolBar;
+  ActionStrip* bar = tools_ = new ActionStrip;
   bar->setObjectName(QStringLiteral("GridTools"));
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  undo_ = AddAction(bar, "Undo", "Undo the last edit or the last command that replaced the puzzle (Ctrl+Z)");
+  undo_ = AddAction(this, bar, "Undo", "Undo the last edit or the last command that replaced the puzzle (Ctrl+Z)");
   undo_->setShortcut(QKeySequence::Undo);
-  redo_ = AddAction(bar, "Redo", "Redo what was undone (Ctrl+Y)");
+  redo_ = AddAction(this, bar, "Redo", "Redo what was undone (Ctrl+Y)");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  bar->addSeparator();
-  positionGroups_ = AddAction(bar, "P groups", "Tint the cells of each position group in a colour of their own");
+  bar->AddSeparator();
+  positionGroups_ = AddAction(this, bar, "P groups", "Tint the cells of each position group in a colour of their own");
   positionGroups_->setCheckable(true);
-  bar->addSeparator();
-  savePng_ = AddAction(bar, "PNG...", "Save the grid as a PNG picture");
-  saveSvg_ = AddAction(bar, "SVG...", "Save the grid as an SVG drawing");
-  copyLine_ = AddAction(bar, "Copy line", "Copy the puzzle to the clipboard as one line of text");
-  saveAs_ = AddAction(bar, "Save as...", "Save the puzzle in a puzzle format: .sdk, .sdm, .ss, f-puzzles, ...");
-  exportPdf_ =
-      AddAction(bar, "PDF...", "Export the puzzle, or every puzzle of the collection, as a PDF booklet with solutions");
-  print_ = AddAction(bar, "Print...", "Print the puzzle, or every puzzle of the collection, with solutions");
-  bar->addSeparator();
-  previous_ = AddAction(bar, "Previous", "Show the previous puzzle of the collection read last");
-  collectionShown_ = AddAction(bar, "", "The puzzle shown, of the puzzles of the collection");
-  next_ = AddAction(bar, "Next", "Show the next puzzle of the collection read last");
+  bar->AddSeparator();
+  savePng_ = AddAction(this, bar, "PNG...", "Save the grid as a PNG picture");
+  saveSvg_ = AddAction(this, bar, "SVG...", "Save the grid as an SVG drawing");
+  copyLine_ = AddAction(this, bar, "Copy line", "Copy the puzzle to the clipboard as one line of text");
+  saveAs_ = AddAction(this, bar, "Save as...", "Save the puzzle in a puzzle format: .sdk, .sdm, .ss, f-puzzles, ...");
+  exportPdf_ = AddAction(this, bar, "PDF...",
+                         "Export the puzzle, or every puzzle of the collection, as a PDF booklet with solutions");
+  print_ = AddAction(this, bar, "Print...", "Print the puzzle, or every puzzle of the collection, with solutions");
+  bar->AddSeparator();
+  previous_ = AddAction(this, bar, "Previous", "Show the previous puzzle of the collection read last");
+  collectionShown_ = AddAction(this, bar, "", "The puzzle shown, of the puzzles of the collection");
+  next_ = AddAction(this, bar, "Next", "Show the next puzzle of the collection read last");
 
   connect(undo_, &QAction::triggered, this, [this] { UndoPuzzle(wb_); });
   connect(redo_, &QAction::triggered, this, [this] { RedoPuzzle(wb_); });
@@ -143,12 +143,14 @@ void GridPane::PuzzleChanged() {
   redo_->setEnabled(idle && CanRedoPuzzle(wb_));
   // The collection's steps show only while one is open.
   const bool collection = wb_.collection.size() > 1;
-  for (QAction* action : {previous_, collectionShown_, next_}) action->setVisible(collection);
+  for (QAction* action : {previous_, collectionShown_, next_}) tools_->ShowAction(action, collection);
   previous_->setEnabled(idle && collection && wb_.collectionIndex > 0);
   next_->setEnabled(idle && collection && wb_.collectionIndex + 1 < static_cast<int>(wb_.collection.size()));
   collectionShown_->setText(CollectionText());
   view_->PuzzleChanged();
 }
+
+bool GridPane::ShowsCollectionSteps() const { return tools_->Shows(next_); }
 
 QString GridPane::CollectionText() const {
   if (wb_.collection.size() <= 1) return QString();

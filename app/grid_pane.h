@@ -19,10 +19,10 @@
 
 class QAction;
 class QPrinter;
-class QToolBar;
 
 namespace quillion {
 
+class ActionStrip;
 class GridView;
 
 class GridPane : public QWidget {
@@ -56,8 +56,13 @@ class GridPane : public QWidget {
   QAction* PrintAction() const { return print_; }
   QAction* PreviousAction() const { return previous_; }
   QAction* NextAction() const { return next_; }
+  // Shows the puzzle's number in the collection (CollectionText).
+  QAction* CollectionAction() const { return collectionShown_; }
   // "3 / 12" while a collection is open, else empty.
   QString CollectionText() const;
+  // Whether the tool bar shows Previous, the puzzle's number and Next: only
+  // while a collection is open (the Puzzle menu keeps its items, disabled).
+  bool ShowsCollectionSteps() const;
 
   // Replaces the file dialog of the two save actions (tests answer at once).
   void SetSaveChooser(SaveChooser chooser) { chooseFile_ = std::move(chooser); }
@@ -77,6 +82,7 @@ class GridPane : public QWidget {
 
   Workbench& wb_;
   GridView* view_;
+  ActionStrip* tools_;
   QAction* undo_;
   QAction* redo_;
   QAction* positionGroups_;

@@ -81,10 +81,10 @@ void FormatIoTest::collectionStepsWithPreviousAndNext() {
   TForm1 window;
   QVERIFY(ShowActive(window));
   quillion::GridPane* pane = window.Grid();
-  QVERIFY(!pane->NextAction()->isVisible());
+  QVERIFY(!pane->ShowsCollectionSteps());
   window.SetFileChooser([&](QWidget*, const QString&) { return path; });
   window.BLoadClick();
-  QVERIFY(pane->NextAction()->isVisible() && pane->NextAction()->isEnabled());
+  QVERIFY(pane->ShowsCollectionSteps() && pane->NextAction()->isEnabled());
   QVERIFY(!pane->PreviousAction()->isEnabled());
   QCOMPARE(pane->CollectionText(), QStringLiteral(" 1 / 3 "));
 
@@ -104,7 +104,7 @@ void FormatIoTest::collectionStepsWithPreviousAndNext() {
 
   // A single puzzle ends the collection: the steps go.
   Paste(window, QString::fromLatin1(kCollection.left(81)));
-  QVERIFY(!pane->NextAction()->isVisible());
+  QVERIFY(!pane->ShowsCollectionSteps());
   QCOMPARE(pane->CollectionText(), QString());
 }
 
