@@ -83,6 +83,19 @@ std::string ShapeConflict(const Workbench& wb, const ReadDocument& document) {
          ", which the box size or rules given contradict";
 }
 
+// The rules that both hold.
+Variants Common(const Variants& a, const Variants& b) { return {a.x && b.x, a.p && b.p, a.w && b.w, a.nc && b.nc}; }
+
+// "Read under the rules X, which an earlier file set." when a text without
+// rules of its own is read while rules that a file set are still on; empty
+// otherwise. A rule switched off since is forgotten.
+std::string CarriedRulesLine(Workbench& wb) {
+  wb.SyncVariants();
+  wb.rulesFromFile = Common(wb.rulesFromFile, wb.puzzle.variants);
+  if (wb.rulesFromFile == Variants{}) return "";
+  return "Read under the rules " + RulesText(wb.rulesFromFile) + ", which an earlier file set.";
+}
+
 // Sets the box size and the rule switches that the record states, as a user would.
 void TakeShape(Workbench& wb, const PuzzleRecord& record) {
   if (wb.puzzle.boxRows != record.boxRows || wb.puzzle.boxCols != record.boxCols) {
@@ -93,6 +106,7 @@ void TakeShape(Workbench& wb, const PuzzleRecord& record) {
   wb.panel.SetChecked(Control::CheckSudokuW, record.variants.w);
   wb.panel.SetChecked(Control::CheckNC, record.variants.nc);
   wb.SyncVariants();
+  wb.rulesFromFile = wb.puzzle.variants;
 }
 
 // Places the first puzzle of a foreign document (the collection keeps the rest).
@@ -168,11 +182,15 @@ bool BringIn(Workbench& wb, std::string_view text, const std::string* path) {
     TakeShape(wb, marked->puzzles.front());
   }
   const PuzzleChangeScope change(wb);
-  const ReadOutcome outcome = ReadText(wb, text, marked);
+  ReadOutcome outcome = ReadText(wb, text, marked);
   if (path) wb.Log(*path + ":");
   if (!outcome.accepted) {
     WriteRejection(wb, outcome.notice);
     return false;
+  }
+  const bool ownRules = marked && marked->refusal.empty() && marked->puzzles.front().statesShape;
+  if (const std::string carried = ownRules ? "" : CarriedRulesLine(wb); !carried.empty()) {
+    outcome.report.push_back(carried);
   }
   wb.Log("");
   PrintAccepted(wb, outcome);

@@ -48,8 +48,8 @@ void LoadCollection(TForm1& window, const QTemporaryDir& dir) {
 
 // The tool bar's commands, in their order.
 QList<QAction*> ToolActions(const GridPane& pane) {
-  return {pane.UndoAction(),    pane.RedoAction(),      pane.PositionGroupsAction(), pane.SavePngAction(),
-          pane.SaveSvgAction(), pane.CopyLineAction(),  pane.SaveAsAction(),         pane.ExportPdfAction(),
+  return {pane.UndoAction(),    pane.RedoAction(),     pane.PositionGroupsAction(), pane.SavePngAction(),
+          pane.SaveSvgAction(), pane.CopyLineAction(), pane.SaveAsAction(),         pane.ExportPdfAction(),
           pane.PrintAction(),   pane.PreviousAction(), pane.CollectionAction(),     pane.NextAction()};
 }
 
@@ -145,7 +145,8 @@ void ReachableCommandsTest::helpWindowsOpen() {
     QString holds;
   } windows[] = {
       {window.GuideAction(), "UserGuide", QStringLiteral("Puzzle texts")},
-      {window.ShortcutsAction(), "KeyboardShortcuts", QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)},
+      {window.ShortcutsAction(), "KeyboardShortcuts",
+       QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)},
       {window.AboutAction(), "AboutQuillion", QStringLiteral("Quillion 0.98")},
   };
   for (const auto& w : windows) {
