@@ -96,7 +96,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   bar->AddSeparator();
   savePng_ = AddAction(this, bar, "PNG...", "Save the grid as a PNG picture");
   saveSvg_ = AddAction(this, bar, "SVG...", "Save the grid as an SVG drawing");
-  copyLine_ = AddAction(this, bar, "Copy line", "Copy the puzzle to the clipboard as one line of text");
+  copyLine_ = AddAction(this, bar, "Copy line", "Copy the puzzle (its givens) to the clipboard as one line of text");
   saveAs_ = AddAction(this, bar, "Save as...", "Save the puzzle in a puzzle format: .sdk, .sdm, .ss, f-puzzles, ...");
   exportPdf_ = AddAction(this, bar, "PDF...",
                          "Export the puzzle, or every puzzle of the collection, as a PDF booklet with solutions");
@@ -181,9 +181,11 @@ void GridPane::SaveAs() {
 }
 
 void GridPane::Save(bool svg) {
-  const QString path =
+  QString path =
       chooseFile_(this, svg ? QStringLiteral("SVG drawings (*.svg)") : QStringLiteral("PNG pictures (*.png)"));
   if (path.isEmpty()) return;
+  const QString extension = svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+  if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
   GridLook look = view_->Look();
   look.selected = -1;
   const QByteArray picture = svg ? GridSvg(wb_, look) : GridPng(wb_, look);
