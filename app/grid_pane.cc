@@ -158,8 +158,11 @@ QString GridPane::CollectionText() const {
 }
 
 void GridPane::SaveAs() {
-  QString filter;
-  QString path = chooseSaveAs_(this, SaveFilters().join(QStringLiteral(";;")), &filter);
+  // The formats that can hold the puzzle as it stands, its rules included;
+  // the first of them chosen at first.
+  const QStringList offered = SaveFiltersFor(CurrentRecord(wb_));
+  QString filter = offered.front();
+  QString path = chooseSaveAs_(this, offered.join(QStringLiteral(";;")), &filter);
   if (path.isEmpty()) return;
   const std::optional<FormatId> format = FormatOfSaveFilter(filter);
   if (!format) return;
