@@ -5,6 +5,7 @@
 #include "shell/puzzle_change.h"
 #include "shell/window_commands.h"
 #include "textio/formats/format_detection.h"
+#include "textio/formats/fpuzzles.h"
 #include "textio/formats/record_tools.h"
 #include "textio/printer.h"
 #include "textio/puzzle_records.h"
@@ -144,6 +145,7 @@ ReadOutcome ReadText(Workbench& wb, std::string_view text, const std::optional<R
   if (const std::optional<ReadDocument> unmarked = ReadUnmarkedFormat(text, ContextOf(wb))) {
     return PlaceDocument(wb, *unmarked);
   }
+  if (std::string json = FPuzzlesRejection(text); !json.empty()) return {false, std::move(json), {}};
   return {false, IgnoredCellsNotice(wb.puzzle, summary), {}};
 }
 
@@ -242,6 +244,7 @@ std::string RejectionReason(const Puzzle& puzzle, std::string_view text) {
       marked && !marked->refusal.empty()) {
     return marked->refusal;
   }
+  if (std::string json = FPuzzlesRejection(text); !json.empty()) return json;
   ReadSummary summary;
   ReadPuzzleTextOf(text, puzzle, &summary);
   std::string reason = "Wrong format for this boxsize";
