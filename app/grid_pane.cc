@@ -14,6 +14,7 @@
 
 #include "action_strip.h"
 #include "booklet.h"
+#include "booklet_dialog.h"
 #include "booklet_work.h"
 #include "commands/edit_commands.h"
 #include "grid_export.h"
@@ -44,8 +45,9 @@ bool PrintDialog(QWidget* parent, QPrinter& printer) {
 }
 
 // The puzzle shown, or every puzzle of the collection read (their solutions
-// and ratings still to be worked out): 1 puzzle a page, 4 for a collection; the P groups tinted as in
-// the view. quillion-cli pdf offers the other layouts.
+// and ratings still to be worked out), and the options to start from: 1
+// puzzle a page, 4 for a collection, with solutions, on the paper of the
+// locale; the P groups tinted as in the view.
 std::vector<BookletPuzzle> BookletOf(Workbench& wb, BookletOptions& options, bool positionGroups) {
   std::vector<BookletPuzzle> puzzles;
   if (wb.collection.size() > 1) {
@@ -82,7 +84,8 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
       view_(new GridView(wb)),
       chooseFile_(SaveFileDialog),
       chooseSaveAs_(SaveAsFileDialog),
-      choosePrinter_(PrintDialog) {
+      choosePrinter_(PrintDialog),
+      chooseBooklet_(ChooseBookletOptions) {
   setObjectName(QStringLiteral("GridPane"));
   ActionStrip* bar = tools_ = new ActionStrip;
   bar->setObjectName(QStringLiteral("GridTools"));
@@ -198,11 +201,12 @@ void GridPane::Save(bool svg) {
 }
 
 void GridPane::ExportPdf() {
+  BookletOptions options;
+  std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
+  if (!chooseBooklet_(this, options)) return;
   QString path = chooseFile_(this, QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-  BookletOptions options;
-  std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
   if (const std::string refusal = BookletRefusal(puzzles); !refusal.empty()) {
     wb_.Log("Cannot export: " + refusal + ".");
     return;

@@ -4,7 +4,8 @@
 // saved as PNG or SVG, the puzzle saved in a puzzle format (Save as...) or
 // copied to the clipboard as one line; the puzzle, or every puzzle of the
 // collection read, exported as a PDF booklet with solution pages or printed
-// through the system's print dialog (the solutions and ratings worked out
+// through the system's print dialog (PDF... asks first for the puzzles a
+// page, the paper, solution pages and a title; the solutions and ratings worked out
 // first on a worker thread, which the action, reading "Abort", stops); after a collection was read, Previous
 // and Next step through its puzzles, its index shown between them.
 #pragma once
@@ -37,6 +38,9 @@ class GridPane : public QWidget {
   using SaveAsChooser = std::function<QString(QWidget* parent, const QString& filters, QString* selectedFilter)>;
   // Sets up the printer for Print (the system's print dialog); false means cancelled.
   using PrinterChooser = std::function<bool(QWidget* parent, QPrinter& printer)>;
+  // The choices of PDF... (BookletDialog), starting from the defaults in
+  // options; false means cancelled.
+  using BookletChooser = std::function<bool(QWidget* parent, BookletOptions& options)>;
 
   explicit GridPane(Workbench& wb, QWidget* parent = nullptr);
 
@@ -68,6 +72,7 @@ class GridPane : public QWidget {
   void SetSaveChooser(SaveChooser chooser) { chooseFile_ = std::move(chooser); }
   void SetSaveAsChooser(SaveAsChooser chooser) { chooseSaveAs_ = std::move(chooser); }
   void SetPrinterChooser(PrinterChooser chooser) { choosePrinter_ = std::move(chooser); }
+  void SetBookletChooser(BookletChooser chooser) { chooseBooklet_ = std::move(chooser); }
 
  private:
   void Save(bool svg);
@@ -99,6 +104,7 @@ class GridPane : public QWidget {
   SaveChooser chooseFile_;
   SaveAsChooser chooseSaveAs_;
   PrinterChooser choosePrinter_;
+  BookletChooser chooseBooklet_;
 };
 
 }  // namespace quillion

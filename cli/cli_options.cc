@@ -6,6 +6,7 @@
 #include <climits>
 #include <sstream>
 
+#include "booklet.h"
 #include "cli_commands.h"
 #include "console/command_line.h"
 #include "convert_command.h"
@@ -299,10 +300,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   }
   if (has & kBooklet) {
     if (o.output.empty()) return Error("pdf needs --output FILE");
-    if (perPage != "1" && perPage != "2" && perPage != "4" && perPage != "6") {
-      return Error("--per-page must be 1, 2, 4 or 6, not '" + perPage + "'");
-    }
-    o.perPage = std::stoi(perPage);
+    const auto choice = std::find_if(std::begin(kPerPageChoices), std::end(kPerPageChoices),
+                                     [&](int n) { return perPage == std::to_string(n); });
+    if (choice == std::end(kPerPageChoices)) return Error("--per-page must be 1, 2, 4 or 6, not '" + perPage + "'");
+    o.perPage = *choice;
     if (o.paper != "a4" && o.paper != "letter") return Error("--paper must be a4 or letter, not '" + o.paper + "'");
   }
   if (solverOption != nullptr && *solverOption && SplitCommandLine(o.solver).empty()) {
