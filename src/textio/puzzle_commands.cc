@@ -11,6 +11,7 @@
 #include "textio/puzzle_records.h"
 #include "textio/reader.h"
 #include "textio/text_input.h"
+#include "textio/text_lines.h"
 
 namespace quillion {
 
@@ -125,6 +126,43 @@ ReadOutcome PlaceDocument(Workbench& wb, const ReadDocument& document) {
   return outcome;
 }
 
+// The puzzles of a text in blocks separated by blank lines, each block one
+// whole puzzle for the box size set (as grids of 10x10 and more are kept,
+// having no one-line collection format); none unless there are two or more
+// and every block that holds cells is exactly one puzzle.
+std::vector<PuzzleRecord> PuzzleBlocks(std::string_view text, const Puzzle& shape) {
+  std::vector<PuzzleRecord> records;
+  Puzzle scratch = shape;
+  const auto takeBlock = [&](std::string_view block) {
+    ReadSummary summary;
+    const std::string puzzleString = ReadPuzzleTextOf(block, scratch, &summary);
+    if (summary.cellTokens == 0) return true;  // a heading or a comment between the puzzles
+    const bool whole = summary.cellTokens == scratch.cellCount && summary.aboveGridSize == 0;
+    if (!whole || !ApplyPuzzleText(scratch, puzzleString)) return false;
+    PuzzleRecord record;
+    record.boxRows = scratch.boxRows;
+    record.boxCols = scratch.boxCols;
+    record.variants = scratch.variants;
+    record.grid = record.givens = scratch.grid;
+    records.push_back(std::move(record));
+    return true;
+  };
+  const char* blockStart = nullptr;
+  const char* blockEnd = nullptr;
+  for (std::string_view line : TextLines(text)) {
+    if (line.find_first_not_of(" \t") == std::string_view::npos) {
+      if (blockStart != nullptr && !takeBlock(std::string_view(blockStart, blockEnd - blockStart))) return {};
+      blockStart = nullptr;
+      continue;
+    }
+    if (blockStart == nullptr) blockStart = line.data();
+    blockEnd = line.data() + line.size();
+  }
+  if (blockStart != nullptr && !takeBlock(std::string_view(blockStart, blockEnd - blockStart))) return {};
+  if (records.size() < 2) return {};
+  return records;
+}
+
 // Reads the text into the puzzle: a marked foreign format (already read into
 // marked), the puzzle text reader for the box size set, or else a format
 // without marks. A rejected text leaves the puzzle, its candidates and the
@@ -140,6 +178,11 @@ ReadOutcome ReadText(Workbench& wb, std::string_view text, const std::optional<R
     wb.RecordGivens();
     wb.collection.clear();
     wb.collectionIndex = 0;
+    // Cells beyond the grid may be the next puzzles, block after block.
+    if (summary.cellTokens > wb.puzzle.cellCount && !summary.surplusRepeatsGrid) {
+      wb.collection = PuzzleBlocks(text, wb.puzzle);
+      if (!wb.collection.empty()) return {true, "", {CollectionLine(wb)}};
+    }
     return {true, IgnoredCellsNotice(wb.puzzle, summary), {}};
   }
   if (const std::optional<ReadDocument> unmarked = ReadUnmarkedFormat(text, ContextOf(wb))) {
