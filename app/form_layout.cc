@@ -54,6 +54,10 @@ QWidget* MakeControl(const ControlSpec& spec) {
     }
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(spec.checked);
+  // A click on a button, switch or choice leaves the keyboard where it was
+  // (with a cell of the grid, say); Tab still reaches them. A spin edit
+  // takes the keys it is typed into.
+  if (spec.kind != ControlKind::SpinEdit) widget->setFocusPolicy(Qt::TabFocus);
   widget->setEnabled(spec.enabled);
   widget->setObjectName(ToQString(spec.name));
   return widget;

@@ -44,7 +44,7 @@ GridLook GridView::Look() const {
   look.regions.w = wb_.IsChecked(Control::CheckSudokuW) && p.boxRows == p.boxCols && p.boxRows >= 2;
   look.regions.nc = wb_.IsChecked(Control::CheckNC);
   look.positionGroups = positionGroups_;
-  look.selected = selected_ < p.cellCount ? selected_ : -1;
+  look.selected = selected_ < p.cellCount && hasFocus() ? selected_ : -1;
   if (const StepCells* hint = wb_.HintCells()) {
     look.step = hint;
   } else if (wb_.IsChecked(Control::CheckVerbose) && !wb_.lastStep.Empty()) {
@@ -90,8 +90,14 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void GridView::focusInEvent(QFocusEvent* event) {
+  update();  // the selection shows again
+  QWidget::focusInEvent(event);
+}
+
 void GridView::focusOutEvent(QFocusEvent* event) {
   StopTyping();
+  update();  // the keys go elsewhere: no cell shows selected
   QWidget::focusOutEvent(event);
 }
 

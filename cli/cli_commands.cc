@@ -28,9 +28,11 @@ constexpr char kRateDetails[] =
     "multiple, unsettled or rejected, a tab and the puzzle. Ctrl+C stops the rating.";
 constexpr char kHintDetails[] =
     "Prints the log line of the step that the rater would take next from the position in FILE (givens and digits "
-    "placed since; candidates rebuilt from them). Nothing is applied. A solved position, one without a solution (a "
-    "digit in the grid is wrong), one the techniques cannot advance, and one where they find no step within the "
-    "rating's time budget each get a line saying so. With --batch, one such line per position.";
+    "placed since, with the candidates the text holds: a HoDoKu line, Sukaku string or candidate grid; else "
+    "candidates from the digits). Nothing is applied. A solved position, one without a solution (a digit in the grid "
+    "is wrong), one whose candidates have lost a solution digit (the cells named), one the techniques cannot "
+    "advance, and one where they find no step within the rating's time budget each get a line saying so. With "
+    "--batch, one such line per position.";
 constexpr char kGenerateDetails[] =
     "Makes K puzzles whose rating (as rate gives it) lies in the band: each from a random grid, reduced to a minimal "
     "puzzle under the symmetry as reduce-sat --batch reduces, then rated; a puzzle outside the band is dropped and "

@@ -8,6 +8,7 @@
 #include <climits>
 #include <sstream>
 
+#include "booklet.h"
 #include "cli_commands.h"
 #include "console/command_line.h"
 #include "convert_command.h"
@@ -23,7 +24,6 @@ namespace {
 
 const std::vector<std::string> kSymmetryNames = {"none",        "vertical",       "horizontal", "diagonal", "2fold",
                                                  "2fold-lines", "2fold-diagonal", "4fold",      "4fold-all"};
-const std::vector<std::string> kPerPageValues = {"1", "2", "4", "6"};
 const std::vector<std::string> kPaperNames = {"a4", "letter"};
 
 constexpr char kUsage[] = "quillion-cli COMMAND [OPTIONS] [FILE]";
@@ -140,7 +140,9 @@ bool OneOf(const std::vector<std::string>& values, const std::string& text) {
 std::vector<std::string> ValuesOf(std::string_view option) {
   std::vector<std::string> values;
   if (option == "--symmetry") values = kSymmetryNames;
-  if (option == "--per-page") values = kPerPageValues;
+  if (option == "--per-page") {
+    for (int n : kPerPageChoices) values.push_back(std::to_string(n));
+  }
   if (option == "--paper") values = kPaperNames;
   if (option == "--to") {
     for (const FormatSpec& spec : AllFormats()) values.emplace_back(spec.name);
@@ -357,10 +359,10 @@ ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {
   }
   if (has & kBooklet) {
     if (o.output.empty()) return Error("pdf needs --output FILE");
-    if (!OneOf(kPerPageValues, perPage)) {
-      return Error("--per-page must be 1, 2, 4 or 6, not '" + perPage + "'");
-    }
-    o.perPage = std::stoi(perPage);
+    const auto choice = std::find_if(std::begin(kPerPageChoices), std::end(kPerPageChoices),
+                                     [&](int n) { return perPage == std::to_string(n); });
+    if (choice == std::end(kPerPageChoices)) return Error("--per-page must be 1, 2, 4 or 6, not '" + perPage + "'");
+    o.perPage = *choice;
     if (!OneOf(kPaperNames, o.paper)) return Error("--paper must be a4 or letter, not '" + o.paper + "'");
   }
   if (solverOption != nullptr && *solverOption && SplitCommandLine(o.solver).empty()) {

@@ -12,6 +12,7 @@
 #include "distinct_lines.h"
 #include "generate_command.h"
 #include "grade/generate_puzzle.h"
+#include "grade/hint_command.h"
 #include "grade/rate_command.h"
 #include "progress.h"
 #include "session_setup.h"

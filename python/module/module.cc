@@ -58,6 +58,8 @@ const char* HintOutcomeName(Rater::HintOutcome outcome) {
       return "solved";
     case Rater::HintOutcome::NoSolution:
       return "no solution";
+    case Rater::HintOutcome::LostCandidates:
+      return "lost candidates";
     case Rater::HintOutcome::Stuck:
       return "stuck";
     case Rater::HintOutcome::Stopped:

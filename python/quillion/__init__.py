@@ -125,7 +125,7 @@ class Rating:
 @dataclass(frozen=True)
 class Hint:
     """The step the rater would take next: outcome "step" (step set), or
-    "solved", "no solution", "stuck", "out of time" (step None); line as
+    "solved", "no solution", "lost candidates", "stuck", "out of time" (step None); line as
     quillion-cli hint prints it."""
 
     outcome: str

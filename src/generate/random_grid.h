@@ -3,7 +3,9 @@
 // random swaps of two cells of one row stand whenever they do not raise the
 // count of column and box errors, until none is left. An attempt that has
 // counted a million swaps without success starts afresh. While the search
-// runs the button reads "Abort"; a click on it, or on "Stop Reduce", stops it.
+// runs the button reads "Abort"; a click on it, or on "Stop Reduce", stops it
+// with "Grid generation aborted." and the swaps line, and the puzzle stays
+// as it was before the click.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +53,7 @@ enum class RandomGridOutcome {
   Refused,      // a variant rule is in force
   StopRequest,  // the click was a stop request ("Abort")
   Created,      // the grid is a valid solution
-  Aborted,      // the search was stopped
+  Aborted,      // the search was stopped; the puzzle is as before
 };
 
 // BCreateClick: "Random Grid", or a stop request while it shows "Abort".

@@ -56,40 +56,6 @@ void RatePuzzle(Workbench& wb) {
   wb.Log(SummaryLine(rating));
 }
 
-void HintPuzzle(Workbench& wb) {
-  if (!StartsAbortableCommand(wb, Control::BHint, kHintCaption)) return;
-  const AbortCaptionScope abortCaption(wb.panel, Control::BHint);
-  Workbench::BusyScope busy(wb);
-  wb.ProcessEvents();  // the window shows the command running at once
-  Rater rater(wb);
-  const Rater::Hint hint = rater.NextStep(wb.puzzle);
-  wb.stopRequested = false;
-  // A step logged before belongs to another position.
-  wb.lastStep = {};
-  switch (hint.outcome) {
-    case Rater::HintOutcome::Step:
-      wb.Log(hint.step.line);
-      wb.hint = {wb.puzzle.grid, hint.step.cells};
-      return;
-    case Rater::HintOutcome::Solved:
-      wb.Log(kHintSolved);
-      break;
-    case Rater::HintOutcome::NoSolution:
-      wb.Log(kHintNoSolution);
-      break;
-    case Rater::HintOutcome::Stuck:
-      wb.Log(kHintStuck);
-      break;
-    case Rater::HintOutcome::Stopped:
-      wb.Log(kHintStopped);
-      break;
-    case Rater::HintOutcome::OutOfTime:
-      wb.Log(kHintOutOfTime);
-      break;
-  }
-  wb.hint = {};
-}
-
 RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText, const RaterOptions& options) {
   RateBatchResult result;
   if (!PastePuzzle(wb, puzzleText)) {
@@ -117,38 +83,6 @@ RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view pu
     case RatingVerdict::Rated:
       result.line = RatingField(rating) + "\t" + std::string(LevelName(LevelOf(rating.rating))) + "\t" +
                     std::to_string(rating.score) + "\t" + rating.deciding + "\t" + PuzzleField(position);
-      break;
-  }
-  return result;
-}
-
-RateBatchResult HintBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText) {
-  RateBatchResult result;
-  if (!PastePuzzle(wb, puzzleText)) {
-    result.line = "rejected";
-    return result;
-  }
-  Workbench::BusyScope busy(wb);
-  result.read = true;
-  result.hint = rater.NextStep(wb.puzzle);
-  switch (result.hint.outcome) {
-    case Rater::HintOutcome::Step:
-      result.line = result.hint.step.line;
-      break;
-    case Rater::HintOutcome::Solved:
-      result.line = kHintSolved;
-      break;
-    case Rater::HintOutcome::NoSolution:
-      result.line = kHintNoSolution;
-      break;
-    case Rater::HintOutcome::Stuck:
-      result.line = kHintStuck;
-      break;
-    case Rater::HintOutcome::OutOfTime:
-      result.line = kHintOutOfTime;
-      break;
-    case Rater::HintOutcome::Stopped:
-      result.stopped = true;
       break;
   }
   return result;

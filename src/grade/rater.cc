@@ -105,7 +105,7 @@ bool Rater::OutOfTime() { return panel_.CheckDeadline(); }
 
 bool Rater::CountEnds() { return StopRequested() || panel_.Expired(); }
 
-void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget) {
+void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget, bool rebuild) {
   panel_.deadline = Clock::now() + budget;
   panel_.Restart();
   panel_.SetChecked(Control::CheckSudokuX, position.variants.x);
@@ -114,7 +114,7 @@ void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds 
   panel_.SetChecked(Control::CheckNC, position.variants.nc);
   scratch_.ListenTo(user_.Bell());
   scratch_.puzzle = position;
-  scratch_.puzzle.RebuildCandidates();
+  if (rebuild) scratch_.puzzle.RebuildCandidates();
   scratch_.stopRequested = false;
   scratch_.verboseLog = lines;
   scratch_.stopAtFirst = true;
@@ -170,7 +170,8 @@ bool Rater::TakeStep(RatedStep& step) {
 }
 
 Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
-  Start(position, options.lines, options.budget.count() >= 0 ? options.budget : DefaultBudget(position.gridSize));
+  Start(position, options.lines, options.budget.count() >= 0 ? options.budget : DefaultBudget(position.gridSize),
+        /*rebuild=*/true);
   Rating result;
   const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
   switch (solutions.count) {
@@ -237,14 +238,19 @@ Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds bu
   // The count of the solutions has half the budget, the techniques the rest.
   // A count that is not settled (in time, or at all) leaves them to try:
   // only a position without a solution changes the answer.
-  Start(position, /*lines=*/true, whole / 2);
+  Start(position, /*lines=*/true, whole / 2, /*rebuild=*/false);
   Hint hint;
   const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
+  // A position without a solution: its digits are wrong, or only the
+  // candidates shown, which no step may then start from.
+  const bool lost = solutions.count == Solutions::None && FindLostCandidates(position, hint.step.cells.changed);
   panel_.deadline = deadline;
   panel_.Restart();
   scratch_.stopRequested = false;  // a user's stop is the user workbench's
   if (StopRequested()) {
     hint.outcome = HintOutcome::Stopped;
+  } else if (lost) {
+    hint.outcome = HintOutcome::LostCandidates;
   } else if (solutions.count == Solutions::None) {
     hint.outcome = HintOutcome::NoSolution;
   } else if (Solved()) {
@@ -257,6 +263,29 @@ Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds bu
     hint.outcome = StopRequested() ? HintOutcome::Stopped : OutOfTime() ? HintOutcome::OutOfTime : HintOutcome::Stuck;
   }
   return hint;
+}
+
+bool Rater::FindLostCandidates(const Puzzle& position, std::vector<int>& cells) {
+  Puzzle digits = position;
+  digits.RebuildCandidates();
+  SolutionCheck solutions = CheckSolutions(digits, search_, [this] { return CountEnds(); });
+  if (solutions.count == Solutions::None) return false;
+  if (solutions.count == Solutions::Several && GridSearch::Searches(digits)) {
+    // Any solution of the digits shows what the candidates lack.
+    SearchQuestion question;
+    question.givens = digits.grid;
+    question.limit = 1;
+    question.budget = GridSearch::DefaultBudget(digits);
+    solutions.solution = search_.Run(digits, digits.variants, question).first;
+  }
+  cells.clear();
+  if (solutions.solution.size() != static_cast<std::size_t>(position.cellCount)) return true;
+  for (int cell = 0; cell < position.cellCount; ++cell) {
+    if (position.grid[cell] == 0 && !BigTest(position.cellCands[cell], solutions.solution[cell] - 1)) {
+      cells.push_back(cell);
+    }
+  }
+  return true;
 }
 
 }  // namespace quillion

@@ -94,6 +94,32 @@ TEST(CliRateTest, HintIsTheFirstRatedStep) {
   EXPECT_EQ(batch.out, firstStep + "\nThe techniques cannot advance from this position.\n");
 }
 
+// The hint works from the candidates the text holds. A Sukaku string of the
+// puzzle whose empty cells hold every digit reads as the plain puzzle (the
+// reader strikes the digits that filled cells see) and gets its hint; with
+// the solution's 4 gone from r1c3 the hint names that cell, in single and
+// batch mode.
+TEST(CliRateTest, HintTakesTheCandidatesOfTheText) {
+  // Nine places a cell; a filled cell holds its one digit at its place.
+  std::string sukaku;
+  for (char c : kDirectPointing) {
+    std::string cell = c == '.' ? "123456789" : "000000000";
+    if (c != '.') cell[static_cast<std::size_t>(c - '1')] = c;
+    sukaku += cell;
+  }
+  std::string lost = sukaku;
+  lost[2 * 9 + 3] = '0';  // r1c3: its 4
+  const auto plain = RunProgram(Cli("hint"), kDirectPointing + "\n");
+  const auto whole = RunProgram(Cli("hint"), sukaku + "\n");
+  const auto without4 = RunProgram(Cli("hint"), lost + "\n");
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  EXPECT_EQ(LinesOf(whole.out).back(), LinesOf(plain.out).back());
+  const std::string named = "The candidates shown have lost a solution digit in r1c3.";
+  EXPECT_EQ(LinesOf(without4.out).back(), named) << without4.out;
+  const auto batch = RunProgram(Cli("hint --batch"), sukaku + "\n" + lost + "\n");
+  EXPECT_EQ(batch.out, LinesOf(plain.out).back() + "\n" + named + "\n");
+}
+
 TEST(CliRateTest, HelpSaysWhatTheLinesMean) {
   const auto rate = RunProgram(Cli("rate --help"));
   EXPECT_EQ(rate.exitCode, 0);

@@ -11,6 +11,7 @@
 
 #include "commands/command_table.h"
 #include "commands/edit_commands.h"
+#include "grade/hint_command.h"
 #include "grade/rate_command.h"
 #include "shell/controls.h"
 #include "shell/headless_panel.h"
@@ -102,24 +103,6 @@ TEST(RateButtonsTest, HintLogsTheNextStepAndMarksItsCells) {
   // Another digit: the marked cells belong to the grid before it.
   EXPECT_TRUE(EditCell(b.wb, 6, kSolution[6] - '0'));
   EXPECT_EQ(b.wb.HintCells(), nullptr);
-}
-
-// A candidate state left stale in the puzzle does not mislead the hint: it is
-// rebuilt from the digits.
-TEST(RateButtonsTest, HintRebuildsTheCandidates) {
-  Bench b;
-  b.Paste(kPuzzle);
-  Bench fresh;
-  fresh.Paste(kPuzzle);
-  ClickButton(fresh.wb, Control::BHint);
-  // Every candidate of the first row's empty cells taken away but the first.
-  Puzzle& p = b.wb.puzzle;
-  for (int c = 0; c < 9; ++c) {
-    if (p.grid[c] != 0) continue;
-    for (int d = 1; d < 9; ++d) p.EliminateCandidate(0, c, d);
-  }
-  ClickButton(b.wb, Control::BHint);
-  EXPECT_EQ(b.panel.TakeLines(), fresh.panel.TakeLines());
 }
 
 TEST(RateButtonsTest, HintPlainLines) {
