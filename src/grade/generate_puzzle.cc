@@ -112,8 +112,14 @@ LevelReduction RandomOrder(Workbench& wb) {
 }
 
 // Further removals from a puzzle the techniques solved, each kept when the
-// solution stays unique (the oracle of the SAT reduction): a minimal puzzle.
-void ReduceUniquely(Workbench& wb, Attempt& attempt, const ProgressFn& onTrial, int attemptNumber) {
+// solution stays unique (the oracle of the SAT reduction), until one leaves a
+// puzzle that until does not solve (or none is left: a minimal puzzle). Its
+// rating then lies above until's ceiling: the rater is stuck there too, and
+// only a step above it goes on. Going on to a minimal puzzle would cost more
+// to make and far more to rate (at 25x25 a minimal puzzle's rating takes the
+// rater's whole budget).
+void ReduceUniquely(Workbench& wb, Attempt& attempt, CeilingSolver& until, const ProgressFn& onTrial,
+                    int attemptNumber) {
   UniquenessOracle& oracle = wb.reductionOracle;
   Puzzle& puzzle = attempt.puzzle;
   const int n = puzzle.gridSize;
@@ -142,6 +148,13 @@ void ReduceUniquely(Workbench& wb, Attempt& attempt, const ProgressFn& onTrial, 
     if (verdict != UniquenessOracle::Verdict::Unique) continue;
     kept = puzzle.grid;
     givens = GivensOf(puzzle);
+    Puzzle solved = puzzle;
+    const CeilingVerdict past = until.Solve(solved, wb.Poller());
+    if (past == CeilingVerdict::Stopped) {
+      attempt.end = AttemptEnd::Stopped;
+      break;
+    }
+    if (past == CeilingVerdict::Stuck) break;
   }
   oracle.End();
   puzzle.grid = kept;
@@ -194,9 +207,12 @@ GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int
     }
     if (attempt.end == AttemptEnd::Candidate) {
       Rating rating = RateCandidate(wb, rater, attempt.puzzle, band);
-      // Below the band: the removals a solver allows make it harder.
-      if (thinning && rating.verdict == RatingVerdict::Rated && !rating.cut && rating.rating < band.low) {
-        ReduceUniquely(wb, attempt, onProgress, made.attempts);
+      // Below a band that reaches past the thinning's techniques: removals
+      // that keep the solution unique make it harder, up to the first one
+      // that those techniques no longer solve.
+      if (thinning && band.high > solver->Ceiling() && rating.verdict == RatingVerdict::Rated && !rating.cut &&
+          rating.rating < band.low) {
+        ReduceUniquely(wb, attempt, *solver, onProgress, made.attempts);
         if (attempt.end == AttemptEnd::Candidate) rating = RateCandidate(wb, rater, attempt.puzzle, band);
       }
       if (rating.verdict == RatingVerdict::Stopped) attempt.end = AttemptEnd::Stopped;
