@@ -81,11 +81,19 @@ TEST(GenerateLevelsTest, EveryLevelIsUniqueKeepsTheRulesIsSymmetricAndRatesInIts
     const char* level;
     bool slow;  // left out under the sanitizers
   } cases[] = {
-      {{4, 4}, 0, "Easy", false},    {{4, 4}, 4, "Medium", false}, {{4, 4}, 7, "Hard", false},
-      {{4, 4}, 0, "Expert", true},  {{4, 4}, 0, "Extreme", true}, {{3, 4}, 5, "Easy", false},
-      {{3, 4}, 0, "Medium", false},  {{3, 4}, 4, "Hard", false},   {{3, 4}, 5, "Expert", false},
-      {{3, 4}, 0, "Extreme", false}, {{4, 4, true}, 4, "Hard", false},
-      {{4, 4, false, true}, 0, "Expert", false}, {{3, 4, false, false, false, true}, 0, "Medium", false},
+      {{4, 4}, 0, "Easy", false},
+      {{4, 4}, 4, "Medium", false},
+      {{4, 4}, 7, "Hard", false},
+      {{4, 4}, 0, "Expert", true},
+      {{4, 4}, 0, "Extreme", true},
+      {{3, 4}, 5, "Easy", false},
+      {{3, 4}, 0, "Medium", false},
+      {{3, 4}, 4, "Hard", false},
+      {{3, 4}, 5, "Expert", false},
+      {{3, 4}, 0, "Extreme", false},
+      {{4, 4, true}, 4, "Hard", false},
+      {{4, 4, false, true}, 0, "Expert", false},
+      {{3, 4, false, false, false, true}, 0, "Medium", false},
   };
   for (const auto& c : cases) {
     if (c.slow && testing::kSanitizedBuild) continue;
