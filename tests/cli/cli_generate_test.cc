@@ -15,6 +15,7 @@
 #include "support/background_program.h"
 #include "support/reference_solver.h"
 #include "support/run_program.h"
+#include "support/sanitized_build.h"
 #include "support/solver_fixtures.h"
 
 namespace quillion {
@@ -97,15 +98,24 @@ TEST(CliGenerateTest, PuzzlesAreUniqueMinimalAndRatedWithinTheBand) {
 }
 
 // At 9x9 an attempt is a minimal reduction, above it a thinning by the
-// techniques of the level; either way a seed gives the same lines.
+// techniques of the level; either way a seed gives the same lines. The
+// sanitizers' build makes fewer of the larger puzzles.
 TEST(CliGenerateTest, SameSeedSameLinesWhateverTheWorkers) {
-  for (const std::string args : {"generate --count 5 --seed 11 --level hard",
-                                 "generate --count 4 --seed 11 --level hard --box 4x4 --symmetry 2fold",
-                                 "generate --count 4 --seed 11 --level extreme --box 3x4"}) {
+  const std::size_t larger = testing::kSanitizedBuild ? 2 : 4;
+  const struct {
+    std::string args;
+    std::size_t count;
+  } cases[] = {
+      {"--level hard", 5},
+      {"--level hard --box 4x4 --symmetry 2fold", larger},
+      {"--level extreme --box 3x4", larger},
+  };
+  for (const auto& c : cases) {
+    const std::string args = "generate --count " + std::to_string(c.count) + " --seed 11 " + c.args;
     SCOPED_TRACE(args);
     const auto one = RunProgram(Cli(args + " --jobs 1"));
     ASSERT_EQ(one.exitCode, 0) << one.err;
-    EXPECT_EQ(LinesOf(one.out).size(), args.find("--box") == std::string::npos ? 5u : 4u);
+    EXPECT_EQ(LinesOf(one.out).size(), c.count);
     EXPECT_EQ(RunProgram(Cli(args + " --jobs 3")).out, one.out);
     std::string other = args;
     other.replace(other.find("--seed 11"), 9, "--seed 12");
