@@ -6,7 +6,7 @@
 #   bench/generate_levels.sh [BUILD_DIR] [SEEDS] [OTHER_BUILD_DIR]
 #
 # Environment: SHAPES (box sizes, default "4x4 5x5 6x6"), LEVELS (default
-# every level), LIMIT (seconds a puzzle may take, default 120; one past it
+# every level), RULES (rule flags for every run, such as "--nc"), LIMIT (seconds a puzzle may take, default 120; one past it
 # counts as LIMIT and is marked '>'), OTHER_SEEDS (seeds for the other
 # build, default SEEDS; the other build may take far longer).
 #
@@ -21,6 +21,7 @@ shapes="${SHAPES:-4x4 5x5 6x6}"
 levels="${LEVELS:-easy medium hard expert extreme}"
 limit="${LIMIT:-120}"
 otherSeeds="${OTHER_SEEDS:-$seeds}"
+read -r -a rules <<<"${RULES:-}"
 
 for dir in "$build" ${other:+"$other"}; do
   [ -x "$dir/cli/quillion-cli" ] || { echo "generate_levels: no $dir/cli/quillion-cli" >&2; exit 2; }
@@ -32,8 +33,8 @@ one() {
   local cli="$1" box="$2" level="$3" seed="$4"
   local start end line status=0
   start=$(date +%s.%N)
-  line=$(timeout "$limit" "$cli" generate --box "$box" --level "$level" --count 1 --seed "$seed" --jobs 1 \
-    2>/dev/null) || status=$?
+  line=$(timeout "$limit" "$cli" generate --box "$box" "${rules[@]}" --level "$level" --count 1 --seed "$seed" \
+    --jobs 1 2>/dev/null) || status=$?
   end=$(date +%s.%N)
   local secs
   secs=$(echo "$end - $start" | bc -l)
@@ -64,7 +65,7 @@ row() {
   printf 'median %6.2f s  slowest %7s s  ratings %s' "$med" "$worst" "$ratings"
 }
 
-printf '%-5s %-8s %s\n' box level "this build${other:+ | other build}"
+printf '%-5s %-8s %s\n' box level "this build${other:+ | other build}${RULES:+ (rules: $RULES)}"
 for box in $shapes; do
   for level in $levels; do
     line=$(row "$build/cli/quillion-cli" "$box" "$level" "$seeds")

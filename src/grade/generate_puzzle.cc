@@ -91,7 +91,7 @@ Attempt DrawGrid(Workbench& wb) {
   return attempt;
 }
 
-// The grids of 9x9 and below: the minimal reduction of reduce-sat --batch.
+// The grids of 9x9 and below without NC+: the minimal reduction of reduce-sat --batch.
 void ReduceToMinimal(Workbench& wb, Attempt& attempt) {
   const BatchLineResult reduced = ReduceBatchPuzzle(wb, OneLineForm(attempt.puzzle), Control::BReduceSAT);
   if (reduced.stopped || wb.stopRequested) {
@@ -177,7 +177,7 @@ int GivensOf(const Puzzle& puzzle) {
   return static_cast<int>(std::count_if(puzzle.grid.begin(), puzzle.grid.end(), [](auto v) { return v != 0; }));
 }
 
-bool ThinsByTechniques(int gridSize) { return gridSize > kLargestMinimalPathGrid; }
+bool ThinsByTechniques(const Puzzle& puzzle) { return puzzle.gridSize > kLargestMinimalPathGrid || puzzle.variants.nc; }
 
 int ThinningCeiling(RatingBand band) { return std::min(band.high, kThinningCeilingMost); }
 
@@ -187,7 +187,7 @@ GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int
   wb.SyncVariants();
   wb.stopRequested = false;
   SelectSymmetry(wb);
-  const bool thinning = ThinsByTechniques(wb.puzzle.gridSize);
+  const bool thinning = ThinsByTechniques(wb.puzzle);
   std::optional<CeilingSolver> solver;
   if (thinning) solver.emplace(wb.puzzle.gridSize, ThinningCeiling(band));
   for (made.attempts = 1; made.attempts <= attempts; ++made.attempts) {

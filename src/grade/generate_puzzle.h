@@ -6,14 +6,16 @@
 // two paths, then rates it (grade/rater.h):
 //
 //   grids up to 9x9     reduced to a minimal puzzle as reduce-sat --batch
-//                       reduces (the solver in this process when the
+//   without NC+         reduces (the solver in this process when the
 //                       workbench says so)
-//   larger grids        thinned while the rater's techniques up to the
-//                       band's top (at most kThinningCeilingMost) still solve
+//   larger grids, and   thinned while the rater's techniques up to the
+//   NC+ at any size     band's top (at most kThinningCeilingMost) still solve
 //                       it (grade/level_reduce.h), which proves it unique with
-//                       no solver; rated below the band, it is reduced further
-//                       to a minimal puzzle (each removal asked of the
-//                       reduction's uniqueness oracle) and rated again
+//                       no solver; rated below a band that reaches above that
+//                       ceiling (Extreme), it loses more givens, each removal
+//                       asked of the reduction's uniqueness oracle, up to the
+//                       first one those techniques no longer solve, and is
+//                       rated again
 //
 // A puzzle whose rating lies in the band is kept (the rating counts its
 // solutions first, so a kept puzzle is unique); otherwise the next attempt
@@ -37,7 +39,8 @@ namespace quillion {
 // Attempts per puzzle before giving up.
 inline constexpr int kGenerateAttempts = 2000;
 
-// The largest grid side whose attempts reduce to a minimal puzzle at once.
+// The largest grid side whose attempts reduce to a minimal puzzle at once
+// (not under NC+, whose minimal 9x9 puzzles are nearly all Extreme).
 inline constexpr int kLargestMinimalPathGrid = 9;
 // The most the techniques that thin a larger grid may be worth (tenths):
 // above it (the chains, forcing chains) each removal would cost more than the
@@ -82,9 +85,9 @@ using ProgressFn = std::function<void(int attempt, int givens)>;
 GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int attempts = kGenerateAttempts,
                                const ProgressFn& onProgress = {});
 
-// Whether a grid of that side is thinned by the techniques (not reduced to a
-// minimal puzzle at once).
-bool ThinsByTechniques(int gridSize);
+// Whether the attempts on a grid of this shape and rules are thinned by the
+// techniques (not reduced to a minimal puzzle at once).
+bool ThinsByTechniques(const Puzzle& puzzle);
 // The ceiling of the techniques that thin a grid for the band.
 int ThinningCeiling(RatingBand band);
 // The filled cells.

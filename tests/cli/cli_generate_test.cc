@@ -123,10 +123,10 @@ TEST(CliGenerateTest, SameSeedSameLinesWhateverTheWorkers) {
   }
 }
 
-// Up to 9x9 every attempt is the minimal reduction of reduce-sat --batch, as
-// before larger grids were thinned by the techniques: with a band that takes
-// every rating, the first attempt's puzzle is the line's, the same puzzles as
-// the build before made.
+// Up to 9x9 and without NC+ every attempt is the minimal reduction of
+// reduce-sat --batch, as before the other shapes were thinned by the
+// techniques: with a band that takes every rating, the first attempt's puzzle
+// is the line's, the same puzzles as the build before made.
 TEST(CliGenerateTest, NineByNineAndSmallerKeepTheirPuzzles) {
   const struct {
     const char* args;
@@ -141,7 +141,10 @@ TEST(CliGenerateTest, NineByNineAndSmallerKeepTheirPuzzles) {
       {"--seed 3 --x",
        {"7.3.9.4....1..........5.....7....2......8..6......5....65.7..4..2.6............9.",
         "..5...3..3....7....8.1.......15.........4.5...74....2.........4..9...7....24....."}},
-      {"--seed 4 --box 2x3 --nc", {".2............5..............3......", "...................3...6....2......."}},
+      {"--seed 4 --box 2x3 --p", {".6......1..4..6.....51.3...5.1......", ".2.16.3............6...5..4.3....2.."}},
+      {"--seed 6 --w",
+       {"8......9.2.......1.5.8......6........................7.....85......96.3..36......",
+        "..............5.....4.712..65.....34...............7.....7.4....8....6..32..8...5"}},
       {"--seed 5 --box 2x4",
        {"....3....5....12..2..65.....2.8....1.76.8.4.......6...3..234....",
         ".2..6.8..1..74..2......7...4.5.1...7......683.....1..8..3......."}},

@@ -1,4 +1,4 @@
-// Generation on grids above 9x9, where the attempts thin a grid by the
+// Generation on grids above 9x9 and under NC+, where the attempts thin a grid by the
 // techniques of the level: every level makes a puzzle that the reference
 // solver finds unique, that keeps the rules, whose givens are symmetric under
 // the code asked for, and that a rater of its own rates within the band.
@@ -99,7 +99,7 @@ TEST(GenerateLevelsTest, EveryLevelIsUniqueKeepsTheRulesIsSymmetricAndRatesInIts
     if (c.slow && testing::kSanitizedBuild) continue;
     SCOPED_TRACE(c.rules.Name() + " " + c.level + " symmetry " + std::to_string(c.symmetry));
     Session session(c.rules, c.symmetry, 3);
-    ASSERT_TRUE(ThinsByTechniques(session.wb.puzzle.gridSize));
+    ASSERT_TRUE(ThinsByTechniques(session.wb.puzzle));
     Rater rater(session.wb);
     const RatingBand band = *LevelBand(c.level);
     const GeneratedPuzzle made = GeneratePuzzle(session.wb, rater, band);
