@@ -19,7 +19,6 @@
 // ceiling. Each sweep and each technique polls the stop.
 #pragma once
 
-#include <climits>
 #include <vector>
 
 #include "grade/rater.h"
@@ -37,7 +36,7 @@ enum class CeilingVerdict {
 class CeilingSolver {
  public:
   // The techniques of a grid of that size whose finds never pass ceiling
-  // (tenths; INT_MAX: every technique of a fixed value).
+  // (tenths; INT_MAX: every technique).
   CeilingSolver(int gridSize, int ceiling);
 
   // Solves pz from its grid (its candidates are rebuilt). Stopped when stop
