@@ -5,6 +5,7 @@
 // the hint's outcomes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -192,33 +193,75 @@ TEST(Rater, RefutationBySinglesIsAForcingChain) {
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(first)));
 }
 
-// A step of the sample checked by hand: in box 9 the 7 lies in row 8, so
-// r8c1, r8c3 and r8c5 cannot be 7, which leaves r4c1 the only 7 of column 1.
-// The step places that 7 and keeps the pointing's eliminations for later.
+// A puzzle of the medium band checked by hand: in box 7 the 1 lies in
+// column 2, so r2c2, r5c2 and r6c2 cannot be 1, which leaves r3c1 the only 1
+// of box 1. The step places that 1 and keeps the pointing's eliminations for
+// later.
+const char* const kDirectPointing = ".6.3.17..3.7..89.5..2..5....78.....9.........5.....82....7..1..8.65..3.7..34.9.5.";
+
 TEST(Rater, DirectPointingPlacesItsSingle) {
   Rated r(RuleSet{3, 3});
-  const Rating rating =
-      r.Rate(GridFromText("57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19"));
+  const Rating rating = r.Rate(GridFromText(kDirectPointing));
   EXPECT_EQ(rating.rating, 17);
   EXPECT_EQ(rating.deciding, "Direct Pointing");
   const auto direct = std::find_if(rating.steps.begin(), rating.steps.end(),
                                    [](const RatedStep& step) { return step.technique == "Direct Pointing"; });
   ASSERT_NE(direct, rating.steps.end());
   EXPECT_EQ(direct->line,
-            "direct box 9 candidates for number 7 all in row 8 (pointing): r8c1 r8c3 r8c5 <> 7; hidden single in "
-            "column 1: r4c1 = 7");
+            "direct box 7 candidates for number 1 all in column 2 (pointing): r2c2 r5c2 r6c2 <> 1; hidden single in "
+            "box 1: r3c1 = 1");
   // Only the single changed; the pointing's places and the cells that would
-  // lose the 7 are its causes.
-  EXPECT_EQ(direct->cells.changed, (std::vector<int>{3 * 9 + 0}));
-  for (int cell : {7 * 9 + 0, 7 * 9 + 2, 7 * 9 + 4}) {
+  // lose the 1 are its causes.
+  EXPECT_EQ(direct->cells.changed, (std::vector<int>{2 * 9 + 0}));
+  for (int cell : {1 * 9 + 1, 4 * 9 + 1, 5 * 9 + 1}) {
     EXPECT_NE(std::find(direct->cells.causes.begin(), direct->cells.causes.end(), cell), direct->cells.causes.end());
   }
+}
+
+// A direct pointing counts only a single in a box, a direct claiming only
+// one in a line of the claiming line's kind, a direct hidden subset only one
+// in its own house, as Sudoku Explainer rates them. Here the pointing of box
+// 9 leaves r4c1 the only 7 of column 1 (not of a box), and the claimings of
+// the others leave singles in a column for a row, or in a row for a column:
+// SE needs a direct hidden triple or a pointing for each.
+TEST(Rater, DirectStepsCountOnlySinglesInAHouseOfTheSourcesKind) {
+  const struct {
+    const char* puzzle;
+    int rating;
+    const char* deciding;
+  } cases[] = {
+      {"57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19", 25, "Direct Hidden Triple"},
+      {"..9..3...71.......8..7953...5...98..2.7...9.6..65...7...5812..9.......42...9..6..", 25, "Direct Hidden Triple"},
+      {".....6..7..7.5.....54.9.1...9.3.4.8...3.6.7...1.9.7.5...6.8.41.....7.9..9..1.....", 26, "Pointing"},
+  };
+  Rated r(RuleSet{3, 3});
+  for (const auto& c : cases) {
+    const Rating rating = r.Rate(GridFromText(c.puzzle));
+    EXPECT_EQ(rating.rating, c.rating) << c.puzzle;
+    EXPECT_EQ(rating.deciding, c.deciding) << c.puzzle;
+  }
+}
+
+// Below the chains every puzzle of the SE sample gets the rating Sudoku
+// Explainer 1.2.1.3 itself gives it (measured with it: the bank's own bands
+// come from an SE fork).
+TEST(Rater, MatchesSudokuExplainerBelowTheChainsOnTheSeSample) {
+  Rated r(RuleSet{3, 3});
+  int compared = 0;
+  for (const auto& row : DataRows("9x9-se-bands-sample-se1213.txt", '\t')) {
+    const int se = static_cast<int>(std::lround(std::stod(row[1]) * 10));
+    if (se >= 45) continue;
+    ++compared;
+    const Rating rating = r.Rate(GridFromText(row[0]), {.lines = false});
+    EXPECT_EQ(rating.rating, se) << row[0] << " SE " << row[1] << " " << row[2] << ", here " << rating.deciding;
+  }
+  EXPECT_EQ(compared, 80);
 }
 
 // A ceiling ends the rating at the first step above it; at or above the
 // rating it changes nothing.
 TEST(Rater, CeilingCutsTheRatingAtTheFirstStepAboveIt) {
-  const Grid givens = GridFromText("57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19");
+  const Grid givens = GridFromText(kDirectPointing);
   Rated r(RuleSet{3, 3});
   const Rating full = r.Rate(givens);
   ASSERT_EQ(full.rating, 17);
