@@ -72,7 +72,8 @@ std::vector<Rung> RungsFor(int gridSize) {
       for (int k = 2; k <= std::min(largest, 4); ++k)
         rungs.push_back({FinnedName(k), t.run, k, value->value, 2 * k + 2});
     } else {
-      rungs.push_back({std::string(value->shown), t.run, 0, value->value, value->minNodes, value->most});
+      rungs.push_back(
+          {std::string(value->shown), t.run, 0, value->value, value->minNodes, value->most, value->valueOfChain});
     }
   }
   std::stable_sort(rungs.begin(), rungs.end(),
@@ -144,11 +145,12 @@ bool Rater::TakeStep(RatedStep& step) {
     const int before = pz.candCount;
     scratch_.lastChain = {};
     scratch_.lastStep = {};
-    RunOnWorkbench(scratch_, rung.run, rung.size);
+    RunOnWorkbench(scratch_, rung.run, rung.size, uniquenessKnown_);
     const std::vector<std::string> lines = panel_.TakeLines();
     if (pz.candCount == before) continue;
     const int value =
-        rung.minNodes > 0
+        rung.valueOfChain != nullptr ? std::max(rung.value, rung.valueOfChain(scratch_.lastChain))
+        : rung.minNodes > 0
             ? std::min(rung.most, rung.value + LengthBonus(std::max(rung.minNodes, scratch_.lastChain.nodes)))
             : rung.value;
     RatedStep found{value, rung.technique, JoinLines(lines), scratch_.lastStep};
@@ -173,6 +175,7 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
   Start(position, options.lines, options.budget.count() >= 0 ? options.budget : DefaultBudget(position.gridSize));
   Rating result;
   const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
+  uniquenessKnown_ = solutions.count == Solutions::One;
   switch (solutions.count) {
     case Solutions::None:
       result.verdict = RatingVerdict::NoSolution;
@@ -240,6 +243,7 @@ Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds bu
   Start(position, /*lines=*/true, whole / 2);
   Hint hint;
   const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
+  uniquenessKnown_ = solutions.count == Solutions::One;
   panel_.deadline = deadline;
   panel_.Restart();
   scratch_.stopRequested = false;  // a user's stop is the user workbench's

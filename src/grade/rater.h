@@ -90,6 +90,8 @@ struct Rung {
   int value;           // the fixed value, or the base of a chain
   int minNodes;        // > 0: the value grows with the chain of the find, at least this many nodes
   int most = INT_MAX;  // the most a find is worth, whatever its chain
+  // Set: a find is worth what this gives for its chain (TechniqueValue).
+  int (*valueOfChain)(const StepChain& chain) = nullptr;
   int LeastValue() const;
 };
 
@@ -155,6 +157,9 @@ class Rater {
   RaterPanel panel_;
   Workbench scratch_;
   std::vector<Rung> rungs_;
+  // The position rated has exactly one solution (counted): the uniqueness
+  // techniques may run.
+  bool uniquenessKnown_ = false;
   int rungsSize_ = 0;
   GridSearch search_;
 };

@@ -20,6 +20,9 @@ int TupleValue(int k, std::array<int, 3> byThreeSizes) {
 constexpr std::array kOwnValues = {
     std::pair<std::string_view, TechniqueValue>{"XYWing", {"XY-Wing", rating::kXYWing, 0}},
     std::pair<std::string_view, TechniqueValue>{"XYZWing", {"XYZ-Wing", rating::kXYZWing, 0}},
+    std::pair<std::string_view, TechniqueValue>{
+        "UniqueRectangles", {"Unique Rectangle", rating::kUniqueRectangle, 4, INT_MAX, UniquenessValue}},
+    std::pair<std::string_view, TechniqueValue>{"BivalueUniversalGrave", {"BUG", rating::kBug, 1, INT_MAX, BugValue}},
     std::pair<std::string_view, TechniqueValue>{"SingleDigitPatterns",
                                                 {"Single-Digit Pattern", rating::kXChainBase, 4}},
     std::pair<std::string_view, TechniqueValue>{"FinnedFishRows", {"Finned Fish", rating::kXChainBase, -1}},
@@ -45,6 +48,18 @@ constexpr std::array<std::string_view, 5> kLevelNames = {"Easy", "Medium", "Hard
 int NakedTupleValue(int k) { return TupleValue(k, {30, 36, 50}); }
 int HiddenTupleValue(int k) { return TupleValue(k, {34, 40, 54}); }
 int FishValue(int k) { return TupleValue(k, {32, 38, 52}); }
+
+// A type 3 records 30 + the size of its subset as its kind.
+int SubsetPastTwo(const StepChain& pattern) { return pattern.kind > 30 ? pattern.kind - 32 : 0; }
+
+int UniquenessValue(const StepChain& pattern) {
+  return rating::kUniqueRectangle + std::max(0, pattern.nodes - 4) / 2 + SubsetPastTwo(pattern);
+}
+
+int BugValue(const StepChain& pattern) {
+  if (pattern.kind > 30) return rating::kBug + 2 + SubsetPastTwo(pattern);
+  return rating::kBug + (pattern.kind == 1 ? 0 : 1);
+}
 
 int LengthBonus(int nodes) {
   int bonus = 0;

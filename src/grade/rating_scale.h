@@ -13,7 +13,9 @@
 //   2.3    naked single                  5.4    hidden quad
 //   2.5    direct hidden triple          6.5+   single-digit patterns, finned
 //   2.6    pointing                             fish, simple colouring, X-chains
-//   2.8    claiming                      6.6+   W-Wing, XY-chains, alternating
+//   2.8    claiming                      4.5+   unique rectangles and loops
+//                                        5.6+   BUG
+//                                        6.6+   W-Wing, XY-chains, alternating
 //   3.0    naked pair                           inference chains (up to 7.0)
 //   3.2    X-Wing                        7.1+   forcing chains (up to 8.7)
 //
@@ -49,6 +51,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/step_cells.h"
+
 namespace quillion {
 
 namespace rating {
@@ -65,6 +69,8 @@ inline constexpr int kPointing = 26;
 inline constexpr int kClaiming = 28;
 inline constexpr int kXYWing = 42;
 inline constexpr int kXYZWing = 44;
+inline constexpr int kUniqueRectangle = 45;  // and loops, by their length and type
+inline constexpr int kBug = 56;              // by its type
 // The bases of the chains, before their length bonus.
 inline constexpr int kXChainBase = 65;                // single-digit patterns, finned fish, colouring, X-chains
 inline constexpr int kYChainBase = 66;                // W-Wing, XY-chains
@@ -94,7 +100,18 @@ struct TechniqueValue {
   int value;
   int minNodes;
   int most = INT_MAX;
+  // Set: a find is worth what this gives for the chain it recorded (the
+  // uniqueness techniques: by their pattern's size and type), at least value.
+  int (*valueOfChain)(const StepChain& chain) = nullptr;
 };
+
+// Unique rectangles and loops: 4.5 for a rectangle, 0.1 more for each two
+// cells of a longer loop (4.6 for six cells), and for type 3 0.1 more for
+// each cell of its subset past two (the extras and one more cell: 4.5).
+int UniquenessValue(const StepChain& pattern);
+// BUG: type 1 5.6, types 2 and 4 5.7, type 3 5.8 with a subset of two, 0.1
+// more for each cell past that.
+int BugValue(const StepChain& pattern);
 std::optional<TechniqueValue> ValueOfTechnique(std::string_view name);
 
 enum class Level { Easy, Medium, Hard, Expert, Extreme };

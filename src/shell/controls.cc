@@ -56,6 +56,8 @@ constexpr std::array<ControlSpec, kControlCount> kControls = {{
     {C::ComboGenerateLevel, "ComboGenerateLevel", K::ComboBox, "", false, true, 1, 0, 4},
     {C::CheckXYWing, "CheckXYWing", K::CheckBox, "XY-Wing", false, true, 0, 0, 0},
     {C::CheckXYZWing, "CheckXYZWing", K::CheckBox, "XYZ-Wing", false, true, 0, 0, 0},
+    {C::CheckUniqueness, "CheckUniqueness", K::CheckBox, "Uniqueness", false, true, 0, 0, 0},
+    {C::CheckBUG, "CheckBUG", K::CheckBox, "BUG", false, true, 0, 0, 0},
     {C::CheckSingleDigit, "CheckSingleDigit", K::CheckBox, "Single-digit", false, true, 0, 0, 0},
     {C::CheckFinnedFish, "CheckFinnedFish", K::CheckBox, "Finned Fish", false, true, 0, 0, 0},
     {C::CheckColouring, "CheckColouring", K::CheckBox, "Simple Colouring", false, true, 0, 0, 0},

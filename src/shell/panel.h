@@ -69,6 +69,8 @@ enum class Control {
   ComboGenerateLevel,
   CheckXYWing,
   CheckXYZWing,
+  CheckUniqueness,
+  CheckBUG,
   CheckSingleDigit,
   CheckFinnedFish,
   CheckColouring,

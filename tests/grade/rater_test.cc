@@ -179,8 +179,9 @@ TEST(Rater, SearchMeasureMarksTheRating) {
 }
 
 // The first puzzle of the hard list needs a refutation by singles: a
-// contradiction forcing chain, worth what the search measure gave such a
-// refutation (8.0), and no longer marked.
+// contradiction forcing chain, worth what the search measure gives such a
+// refutation by its length (7.8: a unique rectangle early on shortens it),
+// and not marked.
 TEST(Rater, RefutationBySinglesIsAForcingChain) {
   const std::string first = DataRows("9x9-top1465-sample.txt", '\t')[0][0];
   Rated r(RuleSet{3, 3});
@@ -188,7 +189,7 @@ TEST(Rater, RefutationBySinglesIsAForcingChain) {
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_FALSE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "Contradiction Forcing Chain");
-  EXPECT_EQ(RatingField(rating), "8.0");
+  EXPECT_EQ(RatingField(rating), "7.8");
   for (const RatedStep& step : rating.steps) EXPECT_NE(step.technique, "search");
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(first)));
 }
@@ -256,6 +257,65 @@ TEST(Rater, MatchesSudokuExplainerBelowTheChainsOnTheSeSample) {
     EXPECT_EQ(rating.rating, se) << row[0] << " SE " << row[1] << " " << row[2] << ", here " << rating.deciding;
   }
   EXPECT_EQ(compared, 80);
+}
+
+// Puzzles whose hardest step Sudoku Explainer 1.2.1.3 rates as a unique
+// rectangle, a unique loop or a BUG, one of each type it names (measured
+// with it): the rater proves them unique first, so it takes these steps
+// too, with SE's value, and the rated solve still ends in the solution.
+TEST(Rater, UniquenessStepsGetSudokuExplainersValues) {
+  Rated r(RuleSet{3, 3});
+  for (const auto& row : DataRows("9x9-se-uniqueness-sample.txt", '\t')) {
+    const Grid givens = GridFromText(row[0]);
+    const Rating rating = r.Rate(givens, {.lines = false});
+    EXPECT_EQ(RatingText(rating.rating), row[1]) << row[0] << " " << row[2];
+    EXPECT_EQ(rating.deciding, row[2].starts_with("BUG") ? "BUG" : "Unique Rectangle") << row[0];
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << row[0];
+  }
+}
+
+// The steps of each type as the rated solve logs them, with their values.
+// (SE rates the third puzzle 4.6: its path meets a type 3 with a triple.)
+TEST(Rater, UniquenessStepsOfEveryType) {
+  const struct {
+    const char* puzzle;
+    int rating;
+    const char* deciding;
+    const char* step;  // the start of a step line of the rated solve
+  } cases[] = {
+      {"6.......2..59.84...1..7..5..4.....2..9245168....2.6......7.9.....8.6.1..7.......4", 45, "Unique Rectangle",
+       "4.5  Unique Rectangle type 1 (3,6) at r7c2 r7c8 r9c2 r9c8: r9c8 <> 3, r9c8 <> 6"},
+      {"..............1..2..3....45......6....5.3.....7...81.....45...3.6........8....7..", 45, "Unique Rectangle",
+       "4.5  Unique Rectangle type 2 (1,9) at r4c4 r4c5 r9c4 r9c5 with extra 7: r4c9 <> 7, r5c6 <> 7"},
+      {"........1.......2...3..4........35...1..6....7.....4.8....9......5...3..2..71....", 45, "Unique Rectangle",
+       "4.5  Unique Rectangle type 3 (7,9) at r5c8 r5c9 r8c8 r8c9 with naked subset (2,6) in row 8"},
+      {"................12..3.45........1.....6...5...5.2.7.......8.....1.....7.4...9.3..", 45, "Unique Rectangle",
+       "4.5  Unique Rectangle type 4 (4,9) at r1c2 r1c7 r2c2 r2c7 with 4 locked in column 7"},
+      {"..............1..2..3.4..5............6..7.3..8...91.....53..6..1..6.....9.......", 46, "Unique Rectangle",
+       "4.6  Unique Loop type 1 (2,8) at r7c3 r7c6 r8c3 r8c8 r9c6 r9c8: r7c3 <> 2, r7c3 <> 8"},
+      {".7.....9...19.67.....437...5.......3...265...6.73.19.5...5.9...3.5...4.2.........", 46, "Unique Rectangle",
+       "4.6  Unique Loop type 2 (1,6)"},
+      {"................12..3.45........63.4.1.2.....7.....5.....1...8...4..3....9.......", 47, "Unique Rectangle",
+       "4.7  Unique Loop type 2 (8,9)"},
+      {"983...751.2.5.7.4..7.....2.....3.....3.1.4.7....2.8.............16...39...27936..", 56, "BUG",
+       "5.6  BUG type 1 with extras r7c9 (5): r7c9 <> 2, r7c9 <> 7"},
+      {".8....51...53....9....1...2.4.2....759.....212....5.3.1...9....8....41...54....9.", 57, "BUG",
+       "5.7  BUG type 2 with extras r4c3 (8) r6c7 (8): r4c7 <> 8, r6c3 <> 8"},
+      {"4..7.8..18.5.6.3.7..6.3.4...4.....3...2...8...78...16..63...71..8.9.6.4.....8....", 57, "BUG",
+       "5.7  BUG type 4 with extras r7c4 (4) r7c6 (5), 2 locked in row 7: r7c4 <> 5, r7c6 <> 4"},
+  };
+  Rated r(RuleSet{3, 3});
+  for (const auto& c : cases) {
+    const Grid givens = GridFromText(c.puzzle);
+    const Rating rating = r.Rate(givens);
+    EXPECT_EQ(rating.rating, c.rating) << c.puzzle;
+    EXPECT_EQ(rating.deciding, c.deciding) << c.puzzle;
+    EXPECT_TRUE(std::any_of(
+        rating.steps.begin(), rating.steps.end(),
+        [&](const RatedStep& step) { return (RatingText(step.value) + "  " + step.line).starts_with(c.step); }))
+        << c.puzzle << ": no step " << c.step;
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << c.puzzle;
+  }
 }
 
 // A ceiling ends the rating at the first step above it; at or above the
