@@ -110,8 +110,7 @@ bool Type4(DeductionContext& ctx, const HouseGraph& houses, const std::vector<Bu
         BigReset(other, x);
         eliminations.push_back({b.cell, BigLowestBit(other)});
       }
-      ApplyUniquenessFind(ctx,
-                          BugText(pz, bug, 4) + ", " + std::to_string(x + 1) + " locked in " + houses.Name(h),
+      ApplyUniquenessFind(ctx, BugText(pz, bug, 4) + ", " + std::to_string(x + 1) + " locked in " + houses.Name(h),
                           CellsOf(bug), eliminations, {2, 4});
       return true;
     }

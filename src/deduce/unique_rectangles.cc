@@ -203,10 +203,9 @@ bool SubsetWithExtras(DeductionContext& ctx, const HouseGraph& houses, const std
         if (eliminations.empty()) return;
         std::vector<int> causes = cells;
         causes.insert(causes.end(), chosen.begin(), chosen.end());
-        ApplyUniquenessFind(ctx,
-                            PatternText(pz, cells, a, b, 3) + " with naked subset " + DigitList(digits) + " in " +
-                                houses.Name(h),
-                            causes, eliminations, {static_cast<int>(cells.size()), 30 + k});
+        ApplyUniquenessFind(
+            ctx, PatternText(pz, cells, a, b, 3) + " with naked subset " + DigitList(digits) + " in " + houses.Name(h),
+            causes, eliminations, {static_cast<int>(cells.size()), 30 + k});
         done = true;
         return;
       }
@@ -264,9 +263,9 @@ bool ApplyPattern(DeductionContext& ctx, const HouseGraph& houses, const std::ve
   for (int h : shared) {
     for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
       if (BigPopCount(houses.Places(pz, h, x)) != 2) continue;
-      ApplyUniquenessFind(ctx, PatternText(pz, cells, a, b, 4) + " with " + std::to_string(x + 1) + " locked in " +
-                                   houses.Name(h),
-                          cells, {{roof[0], y}, {roof[1], y}}, {size, 4});
+      ApplyUniquenessFind(
+          ctx, PatternText(pz, cells, a, b, 4) + " with " + std::to_string(x + 1) + " locked in " + houses.Name(h),
+          cells, {{roof[0], y}, {roof[1], y}}, {size, 4});
       return true;
     }
   }

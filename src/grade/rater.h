@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "deduce/technique.h"
+#include "grade/rating_scale.h"
 #include "model/puzzle.h"
 #include "search/grid_search.h"
 #include "shell/headless_panel.h"
@@ -87,12 +88,9 @@ struct Rung {
   std::string technique;  // the name shown: "Naked Pair", "XY-Wing"
   TechniqueFn run;
   int size;
-  int value;           // the fixed value, or the base of a chain
-  int minNodes;        // > 0: the value grows with the chain of the find, at least this many nodes
-  int most = INT_MAX;  // the most a find is worth, whatever its chain
-  // Set: a find is worth what this gives for its chain (TechniqueValue).
-  int (*valueOfChain)(const StepChain& chain) = nullptr;
-  int LeastValue() const;
+  TechniqueValue worth;  // fixed (minNodes 0), or growing with the chain of the find
+  int LeastValue() const { return ValueOfFind(worth, {}); }
+  bool GrowsWithChain() const { return worth.minNodes > 0; }
 };
 
 // The rungs for a grid of that size, in ascending least value.

@@ -23,15 +23,22 @@ constexpr std::array kOwnValues = {
     std::pair<std::string_view, TechniqueValue>{
         "UniqueRectangles", {"Unique Rectangle", rating::kUniqueRectangle, 4, INT_MAX, UniquenessValue}},
     std::pair<std::string_view, TechniqueValue>{"BivalueUniversalGrave", {"BUG", rating::kBug, 1, INT_MAX, BugValue}},
-    std::pair<std::string_view, TechniqueValue>{"SingleDigitPatterns",
-                                                {"Single-Digit Pattern", rating::kXChainBase, 4}},
-    std::pair<std::string_view, TechniqueValue>{"FinnedFishRows", {"Finned Fish", rating::kXChainBase, -1}},
-    std::pair<std::string_view, TechniqueValue>{"FinnedFishCols", {"Finned Fish", rating::kXChainBase, -1}},
-    std::pair<std::string_view, TechniqueValue>{"SimpleColouring", {"Simple Colouring", rating::kXChainBase, 2}},
-    std::pair<std::string_view, TechniqueValue>{"WWing", {"W-Wing", rating::kYChainBase, 6}},
-    std::pair<std::string_view, TechniqueValue>{"XChains", {"X-Chain", rating::kXChainBase, 4}},
-    std::pair<std::string_view, TechniqueValue>{"XYChains", {"XY-Chain", rating::kYChainBase, 6}},
-    std::pair<std::string_view, TechniqueValue>{"AIC", {"AIC", rating::kAICBase, 4}},
+    std::pair<std::string_view, TechniqueValue>{
+        "SingleDigitPatterns",
+        {.shown = "Single-Digit Pattern", .value = rating::kXChainBase, .minNodes = 4, .extraNodes = 2}},
+    // A finned fish is no chain of one digit for SE: it needs a forcing chain.
+    std::pair<std::string_view, TechniqueValue>{"FinnedFishRows", {"Finned Fish", rating::kChainBase, -1}},
+    std::pair<std::string_view, TechniqueValue>{"FinnedFishCols", {"Finned Fish", rating::kChainBase, -1}},
+    std::pair<std::string_view, TechniqueValue>{
+        "SimpleColouring", {.shown = "Simple Colouring", .value = rating::kXChainBase, .minNodes = 2, .extraNodes = 2}},
+    std::pair<std::string_view, TechniqueValue>{
+        "WWing", {.shown = "W-Wing", .value = rating::kChainBase, .minNodes = 6, .extraNodes = 2}},
+    std::pair<std::string_view, TechniqueValue>{
+        "XChains", {.shown = "X-Chain", .value = rating::kXChainBase, .minNodes = 4, .extraNodes = 2}},
+    std::pair<std::string_view, TechniqueValue>{
+        "XYChains", {.shown = "XY-Chain", .value = rating::kChainBase, .minNodes = 6, .extraNodes = 2}},
+    std::pair<std::string_view, TechniqueValue>{
+        "AIC", {.shown = "AIC", .value = rating::kChainBase, .minNodes = 4, .extraNodes = 2}},
     std::pair<std::string_view, TechniqueValue>{"ForcingChainsPair",
                                                 {"Forcing Chain", rating::kForcingBase, 3, rating::kForcingMost}},
     std::pair<std::string_view, TechniqueValue>{
@@ -70,6 +77,15 @@ int LengthBonus(int nodes) {
     limit = third ? limit * 4 / 3 : limit * 3 / 2;
   }
   return bonus;
+}
+
+int ValueOfFind(const TechniqueValue& technique, const StepChain& chain) {
+  if (technique.valueOfChain != nullptr) {
+    return chain.nodes > 0 ? std::max(technique.value, technique.valueOfChain(chain)) : technique.value;
+  }
+  if (technique.minNodes <= 0) return technique.value;
+  const int nodes = std::max(technique.minNodes, chain.nodes) + technique.extraNodes;
+  return std::min(technique.most, technique.value + LengthBonus(nodes));
 }
 
 std::optional<TechniqueValue> ValueOfTechnique(std::string_view name) {

@@ -71,14 +71,17 @@ inline constexpr int kXYWing = 42;
 inline constexpr int kXYZWing = 44;
 inline constexpr int kUniqueRectangle = 45;  // and loops, by their length and type
 inline constexpr int kBug = 56;              // by its type
-// The bases of the chains, before their length bonus.
-inline constexpr int kXChainBase = 65;                // single-digit patterns, finned fish, colouring, X-chains
-inline constexpr int kYChainBase = 66;                // W-Wing, XY-chains
-inline constexpr int kAICBase = 66;                   // alternating inference chains
-inline constexpr int kForcingBase = 71;               // forcing chains of two branches
-inline constexpr int kForcingContradictionBase = 75;  // as the search measure's refutations
+// The bases of the chains, before their length bonus, as Sudoku Explainer
+// values its classes of chain: chains of one digit (its Turbot Fish and
+// forcing X-chains) 6.6; every other chain that ends in eliminations (a
+// Y-chain as much as one of cell and house links) a forcing chain, 7.0;
+// branches from a cell or a house, its cell and region forcing chains, 8.0.
+inline constexpr int kXChainBase = 66;                // single-digit patterns, colouring, X-chains
+inline constexpr int kChainBase = 70;                 // W-Wing, XY-chains, AIC, finned fish
+inline constexpr int kForcingBase = 80;               // forcing chains of two branches
+inline constexpr int kForcingContradictionBase = 80;  // the search measure's refutations too
 inline constexpr int kForcingTripleBase = 80;         // three branches
-inline constexpr int kForcingMost = 87;               // every forcing chain at most
+inline constexpr int kForcingMost = 89;               // every forcing chain at most
 
 }  // namespace rating
 
@@ -103,7 +106,17 @@ struct TechniqueValue {
   // Set: a find is worth what this gives for the chain it recorded (the
   // uniqueness techniques: by their pattern's size and type), at least value.
   int (*valueOfChain)(const StepChain& chain) = nullptr;
+  // Nodes added to the chain's own before its length bonus: Sudoku
+  // Explainer counts two more for the chains that end in eliminations (its
+  // X-chains, Y-chains and forcing chains of cell and house links).
+  int extraNodes = 0;
 };
+
+// What a find of the technique is worth, given the chain it recorded (none:
+// the least it may be worth): fixed, or the base plus the length bonus of
+// max(minNodes, nodes) + extraNodes nodes, at most `most`; or the value of
+// the chain by valueOfChain.
+int ValueOfFind(const TechniqueValue& technique, const StepChain& chain);
 
 // Unique rectangles and loops: 4.5 for a rectangle, 0.1 more for each two
 // cells of a longer loop (4.6 for six cells), and for type 3 0.1 more for

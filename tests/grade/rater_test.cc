@@ -180,8 +180,8 @@ TEST(Rater, SearchMeasureMarksTheRating) {
 
 // The first puzzle of the hard list needs a refutation by singles: a
 // contradiction forcing chain, worth what the search measure gives such a
-// refutation by its length (7.8: a unique rectangle early on shortens it),
-// and not marked.
+// refutation by its length (8.3; a unique rectangle early on shortens it;
+// SE, whose chains are dynamic here, 9.0), and not marked.
 TEST(Rater, RefutationBySinglesIsAForcingChain) {
   const std::string first = DataRows("9x9-top1465-sample.txt", '\t')[0][0];
   Rated r(RuleSet{3, 3});
@@ -189,7 +189,7 @@ TEST(Rater, RefutationBySinglesIsAForcingChain) {
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_FALSE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "Contradiction Forcing Chain");
-  EXPECT_EQ(RatingField(rating), "7.8");
+  EXPECT_EQ(RatingField(rating), "8.3");
   for (const RatedStep& step : rating.steps) EXPECT_NE(step.technique, "search");
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(first)));
 }
