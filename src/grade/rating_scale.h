@@ -8,39 +8,45 @@
 //   1.5    hidden single in a row,       4.0    hidden triple
 //          column, diagonal, position    4.2    XY-Wing
 //   1.7    direct pointing               4.4    XYZ-Wing
-//   1.9    direct claiming               5.0    naked quad
-//   2.0    direct hidden pair            5.2    jellyfish
-//   2.3    naked single                  5.4    hidden quad
-//   2.5    direct hidden triple          6.5+   single-digit patterns, finned
-//   2.6    pointing                             fish, simple colouring, X-chains
-//   2.8    claiming                      4.5+   unique rectangles and loops
-//                                        5.6+   BUG
-//                                        6.6+   W-Wing, XY-chains, alternating
-//   3.0    naked pair                           inference chains (up to 7.0)
-//   3.2    X-Wing                        7.1+   forcing chains (up to 8.7)
+//   1.9    direct claiming               4.5+   unique rectangles and loops
+//   2.0    direct hidden pair            5.0    naked quad
+//   2.3    naked single                  5.2    jellyfish
+//   2.5    direct hidden triple          5.4    hidden quad
+//   2.6    pointing                      5.6+   BUG
+//   2.8    claiming                      6.6+   chains of one digit
+//   3.0    naked pair                    7.0+   other chains (up to 7.5)
+//   3.2    X-Wing                        8.0+   forcing chains (up to 8.9)
 //
-// A "direct" step is one whose elimination leaves a hidden single at once;
-// the step places it too. Pointing takes the digit's places in a box (or a
-// window) to the line through them; claiming the places in a row, column,
-// diagonal or position group to the house that holds them all.
+// A "direct" step is one whose elimination leaves a hidden single at once,
+// in a house of the kind of its source (a box for a box's pointing, a row
+// for a row's claiming, the subset's own house); the step places it too.
+// Pointing takes the digit's places in a box (or a window) to the line
+// through them; claiming the places in a row, column, diagonal or position
+// group to the house that holds them all.
 //
 // Tuples and fish above size 4 (grids of 16 x 16 and more): each size adds
 // 0.2 to the value of size 4 (naked 5-tuple 5.2, fish of size 5 5.4, hidden
 // 5-tuple 5.6, ...), so that they stay below the chains up to size 8.
 //
-// Chains: the base of their kind plus a bonus for their length in nodes
+// Chains: the base of their class plus a bonus for their length in nodes
 // (candidates): LengthBonus. Up to 6 nodes none; then 0.1 more each time the
 // length, less 2, passes 4, 6, 8, 12, 16, 24, 32, 48, ... (each limit 3/2 and
-// 4/3 of the one before, in turn). So a Skyscraper (4 nodes) is 6.5, a finned
-// swordfish (8) 6.6, an X-chain of 12 nodes 6.8.
+// 4/3 of the one before, in turn). The chains of one digit (single-digit
+// patterns, simple colouring, X-chains: 6.6) and the other chains that end in
+// eliminations (W-Wing, XY-chains, AIC: 7.0) count two nodes more, as Sudoku
+// Explainer counts their length: a Skyscraper (4 nodes) is 6.6, an X-chain
+// of 6 nodes 6.7, a W-Wing (6) 7.1. A finned fish, which SE can only reach
+// with a forcing chain, is worth 7.0 plus the bonus of 2k + 2 nodes.
 //
-// Forcing chains by kind: two branches (a cell with two candidates, a digit
-// with two places in a house) from 7.1, an assumption that runs into a
-// contradiction from 7.5 (as the search measure's refutations of depth 1,
-// which they take over where they start), three branches from 8.0; each plus the bonus of its
-// length (every branch's assumption and placements, and the consequence; or
-// the assumption, placements and contradiction), at most 8.7. The deeper, nested ones are left to the search measure
-// (9.0 on). An alternating inference chain has at most 18 nodes, so at most 7.0.
+// Forcing chains by kind, all from 8.0 (SE's cell and region forcing chains):
+// two branches (a cell with two candidates, a digit with two places in a
+// house), an assumption that runs into a contradiction (as the search
+// measure's refutations of depth 1, which they take over where they start),
+// three branches; each plus the bonus of its length (every branch's
+// assumption and placements, and the consequence; or the assumption,
+// placements and contradiction), at most 8.9. The deeper, nested ones are
+// left to the search measure (9.0 on). An alternating inference chain has at
+// most 18 nodes, so at most 7.5.
 //
 // Levels by rating: Easy below 1.5, Medium 1.5 to 2.4, Hard 2.5 to 3.7,
 // Expert 3.8 to 4.9, Extreme 5.0 and up.
