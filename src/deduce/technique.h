@@ -39,6 +39,7 @@
 //   WWing           CheckWWing           -                 w-wing
 //   XChains         CheckXChains         -                 x-chains
 //   XYChains        CheckXYChains        -                 xy-chains
+//   YCycles         CheckYCycles         -                 y-cycles
 //   AIC             CheckAIC             -                 aic
 //   ForcingChains   CheckForcingChains   -                 forcing-chains
 //
@@ -81,6 +82,7 @@ enum class Method {
   WWing,
   XChains,
   XYChains,
+  YCycles,
   AIC,
   ForcingChains,
 };
@@ -97,7 +99,7 @@ struct Technique {
 
 // Every technique, in the order of a deduction pass.
 std::span<const Technique> AllTechniques();
-inline constexpr std::size_t kTechniqueCount = 31;
+inline constexpr std::size_t kTechniqueCount = 32;
 
 // The switch that turns the method on.
 Control SwitchOf(Method method);
@@ -147,6 +149,7 @@ void SimpleColouring(DeductionContext& ctx, int size);
 void WWing(DeductionContext& ctx, int size);
 void XChains(DeductionContext& ctx, int size);
 void XYChains(DeductionContext& ctx, int size);
+void YCycles(DeductionContext& ctx, int size);
 void AlternatingInferenceChains(DeductionContext& ctx, int size);  // aic.cc
 // Forcing chains from two assumptions, from any one that fails, from three
 // (forcing_chains.cc).

@@ -35,6 +35,7 @@ constexpr std::array kTechniques = {
     Technique{"WWing", Method::WWing, WWing},
     Technique{"XChains", Method::XChains, XChains},
     Technique{"XYChains", Method::XYChains, XYChains},
+    Technique{"YCycles", Method::YCycles, YCycles},
     Technique{"AIC", Method::AIC, AlternatingInferenceChains},
     Technique{"ForcingChainsPair", Method::ForcingChains, ForcingChainsPair},
     Technique{"ForcingChainsContradiction", Method::ForcingChains, ForcingChainsContradiction},
@@ -67,6 +68,7 @@ constexpr std::array kMethods = {
     MethodControls{Method::WWing, "w-wing", Control::CheckWWing, std::nullopt},
     MethodControls{Method::XChains, "x-chains", Control::CheckXChains, std::nullopt},
     MethodControls{Method::XYChains, "xy-chains", Control::CheckXYChains, std::nullopt},
+    MethodControls{Method::YCycles, "y-cycles", Control::CheckYCycles, std::nullopt},
     MethodControls{Method::AIC, "aic", Control::CheckAIC, std::nullopt},
     MethodControls{Method::ForcingChains, "forcing-chains", Control::CheckForcingChains, std::nullopt},
 };

@@ -37,6 +37,8 @@ constexpr std::array kOwnValues = {
         "XChains", {.shown = "X-Chain", .value = rating::kXChainBase, .minNodes = 4, .extraNodes = 2}},
     std::pair<std::string_view, TechniqueValue>{
         "XYChains", {.shown = "XY-Chain", .value = rating::kChainBase, .minNodes = 6, .extraNodes = 2}},
+    std::pair<std::string_view, TechniqueValue>{"YCycles",
+                                                {.shown = "Y-Cycle", .value = rating::kCycleBase, .minNodes = 8}},
     std::pair<std::string_view, TechniqueValue>{
         "AIC", {.shown = "AIC", .value = rating::kChainBase, .minNodes = 4, .extraNodes = 2}},
     std::pair<std::string_view, TechniqueValue>{"ForcingChainsPair",

@@ -14,7 +14,8 @@
 //   2.5    direct hidden triple          5.4    hidden quad
 //   2.6    pointing                      5.6+   BUG
 //   2.8    claiming                      6.6+   chains of one digit
-//   3.0    naked pair                    7.0+   other chains (up to 7.5)
+//   3.0    naked pair                    6.6+   Y-cycles (loops)
+//                                        7.0+   other chains (up to 7.5)
 //   3.2    X-Wing                        8.0+   forcing chains (up to 8.9)
 //
 // A "direct" step is one whose elimination leaves a hidden single at once,
@@ -36,7 +37,9 @@
 // eliminations (W-Wing, XY-chains, AIC: 7.0) count two nodes more, as Sudoku
 // Explainer counts their length: a Skyscraper (4 nodes) is 6.6, an X-chain
 // of 6 nodes 6.7, a W-Wing (6) 7.1. A finned fish, which SE can only reach
-// with a forcing chain, is worth 7.0 plus the bonus of 2k + 2 nodes.
+// with a forcing chain, is worth 7.0 plus the bonus of 2k + 2 nodes. A loop
+// of cells with two candidates (a Y-cycle) is worth 6.5 plus the bonus of
+// its nodes as they are: 6.6 for four cells.
 //
 // Forcing chains by kind, all from 8.0 (SE's cell and region forcing chains):
 // two branches (a cell with two candidates, a digit with two places in a
@@ -82,6 +85,7 @@ inline constexpr int kBug = 56;              // by its type
 // forcing X-chains) 6.6; every other chain that ends in eliminations (a
 // Y-chain as much as one of cell and house links) a forcing chain, 7.0;
 // branches from a cell or a house, its cell and region forcing chains, 8.0.
+inline constexpr int kCycleBase = 65;                 // loops: a Y-cycle of four cells (8 nodes) 6.6
 inline constexpr int kXChainBase = 66;                // single-digit patterns, colouring, X-chains
 inline constexpr int kChainBase = 70;                 // W-Wing, XY-chains, AIC, finned fish
 inline constexpr int kForcingBase = 80;               // forcing chains of two branches

@@ -64,6 +64,7 @@ constexpr std::array<ControlSpec, kControlCount> kControls = {{
     {C::CheckWWing, "CheckWWing", K::CheckBox, "W-Wing", false, true, 0, 0, 0},
     {C::CheckXChains, "CheckXChains", K::CheckBox, "X-Chains", false, true, 0, 0, 0},
     {C::CheckXYChains, "CheckXYChains", K::CheckBox, "XY-Chains", false, true, 0, 0, 0},
+    {C::CheckYCycles, "CheckYCycles", K::CheckBox, "Y-Cycles", false, true, 0, 0, 0},
     {C::CheckAIC, "CheckAIC", K::CheckBox, "AIC", false, true, 0, 0, 0},
     {C::CheckForcingChains, "CheckForcingChains", K::CheckBox, "Forcing Chains", false, true, 0, 0, 0},
 }};

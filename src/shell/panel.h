@@ -77,6 +77,7 @@ enum class Control {
   CheckWWing,
   CheckXChains,
   CheckXYChains,
+  CheckYCycles,
   CheckAIC,
   CheckForcingChains,
 };

@@ -41,6 +41,7 @@ TEST(TechniqueTable, ListsEveryTechniqueInPassOrder) {
                                                   "WWing",
                                                   "XChains",
                                                   "XYChains",
+                                                  "YCycles",
                                                   "AIC",
                                                   "ForcingChainsPair",
                                                   "ForcingChainsContradiction",
@@ -71,6 +72,7 @@ TEST(TechniqueTable, MethodsMapToTheirControls) {
       {"w-wing", Method::WWing, Control::CheckWWing, std::nullopt},
       {"x-chains", Method::XChains, Control::CheckXChains, std::nullopt},
       {"xy-chains", Method::XYChains, Control::CheckXYChains, std::nullopt},
+      {"y-cycles", Method::YCycles, Control::CheckYCycles, std::nullopt},
       {"aic", Method::AIC, Control::CheckAIC, std::nullopt},
       {"forcing-chains", Method::ForcingChains, Control::CheckForcingChains, std::nullopt},
   };

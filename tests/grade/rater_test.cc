@@ -274,6 +274,21 @@ TEST(Rater, UniquenessStepsGetSudokuExplainersValues) {
   }
 }
 
+// Puzzles whose hardest step Sudoku Explainer 1.2.1.3 rates as one of its
+// chains (measured with it, two of each class: Turbot Fish, forcing
+// X-chains, Y-cycles, cycles and forcing chains of cell and house links, cell
+// and region forcing chains) get SE's rating.
+TEST(Rater, ChainsGetSudokuExplainersValues) {
+  Rated r(RuleSet{3, 3});
+  for (const auto& row : DataRows("9x9-se-chains-sample.txt", '\t')) {
+    const Grid givens = GridFromText(row[0]);
+    const Rating rating = r.Rate(givens, {.lines = false});
+    EXPECT_EQ(RatingText(rating.rating), row[1]) << row[0] << " " << row[2] << ", here " << rating.deciding;
+    EXPECT_FALSE(rating.bySearch) << row[0];
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << row[0];
+  }
+}
+
 // The steps of each type as the rated solve logs them, with their values.
 // (SE rates the third puzzle 4.6: its path meets a type 3 with a triple.)
 TEST(Rater, UniquenessStepsOfEveryType) {
