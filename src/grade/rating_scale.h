@@ -41,11 +41,12 @@
 // of cells with two candidates (a Y-cycle) is worth 6.5 plus the bonus of
 // its nodes as they are: 6.6 for four cells.
 //
-// Forcing chains by kind, all from 8.0 (SE's cell and region forcing chains):
-// two branches (a cell with two candidates, a digit with two places in a
-// house), an assumption that runs into a contradiction (as the search
-// measure's refutations of depth 1, which they take over where they start),
-// three branches; each plus the bonus of its length (every branch's
+// Forcing chains by kind: two branches (a cell with two candidates, a digit
+// with two places in a house) and an assumption that runs into a
+// contradiction (as the search measure's refutations of depth 1, which they
+// take over where they start) from 8.0, as SE's cell and region forcing
+// chains; three branches from 8.5 (measured closer to SE, and the rater
+// then seldom runs that costliest search); each plus the bonus of its length (every branch's
 // assumption and placements, and the consequence; or the assumption,
 // placements and contradiction), at most 8.9. The deeper, nested ones are
 // left to the search measure (9.0 on). An alternating inference chain has at
@@ -90,7 +91,7 @@ inline constexpr int kXChainBase = 66;                // single-digit patterns, 
 inline constexpr int kChainBase = 70;                 // W-Wing, XY-chains, AIC, finned fish
 inline constexpr int kForcingBase = 80;               // forcing chains of two branches
 inline constexpr int kForcingContradictionBase = 80;  // the search measure's refutations too
-inline constexpr int kForcingTripleBase = 80;         // three branches
+inline constexpr int kForcingTripleBase = 85;         // three branches
 inline constexpr int kForcingMost = 89;               // every forcing chain at most
 
 }  // namespace rating

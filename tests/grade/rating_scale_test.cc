@@ -49,8 +49,8 @@ TEST(RatingScale, TuplesAndFishAboveSizeFourStayBelowTheChains) {
 // X-chain of 6 nodes 6.7), every other chain that ends in eliminations from
 // 7.0 (a W-Wing or an XY-chain of three cells 7.1, of four 7.2), both with
 // 0.1 more at the length limits as SE counts them, two nodes more than the
-// chain's candidates; forcing chains from 8.0 by their own length, never
-// above 8.9, below the search measure's 9.0.
+// chain's candidates; forcing chains from 8.0 (three branches from 8.5) by
+// their own length, never above 8.9, below the search measure's 9.0.
 TEST(RatingScale, ChainsByLength) {
   const struct {
     std::string_view technique;
@@ -72,7 +72,7 @@ TEST(RatingScale, ChainsByLength) {
       {"ForcingChainsPair", 12, 83},
       {"ForcingChainsContradiction", 8, 81},
       {"ForcingChainsContradiction", 200, 89},
-      {"ForcingChainsTriple", 6, 80},
+      {"ForcingChainsTriple", 6, 85},
       {"ForcingChainsTriple", 200, 89},
   };
   for (const auto& c : cases) {
