@@ -24,10 +24,9 @@
 // It runs only where the context knows that the puzzle has one solution, and
 // under the classic rules (deduce/uniqueness.h). The scan takes the patterns
 // by size (rectangles first, then loops of 6, 8, ... up to 12 cells), each
-// size over the pairs of digits in order, and each pattern by type 1, 2, 4,
-// 3; with stopAtFirst set it ends after the first find. The chain recorded
-// is the pattern: nodes its cells, kind its type (3: 30 + the size of the
-// subset).
+// size over the pairs of digits that some cell holds alone (every type has
+// such a cell) in order, and each pattern by type 1, 2, 4, 3; with stopAtFirst set it ends after the first find. The
+// chain recorded is the pattern: nodes its cells, kind its type (3: 30 + the size of the subset).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -54,15 +53,22 @@ BigInteger PairOf(int a, int b) {
 }
 
 // The sets of cells holding a and b of which every house holds none or two,
-// of one size, each with its least cell first.
+// of one size, each with its least cell first. One search serves every pair
+// (its buffers are the size of the grid).
 class PatternSearch {
  public:
-  PatternSearch(const Puzzle& pz, const HouseGraph& houses, int a, int b)
-      : pz_(pz), houses_(houses), a_(a), b_(b), houseCount_(houses.HouseCount(), 0), in_(pz.cellCount, false) {
-    for (int cell = 0; cell < pz.cellCount; ++cell) {
-      if (pz.grid[cell] == 0 && BigTest(pz.cellCands[cell], a) && BigTest(pz.cellCands[cell], b)) {
-        holders_.push_back(cell);
-      }
+  PatternSearch(const Puzzle& pz, const HouseGraph& houses)
+      : pz_(pz), houses_(houses), houseCount_(houses.HouseCount(), 0), in_(pz.cellCount, false) {}
+
+  // The cells that hold both digits, row by row from the rows' views.
+  void Prepare(int a, int b) {
+    a_ = a;
+    b_ = b;
+    holders_.clear();
+    const int n = pz_.gridSize;
+    for (int r = 0; r < n; ++r) {
+      ForEachBit(BigAnd(pz_.rowCands[r * n + a], pz_.rowCands[r * n + b]),
+                 [&](int c) { holders_.push_back(r * n + c); });
     }
   }
 
@@ -147,7 +153,7 @@ class PatternSearch {
 
   const Puzzle& pz_;
   const HouseGraph& houses_;
-  int a_, b_;
+  int a_ = 0, b_ = 0;
   std::vector<int> holders_;
   std::vector<int> houseCount_;
   std::vector<bool> in_;
@@ -283,17 +289,27 @@ void UniqueRectangles(DeductionContext& ctx, int /*size*/) {
   if (!UniquenessArgumentsHold(ctx)) return;
   Puzzle& pz = ctx.puzzle;
   const HouseGraph& houses = HousesInForce(pz);
-  const int n = pz.gridSize;
+  // Every type needs a cell of the pattern that holds a and b alone (the
+  // cells without extras): the pairs are those of the cells of two
+  // candidates, each once, in digit order.
+  std::vector<std::pair<int, int>> pairs;
+  for (int cell : BivalueCells(pz)) {
+    const int a = BigLowestBit(pz.cellCands[cell]);
+    BigInteger rest = pz.cellCands[cell];
+    BigReset(rest, a);
+    pairs.emplace_back(a, BigLowestBit(rest));
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  PatternSearch search(pz, houses);
   for (int size = 4; size <= kMostCells; size += 2) {
-    for (int a = 0; a < n; ++a) {
-      for (int b = a + 1; b < n; ++b) {
-        PatternSearch search(pz, houses, a, b);
-        if (!search.Enough()) continue;
-        const bool stop = search.Run(size, [&](const std::vector<int>& cells) {
-          return ApplyPattern(ctx, houses, cells, a, b) && ctx.stopAtFirst;
-        });
-        if (stop || ctx.PollStopRequest()) return;
-      }
+    for (const auto& [a, b] : pairs) {
+      search.Prepare(a, b);
+      if (!search.Enough()) continue;
+      const bool stop = search.Run(size, [&](const std::vector<int>& cells) {
+        return ApplyPattern(ctx, houses, cells, a, b) && ctx.stopAtFirst;
+      });
+      if (stop || ctx.PollStopRequest()) return;
     }
   }
 }

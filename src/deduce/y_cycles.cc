@@ -53,7 +53,19 @@ struct LoopCell {
 class LoopSearch {
  public:
   LoopSearch(DeductionContext& ctx, const HouseGraph& houses)
-      : ctx_(ctx), pz_(ctx.puzzle), houses_(houses), cells_(BivalueCells(pz_)), used_(pz_.cellCount, false) {}
+      : ctx_(ctx), pz_(ctx.puzzle), houses_(houses), cells_(BivalueCells(pz_)), used_(pz_.cellCount, false) {
+    // Per cell of two candidates the others that it sees, from its houses.
+    indexOf_.assign(pz_.cellCount, -1);
+    for (std::size_t i = 0; i < cells_.size(); ++i) indexOf_[cells_[i]] = static_cast<int>(i);
+    peers_.resize(cells_.size());
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      houses_.PeersOf(cells_[i], seen);
+      for (int other : seen) {
+        if (indexOf_[other] >= 0) peers_[i].push_back(other);
+      }
+    }
+  }
 
   // Loops of exactly `size` cells; true when the call is to end.
   bool Run(int size) {
@@ -93,9 +105,9 @@ class LoopSearch {
       if (last.exit != loop_.front().entry || !houses_.Sees(last.cell, loop_.front().cell)) return false;
       return Apply();
     }
-    for (int next : cells_) {
+    for (int next : peers_[indexOf_[last.cell]]) {
       // The start is least in cell order, so that each loop has one start.
-      if (used_[next] || next < loop_.front().cell || !houses_.Sees(last.cell, next)) continue;
+      if (used_[next] || next < loop_.front().cell) continue;
       if (BigPopCount(pz_.cellCands[next]) != 2 || !BigTest(pz_.cellCands[next], last.exit)) continue;
       const std::array<int, 2> digits = DigitsOf(next);
       const int exit = digits[0] == last.exit ? digits[1] : digits[0];
@@ -162,6 +174,8 @@ class LoopSearch {
   const HouseGraph& houses_;
   std::vector<int> cells_;
   std::vector<bool> used_;
+  std::vector<int> indexOf_;             // by cell: its place in cells_, or -1
+  std::vector<std::vector<int>> peers_;  // by place in cells_: the cells of two candidates it sees
   std::vector<LoopCell> loop_;
   int size_ = 0;
   long work_ = 0;
