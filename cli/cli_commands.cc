@@ -18,7 +18,7 @@ namespace {
 constexpr char kRateDetails[] =
     "Solves the puzzle one step at a time, always the easiest step there is, with every technique whatever the "
     "switches say, and rates it by its hardest step on Sudoku Explainer's scale (1.0 full house ... 4.2 XY-Wing ... "
-    "6.5 and up chains). Prints the steps with their values, then one line:\n"
+    "6.6 and up chains). Prints the steps with their values, then one line:\n"
     "  Rating 4.2 (Expert), score 1234, deciding step: XY-Wing\n"
     "The score is the sum of the step values in tenths. Levels: Easy below 1.5, Medium 1.5-2.4, Hard 2.5-3.7, "
     "Expert 3.8-4.9, Extreme 5.0 and up. A puzzle the techniques cannot finish is rated by a search measure, marked "

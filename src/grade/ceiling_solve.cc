@@ -24,7 +24,11 @@ bool IsSingles(const Rung& rung) {
 }
 
 // The most a find of the rung is worth.
-int MostOf(const Rung& rung) { return rung.minNodes > 0 ? rung.most : rung.value; }
+int MostOf(const Rung& rung) { return rung.worth.minNodes > 0 ? rung.worth.most : rung.worth.value; }
+
+// The techniques that lean on a single solution (valued by their pattern):
+// the thinning is what proves it, so they are never taken.
+bool LeansOnUniqueness(const Rung& rung) { return rung.worth.valueOfChain != nullptr; }
 
 // Places the last digit of every house with one empty cell; how many.
 int FullHouses(Puzzle& pz, const HouseGraph& houses) {
@@ -78,7 +82,7 @@ CeilingSolver::CeilingSolver(int gridSize, int ceiling)
       lineSingles_(ceiling >= rating::kHiddenSingleLine),
       nakedSingles_(ceiling >= rating::kNakedSingle) {
   for (Rung& rung : RungsFor(gridSize)) {
-    if (!IsSingles(rung) && MostOf(rung) <= ceiling) others_.push_back(std::move(rung));
+    if (!IsSingles(rung) && !LeansOnUniqueness(rung) && MostOf(rung) <= ceiling) others_.push_back(std::move(rung));
   }
 }
 

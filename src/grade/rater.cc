@@ -39,40 +39,42 @@ std::chrono::milliseconds DefaultBudget(int gridSize) {
 
 std::string RatingField(const Rating& rating) { return RatingText(rating.rating) + (rating.bySearch ? "+" : ""); }
 
-int Rung::LeastValue() const { return minNodes > 0 ? std::min(most, value + LengthBonus(minNodes)) : value; }
-
 std::vector<Rung> RungsFor(int gridSize) {
   const int largest = std::min(gridSize / 2, gridSize >= 16 ? 6 : 4);
+  const auto fixed = [](int value) { return TechniqueValue{"", value, 0}; };
   std::vector<Rung> rungs = {
-      {"Full House", FullHouseStep, 0, rating::kFullHouse, 0},
-      {"Hidden Single", BoxHiddenSingleStep, 0, rating::kHiddenSingleBox, 0},
-      {"Hidden Single", LineHiddenSingleStep, 0, rating::kHiddenSingleLine, 0},
-      {"Direct Pointing", DirectPointingStep, 0, rating::kDirectPointing, 0},
-      {"Direct Claiming", DirectClaimingStep, 0, rating::kDirectClaiming, 0},
-      {"Direct Hidden Pair", DirectHiddenSubsetStep, 2, rating::kDirectHiddenPair, 0},
-      {"Naked Single", NakedSingles, 0, rating::kNakedSingle, 0},
-      {"Direct Hidden Triple", DirectHiddenSubsetStep, 3, rating::kDirectHiddenTriple, 0},
-      {"Pointing", PointingStep, 0, rating::kPointing, 0},
-      {"Claiming", ClaimingStep, 0, rating::kClaiming, 0},
+      {"Full House", FullHouseStep, 0, fixed(rating::kFullHouse)},
+      {"Hidden Single", BoxHiddenSingleStep, 0, fixed(rating::kHiddenSingleBox)},
+      {"Hidden Single", LineHiddenSingleStep, 0, fixed(rating::kHiddenSingleLine)},
+      {"Direct Pointing", DirectPointingStep, 0, fixed(rating::kDirectPointing)},
+      {"Direct Claiming", DirectClaimingStep, 0, fixed(rating::kDirectClaiming)},
+      {"Direct Hidden Pair", DirectHiddenSubsetStep, 2, fixed(rating::kDirectHiddenPair)},
+      {"Naked Single", NakedSingles, 0, fixed(rating::kNakedSingle)},
+      {"Direct Hidden Triple", DirectHiddenSubsetStep, 3, fixed(rating::kDirectHiddenTriple)},
+      {"Pointing", PointingStep, 0, fixed(rating::kPointing)},
+      {"Claiming", ClaimingStep, 0, fixed(rating::kClaiming)},
   };
   for (int k = 2; k <= largest; ++k) {
     rungs.push_back({SizedName(k, "Naked Pair", "Naked Triple", "Naked Quad", "Naked Tuple"), NakedSubsetStep, k,
-                     NakedTupleValue(k), 0});
+                     fixed(NakedTupleValue(k))});
     const std::string fish = SizedName(k, "X-Wing", "Swordfish", "Jellyfish", "Fish");
-    rungs.push_back({fish, FishRows, k, FishValue(k), 0});
-    rungs.push_back({fish, FishCols, k, FishValue(k), 0});
+    rungs.push_back({fish, FishRows, k, fixed(FishValue(k))});
+    rungs.push_back({fish, FishCols, k, fixed(FishValue(k))});
     rungs.push_back({SizedName(k, "Hidden Pair", "Hidden Triple", "Hidden Quad", "Hidden Tuple"), HiddenSubsetStep, k,
-                     HiddenTupleValue(k), 0});
+                     fixed(HiddenTupleValue(k))});
   }
   for (const Technique& t : AllTechniques()) {
     if (!IsOwnMethod(t.method)) continue;
     const std::optional<TechniqueValue> value = ValueOfTechnique(t.name);
     if (!value) continue;
     if (value->minNodes < 0) {
-      for (int k = 2; k <= std::min(largest, 4); ++k)
-        rungs.push_back({FinnedName(k), t.run, k, value->value, 2 * k + 2});
+      for (int k = 2; k <= std::min(largest, 4); ++k) {
+        TechniqueValue sized = *value;
+        sized.minNodes = 2 * k + 2;
+        rungs.push_back({FinnedName(k), t.run, k, sized});
+      }
     } else {
-      rungs.push_back({std::string(value->shown), t.run, 0, value->value, value->minNodes, value->most});
+      rungs.push_back({std::string(value->shown), t.run, 0, *value});
     }
   }
   std::stable_sort(rungs.begin(), rungs.end(),
@@ -138,19 +140,16 @@ bool Rater::TakeStep(RatedStep& step) {
     // A stop or the end of the budget: the rater's own steps over every
     // house look at neither, and take a tenth of a second each at 441x441.
     if (scratch_.PollStopRequest()) break;
-    if (!start && rung.minNodes > 0) start = pz;
+    if (!start && rung.GrowsWithChain()) start = pz;
     if (start && changed) pz = *start;
     changed = false;
     const int before = pz.candCount;
     scratch_.lastChain = {};
     scratch_.lastStep = {};
-    RunOnWorkbench(scratch_, rung.run, rung.size);
+    RunOnWorkbench(scratch_, rung.run, rung.size, uniquenessKnown_);
     const std::vector<std::string> lines = panel_.TakeLines();
     if (pz.candCount == before) continue;
-    const int value =
-        rung.minNodes > 0
-            ? std::min(rung.most, rung.value + LengthBonus(std::max(rung.minNodes, scratch_.lastChain.nodes)))
-            : rung.value;
+    const int value = ValueOfFind(rung.worth, scratch_.lastChain);
     RatedStep found{value, rung.technique, JoinLines(lines), scratch_.lastStep};
     if (!start) {
       step = std::move(found);
@@ -174,6 +173,7 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
         /*rebuild=*/true);
   Rating result;
   const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
+  uniquenessKnown_ = solutions.count == Solutions::One;
   switch (solutions.count) {
     case Solutions::None:
       result.verdict = RatingVerdict::NoSolution;
@@ -244,6 +244,7 @@ Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds bu
   // A position without a solution: its digits are wrong, or only the
   // candidates shown, which no step may then start from.
   const bool lost = solutions.count == Solutions::None && FindLostCandidates(position, hint.step.cells.changed);
+  uniquenessKnown_ = solutions.count == Solutions::One;
   panel_.deadline = deadline;
   panel_.Restart();
   scratch_.stopRequested = false;  // a user's stop is the user workbench's

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "deduce/technique.h"
+#include "grade/rating_scale.h"
 #include "model/puzzle.h"
 #include "search/grid_search.h"
 #include "shell/headless_panel.h"
@@ -87,10 +88,9 @@ struct Rung {
   std::string technique;  // the name shown: "Naked Pair", "XY-Wing"
   TechniqueFn run;
   int size;
-  int value;           // the fixed value, or the base of a chain
-  int minNodes;        // > 0: the value grows with the chain of the find, at least this many nodes
-  int most = INT_MAX;  // the most a find is worth, whatever its chain
-  int LeastValue() const;
+  TechniqueValue worth;  // fixed (minNodes 0), or growing with the chain of the find
+  int LeastValue() const { return ValueOfFind(worth, {}); }
+  bool GrowsWithChain() const { return worth.minNodes > 0; }
 };
 
 // The rungs for a grid of that size, in ascending least value.
@@ -164,6 +164,9 @@ class Rater {
   RaterPanel panel_;
   Workbench scratch_;
   std::vector<Rung> rungs_;
+  // The position rated has exactly one solution (counted): the uniqueness
+  // techniques may run.
+  bool uniquenessKnown_ = false;
   int rungsSize_ = 0;
   GridSearch search_;
 };

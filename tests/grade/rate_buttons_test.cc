@@ -22,7 +22,7 @@
 namespace quillion {
 namespace {
 
-// Rated 1.7 by SE: singles and one direct pointing.
+// Rated 2.5 by SE: singles, direct hidden pairs and one direct hidden triple.
 const std::string kPuzzle = "57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19";
 const std::string kSolution = "574268193832915764691437528753624981126789345948351276319876452485192637267543819";
 
@@ -51,7 +51,7 @@ TEST(RateButtonsTest, RatePuzzleLogsTheStepsAndTheSummaryAndAppliesNothing) {
     EXPECT_TRUE(std::regex_match(lines[i], std::regex(R"(\d\.\d  \S.*)"))) << lines[i];
   }
   EXPECT_TRUE(std::regex_match(lines.back(),
-                               std::regex(R"(Rating 1\.7 \(Medium\), score \d+, deciding step: Direct Pointing)")))
+                               std::regex(R"(Rating 2\.5 \(Hard\), score \d+, deciding step: Direct Hidden Triple)")))
       << lines.back();
   EXPECT_EQ(b.wb.puzzle.grid, grid);
   EXPECT_EQ(b.wb.puzzle.candCount, candidates);
@@ -184,7 +184,7 @@ TEST(RateButtonsTest, OtherCommandsWaitWhileTheRatingRuns) {
   ClickButton(b.wb, Control::BRatePuzzle);
   const std::vector<std::string> lines = b.panel.TakeLines();
   ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(lines.back().starts_with("Rating 1.7 (Medium)")) << lines.back();
+  EXPECT_TRUE(lines.back().starts_with("Rating 2.5 (Hard)")) << lines.back();
   EXPECT_EQ(b.panel.Caption(Control::BSATSolver), "Solve puzzle");
   EXPECT_EQ(b.panel.Caption(Control::BHint), "Hint");
 
