@@ -43,7 +43,6 @@ namespace {
 
 constexpr int kMostBugCells = 6;
 constexpr std::size_t kMostWays = 4096;  // of keeping two digits in every BUG cell
-constexpr int kLargestSubset = 4;
 
 struct BugCell {
   int cell;
@@ -128,36 +127,10 @@ bool Type3(DeductionContext& ctx, const HouseGraph& houses, const std::vector<Bu
     for (int cell : houses.CellsOf(h)) {
       if (pz.grid[cell] == 0 && std::find(cells.begin(), cells.end(), cell) == cells.end()) others.push_back(cell);
     }
-    for (int k = std::max(2, BigPopCount(extras)); k <= kLargestSubset; ++k) {
-      std::vector<int> chosen;
-      bool done = false;
-      auto pick = [&](auto& self, std::size_t from, BigInteger digits) -> void {
-        if (done || BigPopCount(digits) > k) return;
-        if (static_cast<int>(chosen.size()) == k - 1) {
-          if (BigPopCount(digits) != k) return;
-          std::vector<UniquenessElimination> eliminations;
-          for (int cell : others) {
-            if (std::find(chosen.begin(), chosen.end(), cell) != chosen.end()) continue;
-            ForEachBit(BigAnd(pz.cellCands[cell], digits), [&](int d) { eliminations.push_back({cell, d}); });
-          }
-          if (eliminations.empty()) return;
-          std::vector<int> causes = cells;
-          causes.insert(causes.end(), chosen.begin(), chosen.end());
-          ApplyUniquenessFind(ctx,
-                              BugText(pz, bug, 3) + ", naked subset " + DigitList(digits) + " in " + houses.Name(h),
-                              causes, eliminations, {static_cast<int>(bug.size()), 30 + k});
-          done = true;
-          return;
-        }
-        for (std::size_t i = from; i < others.size(); ++i) {
-          chosen.push_back(others[i]);
-          self(self, i + 1, BigOr(digits, pz.cellCands[others[i]]));
-          chosen.pop_back();
-        }
-      };
-      pick(pick, 0, extras);
-      if (done) return true;
-    }
+    const auto text = [&](const BigInteger& digits) {
+      return BugText(pz, bug, 3) + ", naked subset " + DigitList(digits) + " in " + houses.Name(h);
+    };
+    if (ApplyExtrasSubset(ctx, cells, others, extras, text)) return true;
   }
   return false;
 }

@@ -43,7 +43,6 @@ namespace quillion {
 namespace {
 
 constexpr int kMostCells = 12;
-constexpr int kLargestSubset = 4;
 
 BigInteger PairOf(int a, int b) {
   BigInteger pair = BigClear();
@@ -192,39 +191,10 @@ bool SubsetWithExtras(DeductionContext& ctx, const HouseGraph& houses, const std
   for (int cell : houses.CellsOf(h)) {
     if (pz.grid[cell] == 0 && cell != roof[0] && cell != roof[1]) others.push_back(cell);
   }
-  const int first = BigPopCount(extras);
-  for (int k = std::max(2, first); k <= kLargestSubset; ++k) {
-    // Choose k - 1 of the others, in increasing order.
-    std::vector<int> chosen;
-    bool done = false;
-    auto pick = [&](auto& self, std::size_t from, BigInteger digits) -> void {
-      if (done || BigPopCount(digits) > k) return;
-      if (static_cast<int>(chosen.size()) == k - 1) {
-        if (BigPopCount(digits) != k) return;
-        std::vector<UniquenessElimination> eliminations;
-        for (int cell : others) {
-          if (std::find(chosen.begin(), chosen.end(), cell) != chosen.end()) continue;
-          ForEachBit(BigAnd(pz.cellCands[cell], digits), [&](int d) { eliminations.push_back({cell, d}); });
-        }
-        if (eliminations.empty()) return;
-        std::vector<int> causes = cells;
-        causes.insert(causes.end(), chosen.begin(), chosen.end());
-        ApplyUniquenessFind(
-            ctx, PatternText(pz, cells, a, b, 3) + " with naked subset " + DigitList(digits) + " in " + houses.Name(h),
-            causes, eliminations, {static_cast<int>(cells.size()), 30 + k});
-        done = true;
-        return;
-      }
-      for (std::size_t i = from; i < others.size(); ++i) {
-        chosen.push_back(others[i]);
-        self(self, i + 1, BigOr(digits, pz.cellCands[others[i]]));
-        chosen.pop_back();
-      }
-    };
-    pick(pick, 0, extras);
-    if (done) return true;
-  }
-  return false;
+  const auto text = [&](const BigInteger& digits) {
+    return PatternText(pz, cells, a, b, 3) + " with naked subset " + DigitList(digits) + " in " + houses.Name(h);
+  };
+  return ApplyExtrasSubset(ctx, cells, others, extras, text);
 }
 
 // The first type that eliminates something in the pattern, applied.

@@ -10,10 +10,12 @@
 // digits side by side; so far they run under the classic rules alone.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "deduce/deduction_context.h"
+#include "deduce/house_graph.h"
 
 namespace quillion {
 
@@ -33,5 +35,14 @@ struct UniquenessElimination {
 // "<text>: r1c2 <> 4, r3c4 <> 5" with the pattern's cells as its causes.
 void ApplyUniquenessFind(DeductionContext& ctx, const std::string& text, const std::vector<int>& pattern,
                          const std::vector<UniquenessElimination>& eliminations, StepChain chain);
+
+// Type 3 in house h: the extra digits of the pattern's cells act as one
+// cell, which with k - 1 of the others (the empty cells of h outside the
+// pattern) holds k digits together, k from 2 up to 4: the rest of the others
+// lose those digits. Applies the find of the least k, its text made by
+// text(digits), the pattern and the chosen cells as its causes, the chain
+// {pattern size, 30 + k}; false when there is none.
+bool ApplyExtrasSubset(DeductionContext& ctx, const std::vector<int>& pattern, const std::vector<int>& others,
+                       BigInteger extras, const std::function<std::string(const BigInteger& digits)>& text);
 
 }  // namespace quillion
