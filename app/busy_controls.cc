@@ -54,8 +54,8 @@ bool BusyControls::Greyed(Control control) const { return greying_ && DoesNothin
 void BusyControls::Show(Control control) {
   QWidget* widget = form_[control];
   const bool enabled = IsEnabled(control) && !Greyed(control);
-  // The focus does not wander off a control that greys into the next one
-  // (a box-size control would count that as entered): it goes to the text pane.
+  // The focus does not wander off a control that greys into the next one:
+  // it goes to the text pane.
   if (!enabled && widget->hasFocus()) form_.memo1->setFocus(Qt::OtherFocusReason);
   widget->setEnabled(enabled);
 }

@@ -16,6 +16,9 @@ ControlsArea::ControlsArea(QWidget* parent) : QScrollArea(parent) {
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  // A click between the controls leaves the keyboard where it was (a scroll
+  // area would take it); the controls scroll into view as Tab reaches them.
+  setFocusPolicy(Qt::NoFocus);
 }
 
 QSize ControlsArea::sizeHint() const {

@@ -30,6 +30,7 @@ int FlowLayout::heightForWidth(int width) const { return Arrange(QRect(0, 0, wid
 QSize FlowLayout::sizeHint() const {
   QSize size;
   for (const QLayoutItem* item : items_) {
+    if (item->isEmpty()) continue;
     const QSize hint = item->sizeHint();
     size.rwidth() += hint.width() + (size.width() > 0 ? spacing() : 0);
     size.setHeight(std::max(size.height(), hint.height()));
@@ -52,15 +53,20 @@ void FlowLayout::setGeometry(const QRect& rect) {
 
 int FlowLayout::Arrange(const QRect& rect, bool place) const {
   const QRect area = rect.marginsRemoved(contentsMargins());
+  // Hidden widgets take no room.
+  QList<QLayoutItem*> items;
+  for (QLayoutItem* item : items_) {
+    if (!item->isEmpty()) items.append(item);
+  }
   int top = area.top();
   int first = 0;  // the first item of the current row
-  while (first < items_.size()) {
+  while (first < items.size()) {
     // Fill the row: at least one item, then as many as fit.
     int last = first;
-    int right = area.left() + items_[first]->sizeHint().width();
-    int rowHeight = items_[first]->sizeHint().height();
-    while (last + 1 < items_.size()) {
-      const QSize next = items_[last + 1]->sizeHint();
+    int right = area.left() + items[first]->sizeHint().width();
+    int rowHeight = items[first]->sizeHint().height();
+    while (last + 1 < items.size()) {
+      const QSize next = items[last + 1]->sizeHint();
       if (right + spacing() + next.width() > area.right() + 1) break;
       right += spacing() + next.width();
       rowHeight = std::max(rowHeight, next.height());
@@ -69,15 +75,15 @@ int FlowLayout::Arrange(const QRect& rect, bool place) const {
     if (place) {
       int left = area.left();
       for (int i = first; i <= last; ++i) {
-        const int width = items_[i]->sizeHint().width();
-        items_[i]->setGeometry(QRect(left, top, width, rowHeight));
+        const int width = items[i]->sizeHint().width();
+        items[i]->setGeometry(QRect(left, top, width, rowHeight));
         left += width + spacing();
       }
     }
     top += rowHeight + spacing();
     first = last + 1;
   }
-  const int height = top - (items_.isEmpty() ? 0 : spacing()) - area.top();
+  const int height = top - (items.isEmpty() ? 0 : spacing()) - area.top();
   return height + contentsMargins().top() + contentsMargins().bottom();
 }
 

@@ -54,6 +54,10 @@ QWidget* MakeControl(const ControlSpec& spec) {
     }
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(spec.checked);
+  // A click on a button, switch or choice leaves the keyboard where it was
+  // (with a cell of the grid, say); Tab still reaches them. A spin edit
+  // takes the keys it is typed into.
+  if (spec.kind != ControlKind::SpinEdit) widget->setFocusPolicy(Qt::TabFocus);
   widget->setEnabled(spec.enabled);
   widget->setObjectName(ToQString(spec.name));
   return widget;
@@ -220,23 +224,24 @@ QGroupBox* CreateGridGroup(const FormWidgets& w) {
   return group;
 }
 
-// This project's own group: Rate puzzle and Hint, Generate puzzle with its
-// level choice, then the switches of the techniques beyond the specified
-// ones in two columns, so that the group is no taller than the others.
+// This project's own group: Rate puzzle, Hint, Generate puzzle with its
+// level choice in one row, then the switches of the techniques beyond the
+// specified ones, four to a row, so that the group is no taller than the
+// others (it is wider, and takes a row of its own in a narrow window).
 QGroupBox* DifficultyGroup(const FormWidgets& w) {
-  constexpr int kColumns = 2;
+  constexpr int kColumns = 4;
   QGroupBox* group = MakeGroup("GroupBoxDifficulty", "Difficulty");
   auto* grid = Compact(new QGridLayout(group));
-  // Its rows stand closer than those of the other groups: it has one more.
+  // Its rows stand closer than those of the other groups.
   grid->setVerticalSpacing(0);
   grid->addWidget(w[C::BRatePuzzle], 0, 0);
   grid->addWidget(w[C::BHint], 0, 1);
-  grid->addWidget(w[C::BGeneratePuzzle], 1, 0);
-  grid->addWidget(w[C::ComboGenerateLevel], 1, 1);
+  grid->addWidget(w[C::BGeneratePuzzle], 0, 2);
+  grid->addWidget(w[C::ComboGenerateLevel], 0, 3);
   int index = 0;
   for (const ControlSpec& spec : DifficultyControls()) {
     if (spec.kind != ControlKind::CheckBox) continue;
-    grid->addWidget(w[spec.id], 2 + index / kColumns, index % kColumns);
+    grid->addWidget(w[spec.id], 1 + index / kColumns, index % kColumns);
     ++index;
   }
   return group;

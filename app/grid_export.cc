@@ -50,6 +50,10 @@ QByteArray GridSvg(const Workbench& wb, const GridLook& look) {
   return drawing;
 }
 
-QString OneLineText(const Workbench& wb) { return ToQString(OneLineForm(wb.puzzle)); }
+QString OneLineText(const Workbench& wb) {
+  const Puzzle& p = wb.puzzle;
+  if (wb.givens.size() != p.grid.size()) return ToQString(OneLineForm(p));
+  return ToQString(OneLineForm(wb.givens, p.gridSize));
+}
 
 }  // namespace quillion

@@ -23,7 +23,8 @@ QImage RenderGrid(const Workbench& wb, const GridLook& look, QSize size);
 QByteArray GridPng(const Workbench& wb, const GridLook& look);
 QByteArray GridSvg(const Workbench& wb, const GridLook& look);
 
-// The puzzle in one line (see OneLineForm), as Qt text.
+// The puzzle in one line (see OneLineForm), as Qt text: its givens, not the
+// digits placed since, so that the line pastes back as the same puzzle.
 QString OneLineText(const Workbench& wb);
 
 }  // namespace quillion

@@ -16,6 +16,7 @@
 #include <QString>
 #include <vector>
 
+#include "model/candidates_in_step.h"
 #include "model/puzzle.h"
 #include "shell/step_cells.h"
 #include "shell/workbench.h"
@@ -51,14 +52,6 @@ struct MarksChoice {
   QFont font;
 };
 MarksChoice ChooseCandidateMarks(const QFont& base, double cellPixels, int gridSize);
-
-// Whether the candidate views describe the grid as it stands: a command that
-// moves digits without the candidates (Shuffle Grid, a solver answer, the
-// reductions between their steps) leaves them behind until the next rebuild,
-// and then the picture shows none. A cheap test: the placed count agrees, no
-// filled cell has a candidate, and no empty cell has one that its row,
-// column or box already holds.
-bool CandidatesInStep(const Puzzle& puzzle);
 
 // Where the grid lies in a picture of area.
 struct GridFrame {

@@ -8,12 +8,13 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <string>
 #include <string_view>
 
+#include "action_strip.h"
 #include "booklet.h"
+#include "booklet_dialog.h"
 #include "booklet_work.h"
 #include "commands/edit_commands.h"
 #include "grid_export.h"
@@ -44,8 +45,9 @@ bool PrintDialog(QWidget* parent, QPrinter& printer) {
 }
 
 // The puzzle shown, or every puzzle of the collection read (their solutions
-// and ratings still to be worked out): 1 puzzle a page, 4 for a collection; the P groups tinted as in
-// the view. quillion-cli pdf offers the other layouts.
+// and ratings still to be worked out), and the options to start from: 1
+// puzzle a page, 4 for a collection, with solutions, on the paper of the
+// locale; the P groups tinted as in the view.
 std::vector<BookletPuzzle> BookletOf(Workbench& wb, BookletOptions& options, bool positionGroups) {
   std::vector<BookletPuzzle> puzzles;
   if (wb.collection.size() > 1) {
@@ -67,9 +69,10 @@ std::string_view BytesOf(const QByteArray& bytes) {
   return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QAction* AddAction(QToolBar* bar, const char* text, const char* tip) {
-  QAction* action = bar->addAction(QString::fromUtf8(text));
+QAction* AddAction(QWidget* owner, ActionStrip* bar, const char* text, const char* tip) {
+  auto* action = new QAction(QString::fromUtf8(text), owner);
   action->setToolTip(QString::fromUtf8(tip));
+  bar->AddAction(action);
   return action;
 }
 
@@ -81,30 +84,30 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
       view_(new GridView(wb)),
       chooseFile_(SaveFileDialog),
       chooseSaveAs_(SaveAsFileDialog),
-      choosePrinter_(PrintDialog) {
+      choosePrinter_(PrintDialog),
+      chooseBooklet_(ChooseBookletOptions) {
   setObjectName(QStringLiteral("GridPane"));
-  auto* bar = new QToolBar;
+  ActionStrip* bar = tools_ = new ActionStrip;
   bar->setObjectName(QStringLiteral("GridTools"));
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  undo_ = AddAction(bar, "Undo", "Undo the last edit or the last command that replaced the puzzle (Ctrl+Z)");
+  undo_ = AddAction(this, bar, "Undo", "Undo the last edit or the last command that replaced the puzzle (Ctrl+Z)");
   undo_->setShortcut(QKeySequence::Undo);
-  redo_ = AddAction(bar, "Redo", "Redo what was undone (Ctrl+Y)");
+  redo_ = AddAction(this, bar, "Redo", "Redo what was undone (Ctrl+Y)");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  bar->addSeparator();
-  positionGroups_ = AddAction(bar, "P groups", "Tint the cells of each position group in a colour of their own");
+  bar->AddSeparator();
+  positionGroups_ = AddAction(this, bar, "P groups", "Tint the cells of each position group in a colour of their own");
   positionGroups_->setCheckable(true);
-  bar->addSeparator();
-  savePng_ = AddAction(bar, "PNG...", "Save the grid as a PNG picture");
-  saveSvg_ = AddAction(bar, "SVG...", "Save the grid as an SVG drawing");
-  copyLine_ = AddAction(bar, "Copy line", "Copy the puzzle to the clipboard as one line of text");
-  saveAs_ = AddAction(bar, "Save as...", "Save the puzzle in a puzzle format: .sdk, .sdm, .ss, f-puzzles, ...");
-  exportPdf_ =
-      AddAction(bar, "PDF...", "Export the puzzle, or every puzzle of the collection, as a PDF booklet with solutions");
-  print_ = AddAction(bar, "Print...", "Print the puzzle, or every puzzle of the collection, with solutions");
-  bar->addSeparator();
-  previous_ = AddAction(bar, "Previous", "Show the previous puzzle of the collection read last");
-  collectionShown_ = AddAction(bar, "", "The puzzle shown, of the puzzles of the collection");
-  next_ = AddAction(bar, "Next", "Show the next puzzle of the collection read last");
+  bar->AddSeparator();
+  savePng_ = AddAction(this, bar, "PNG...", "Save the grid as a PNG picture");
+  saveSvg_ = AddAction(this, bar, "SVG...", "Save the grid as an SVG drawing");
+  copyLine_ = AddAction(this, bar, "Copy line", "Copy the puzzle (its givens) to the clipboard as one line of text");
+  saveAs_ = AddAction(this, bar, "Save as...", "Save the puzzle in a puzzle format: .sdk, .sdm, .ss, f-puzzles, ...");
+  exportPdf_ = AddAction(this, bar, "PDF...",
+                         "Export the puzzle, or every puzzle of the collection, as a PDF booklet with solutions");
+  print_ = AddAction(this, bar, "Print...", "Print the puzzle, or every puzzle of the collection, with solutions");
+  bar->AddSeparator();
+  previous_ = AddAction(this, bar, "Previous", "Show the previous puzzle of the collection read last");
+  collectionShown_ = AddAction(this, bar, "", "The puzzle shown, of the puzzles of the collection");
+  next_ = AddAction(this, bar, "Next", "Show the next puzzle of the collection read last");
 
   connect(undo_, &QAction::triggered, this, [this] { UndoPuzzle(wb_); });
   connect(redo_, &QAction::triggered, this, [this] { RedoPuzzle(wb_); });
@@ -117,8 +120,13 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   // it stops that work.
   connect(exportPdf_, &QAction::triggered, this, [this] { preparing_ == exportPdf_ ? StopBooklet() : ExportPdf(); });
   connect(print_, &QAction::triggered, this, [this] { preparing_ == print_ ? StopBooklet() : Print(); });
-  connect(previous_, &QAction::triggered, this, [this] { StepCollection(wb_, -1); });
-  connect(next_, &QAction::triggered, this, [this] { StepCollection(wb_, 1); });
+  // Another puzzle of the collection: no cell stays selected.
+  connect(previous_, &QAction::triggered, this, [this] {
+    if (StepCollection(wb_, -1)) view_->ClearSelection();
+  });
+  connect(next_, &QAction::triggered, this, [this] {
+    if (StepCollection(wb_, 1)) view_->ClearSelection();
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -138,12 +146,14 @@ void GridPane::PuzzleChanged() {
   redo_->setEnabled(idle && CanRedoPuzzle(wb_));
   // The collection's steps show only while one is open.
   const bool collection = wb_.collection.size() > 1;
-  for (QAction* action : {previous_, collectionShown_, next_}) action->setVisible(collection);
+  for (QAction* action : {previous_, collectionShown_, next_}) tools_->ShowAction(action, collection);
   previous_->setEnabled(idle && collection && wb_.collectionIndex > 0);
   next_->setEnabled(idle && collection && wb_.collectionIndex + 1 < static_cast<int>(wb_.collection.size()));
   collectionShown_->setText(CollectionText());
   view_->PuzzleChanged();
 }
+
+bool GridPane::ShowsCollectionSteps() const { return tools_->Shows(next_); }
 
 QString GridPane::CollectionText() const {
   if (wb_.collection.size() <= 1) return QString();
@@ -151,8 +161,11 @@ QString GridPane::CollectionText() const {
 }
 
 void GridPane::SaveAs() {
-  QString filter;
-  QString path = chooseSaveAs_(this, SaveFilters().join(QStringLiteral(";;")), &filter);
+  // The formats that can hold the puzzle as it stands, its rules included;
+  // the first of them chosen at first.
+  const QStringList offered = SaveFiltersFor(CurrentRecord(wb_));
+  QString filter = offered.front();
+  QString path = chooseSaveAs_(this, offered.join(QStringLiteral(";;")), &filter);
   if (path.isEmpty()) return;
   const std::optional<FormatId> format = FormatOfSaveFilter(filter);
   if (!format) return;
@@ -174,9 +187,11 @@ void GridPane::SaveAs() {
 }
 
 void GridPane::Save(bool svg) {
-  const QString path =
+  QString path =
       chooseFile_(this, svg ? QStringLiteral("SVG drawings (*.svg)") : QStringLiteral("PNG pictures (*.png)"));
   if (path.isEmpty()) return;
+  const QString extension = svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+  if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
   GridLook look = view_->Look();
   look.selected = -1;
   const QByteArray picture = svg ? GridSvg(wb_, look) : GridPng(wb_, look);
@@ -186,11 +201,12 @@ void GridPane::Save(bool svg) {
 }
 
 void GridPane::ExportPdf() {
+  BookletOptions options;
+  std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
+  if (!chooseBooklet_(this, options)) return;
   QString path = chooseFile_(this, QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-  BookletOptions options;
-  std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
   if (const std::string refusal = BookletRefusal(puzzles); !refusal.empty()) {
     wb_.Log("Cannot export: " + refusal + ".");
     return;

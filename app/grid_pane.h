@@ -4,7 +4,8 @@
 // saved as PNG or SVG, the puzzle saved in a puzzle format (Save as...) or
 // copied to the clipboard as one line; the puzzle, or every puzzle of the
 // collection read, exported as a PDF booklet with solution pages or printed
-// through the system's print dialog (the solutions and ratings worked out
+// through the system's print dialog (PDF... asks first for the puzzles a
+// page, the paper, solution pages and a title; the solutions and ratings worked out
 // first on a worker thread, which the action, reading "Abort", stops); after a collection was read, Previous
 // and Next step through its puzzles, its index shown between them.
 #pragma once
@@ -19,10 +20,10 @@
 
 class QAction;
 class QPrinter;
-class QToolBar;
 
 namespace quillion {
 
+class ActionStrip;
 class GridView;
 
 class GridPane : public QWidget {
@@ -37,6 +38,9 @@ class GridPane : public QWidget {
   using SaveAsChooser = std::function<QString(QWidget* parent, const QString& filters, QString* selectedFilter)>;
   // Sets up the printer for Print (the system's print dialog); false means cancelled.
   using PrinterChooser = std::function<bool(QWidget* parent, QPrinter& printer)>;
+  // The choices of PDF... (BookletDialog), starting from the defaults in
+  // options; false means cancelled.
+  using BookletChooser = std::function<bool(QWidget* parent, BookletOptions& options)>;
 
   explicit GridPane(Workbench& wb, QWidget* parent = nullptr);
 
@@ -56,13 +60,19 @@ class GridPane : public QWidget {
   QAction* PrintAction() const { return print_; }
   QAction* PreviousAction() const { return previous_; }
   QAction* NextAction() const { return next_; }
+  // Shows the puzzle's number in the collection (CollectionText).
+  QAction* CollectionAction() const { return collectionShown_; }
   // "3 / 12" while a collection is open, else empty.
   QString CollectionText() const;
+  // Whether the tool bar shows Previous, the puzzle's number and Next: only
+  // while a collection is open (the Puzzle menu keeps its items, disabled).
+  bool ShowsCollectionSteps() const;
 
   // Replaces the file dialog of the two save actions (tests answer at once).
   void SetSaveChooser(SaveChooser chooser) { chooseFile_ = std::move(chooser); }
   void SetSaveAsChooser(SaveAsChooser chooser) { chooseSaveAs_ = std::move(chooser); }
   void SetPrinterChooser(PrinterChooser chooser) { choosePrinter_ = std::move(chooser); }
+  void SetBookletChooser(BookletChooser chooser) { chooseBooklet_ = std::move(chooser); }
 
  private:
   void Save(bool svg);
@@ -77,6 +87,7 @@ class GridPane : public QWidget {
 
   Workbench& wb_;
   GridView* view_;
+  ActionStrip* tools_;
   QAction* undo_;
   QAction* redo_;
   QAction* positionGroups_;
@@ -93,6 +104,7 @@ class GridPane : public QWidget {
   SaveChooser chooseFile_;
   SaveAsChooser chooseSaveAs_;
   PrinterChooser choosePrinter_;
+  BookletChooser chooseBooklet_;
 };
 
 }  // namespace quillion

@@ -41,7 +41,7 @@ GridLook GridView::Look() const {
   GridLook look;
   look.regions = InEffect(wb_.SwitchedRules(), p.boxRows, p.boxCols);
   look.positionGroups = positionGroups_;
-  look.selected = selected_ < p.cellCount ? selected_ : -1;
+  look.selected = selected_ < p.cellCount && hasFocus() ? selected_ : -1;
   if (const StepCells* hint = wb_.HintCells()) {
     look.step = hint;
   } else if (wb_.IsChecked(Control::CheckVerbose) && !wb_.lastStep.Empty()) {
@@ -87,8 +87,14 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void GridView::focusInEvent(QFocusEvent* event) {
+  update();  // the selection shows again
+  QWidget::focusInEvent(event);
+}
+
 void GridView::focusOutEvent(QFocusEvent* event) {
   StopTyping();
+  update();  // the keys go elsewhere: no cell shows selected
   QWidget::focusOutEvent(event);
 }
 

@@ -1,5 +1,6 @@
 // The grid view: the current puzzle drawn by GridPainter, and its editing.
-// A click selects a cell; a digit key places a given (the digits of a number
+// A click selects a cell, which shows selected while the view has the
+// keyboard (and unselected while the keys go elsewhere); a digit key places a given (the digits of a number
 // typed within kTypingMs form one number, 12 or 305), Delete, Backspace or 0
 // empties the cell, the arrow keys move. Edits go through the core's edit
 // commands, which refuse them while a long command runs.
@@ -30,8 +31,12 @@ class GridView : public QWidget {
   // The puzzle may have changed (the panel's notification).
   void PuzzleChanged();
 
+  // The cell the keys go to while the view has the keyboard; it shows
+  // selected only then. -1: none.
   int SelectedCell() const { return selected_; }
   void SelectCell(int cell);
+  // A new puzzle (Load, Next, a new box size): no cell selected.
+  void ClearSelection() { SelectCell(-1); }
   bool ShowsPositionGroups() const { return positionGroups_; }
   void ShowPositionGroups(bool show);
 
@@ -53,6 +58,7 @@ class GridView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   }
   for (const QString& message : messages.held) std::fprintf(stderr, "%s\n", qPrintable(message));
 
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUILLION_APP_ID));
   quillion::TForm1 window;
   const quillion::TerminationSignals terminationSignals(window);
   // The pane names the file by its full path, as after the file-open dialog.

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,14 +9,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <algorithm>
 
 #include "commands/command_table.h"
 #include "grid_pane.h"
+#include "grid_view.h"
+#include "help_dialogs.h"
 #include "pane_writer.h"
 #include "paste_popup.h"
 #include "puzzle_file_formats.h"
@@ -52,14 +58,20 @@ TForm1::TForm1(QWidget* parent)
   form_.panes->addWidget(gridPane_);
   // Ctrl+Z and Ctrl+Y work wherever the focus is in the window.
   addActions({gridPane_->UndoAction(), gridPane_->RedoAction()});
+  menu_ = BuildMainMenu(this, *gridPane_, popupMenu1_->PasteItem());
+  layout()->setMenuBar(menu_.bar);
+  // The menu bar takes the top edge, and the group boxes' frames close the
+  // bottom: the text pane keeps the height the bar costs.
+  const QMargins margins = layout()->contentsMargins();
+  layout()->setContentsMargins(margins.left(), 0, margins.right(), std::min(margins.bottom(), 4));
   workbench_.history.Enable();
   resize(StartSize(*this));
   // The text pane keeps the larger share.
   form_.panes->setSizes({width() * 3 / 5, width() * 2 / 5});
   StartUp(workbench_);
   ConnectHandlers();
-  // The text pane takes the first focus, so that opening the window does not
-  // count as entering a box-size control.
+  ConnectMenu();
+  // The text pane takes the first focus.
   form_.memo1->setFocus();
 }
 
@@ -87,9 +99,17 @@ void TForm1::ConnectHandlers() {
     if (spec.kind == ControlKind::SpinEdit) {
       popupMenu1_->Attach(Spin(id));
     }
+    // A box-size control's handler runs on a change of its value alone: a
+    // visit (a click into it, Tab through it) changes nothing.
     if (IsBoxSizeControl(id)) {
-      connect(Spin(id), &QSpinBox::valueChanged, this, [this, id] { BoxSizeChanged(workbench_, id); });
-      Spin(id)->installEventFilter(this);
+      connect(Spin(id), &QSpinBox::valueChanged, this, [this, id] {
+        const int rows = workbench_.puzzle.boxRows, cols = workbench_.puzzle.boxCols;
+        BoxSizeChanged(workbench_, id);
+        // A new box size starts a new grid: no cell of the old one stays selected.
+        if (rows != workbench_.puzzle.boxRows || cols != workbench_.puzzle.boxCols) {
+          gridPane_->View()->ClearSelection();
+        }
+      });
     }
   }
   connect(Spin(Control::SpinEditMaxNakedTuple), &QSpinBox::valueChanged, this,
@@ -98,9 +118,32 @@ void TForm1::ConnectHandlers() {
   form_.memo1->installEventFilter(this);
 }
 
-// Entering a box-size control runs its change handler. Focus that merely
-// comes back when the window is activated again or a pop-up menu closes is
-// no entry.
+void TForm1::ConnectMenu() {
+  connect(menu_.load, &QAction::triggered, this, &TForm1::BLoadClick);
+  connect(menu_.recentFiles, &QMenu::aboutToShow, this, &TForm1::FillRecentFiles);
+  connect(menu_.guide, &QAction::triggered, this, [this] { ShowUserGuide(this); });
+  connect(menu_.shortcuts, &QAction::triggered, this, [this] { ShowKeyboardShortcuts(this, *menu_.bar); });
+  connect(menu_.about, &QAction::triggered, this, [this] { ShowAbout(this); });
+}
+
+void TForm1::RememberFile(const QString& path) {
+  constexpr qsizetype kRecentFiles = 8;
+  recentFiles_.removeAll(path);
+  recentFiles_.prepend(path);
+  if (recentFiles_.size() > kRecentFiles) recentFiles_.resize(kRecentFiles);
+}
+
+void TForm1::FillRecentFiles() {
+  menu_.recentFiles->clear();
+  for (const QString& path : recentFiles_) {
+    QAction* item = menu_.recentFiles->addAction(path);
+    connect(item, &QAction::triggered, this, [this, path] {
+      if (!workbench_.IsBusy()) LoadFile(path);
+    });
+  }
+  if (recentFiles_.isEmpty()) menu_.recentFiles->addAction(QStringLiteral("(none yet)"))->setEnabled(false);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // The text pane keeps no undo history of its own: Ctrl+Z and Ctrl+Y go to
   // the puzzle's, which the pane would otherwise claim for itself.
@@ -109,13 +152,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
         key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
       return true;
-    }
-  }
-  if (event->type() == QEvent::FocusIn) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    const bool entered = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    for (Control id : {Control::SpinEditRow, Control::SpinEditCol}) {
-      if (entered && watched == Spin(id)) BoxSizeChanged(workbench_, id);
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -137,11 +173,22 @@ void TForm1::BLoadClick() {
   if (!path.isEmpty()) LoadFile(path);
 }
 
-void TForm1::LoadFile(const QString& path) { LoadPuzzleFile(workbench_, QFile::encodeName(path).toStdString()); }
+// A puzzle read is a new puzzle: no cell stays selected.
+void TForm1::LoadFile(const QString& path) {
+  if (!LoadPuzzleFile(workbench_, QFile::encodeName(path).toStdString())) return;
+  gridPane_->View()->ClearSelection();
+  RememberFile(path);
+}
 
-void TForm1::Paste1Click() { PastePuzzle(workbench_, QGuiApplication::clipboard()->text().toStdString()); }
+void TForm1::Paste1Click() {
+  if (PastePuzzle(workbench_, QGuiApplication::clipboard()->text().toStdString())) {
+    gridPane_->View()->ClearSelection();
+  }
+}
 
 QMenu* TForm1::PopupMenu1() const { return popupMenu1_->Menu(); }
+
+QAction* TForm1::PasteAction() const { return popupMenu1_->PasteItem(); }
 
 QAbstractButton* TForm1::Button(Control control) const { return qobject_cast<QAbstractButton*>(form_[control]); }
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
 #include "busy_controls.h"
 #include "form_layout.h"
+#include "main_menu.h"
 #include "shell/panel.h"
 #include "shell/stop_bell.h"
 #include "shell/workbench.h"
@@ -63,6 +65,14 @@ class TForm1 : public QWidget, public Panel {
   // at once).
   void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+  // The menu bar's own items (the grid pane holds the others).
+  QAction* LoadAction() const { return menu_.load; }
+  QAction* PasteAction() const;
+  QMenu* RecentFilesMenu() const { return menu_.recentFiles; }
+  QAction* GuideAction() const { return menu_.guide; }
+  QAction* ShortcutsAction() const { return menu_.shortcuts; }
+  QAction* AboutAction() const { return menu_.about; }
+
   QWidget* ControlWidget(Control control) const { return form_[control]; }
   QPlainTextEdit* Memo1() const { return form_.memo1; }
   QMenu* PopupMenu1() const;
@@ -77,6 +87,10 @@ class TForm1 : public QWidget, public Panel {
 
  private:
   void ConnectHandlers();
+  void ConnectMenu();
+  // The files read, the last first, for File > Recent files.
+  void RememberFile(const QString& path);
+  void FillRecentFiles();
   QAbstractButton* Button(Control control) const;
   SpinEdit* Spin(Control control) const;
 
@@ -90,6 +104,8 @@ class TForm1 : public QWidget, public Panel {
   Workbench workbench_;
   FileChooser chooseFile_;
   GridPane* gridPane_ = nullptr;
+  MainMenu menu_;
+  QStringList recentFiles_;
   bool firstLoad_ = true;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "textio/formats/format_detection.h"
+
 namespace quillion {
 
 namespace {
@@ -32,6 +34,14 @@ QStringList SaveFilters() {
   QStringList filters;
   for (const FormatSpec& spec : AllFormats()) filters << SaveFilter(spec);
   return filters;
+}
+
+QStringList SaveFiltersFor(const PuzzleRecord& record) {
+  QStringList filters;
+  for (const FormatSpec& spec : AllFormats()) {
+    if (WriteFormat(spec.id, {record}, Layout::Document).refusal.empty()) filters << SaveFilter(spec);
+  }
+  return filters.isEmpty() ? SaveFilters() : filters;
 }
 
 std::optional<FormatId> FormatOfSaveFilter(const QString& filter) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "model/puzzle_record.h"
 #include "textio/formats/format.h"
 
 namespace quillion {
@@ -17,6 +18,9 @@ QStringList LoadFilters();
 
 // For Save as: one filter per format, in the order of AllFormats().
 QStringList SaveFilters();
+// Those of the formats that can hold the record (its box size and rules),
+// in the same order; all of them when none can (the writer then says why).
+QStringList SaveFiltersFor(const PuzzleRecord& record);
 
 // The format of a filter of SaveFilters().
 std::optional<FormatId> FormatOfSaveFilter(const QString& filter);

@@ -16,9 +16,16 @@
 //      gives the instructions of 2,000 ratings, start-up included).
 //
 //   build/bench/rating_calibration_bench [--every K] [--hardest N] [--speed]
+//   build/bench/rating_calibration_bench --times FILE
+//
+// --times rates the puzzles of FILE (ID<TAB>PUZZLE a line) and prints
+// ID<TAB>RATING<TAB>TECHNIQUE<TAB>MS a line, MS the wall time of that one
+// rating in milliseconds: bench/rating_calibration.sh sets these beside
+// Sudoku Explainer's own times.
 //
 // Without the collections it says so and ends with status 0.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -184,6 +191,18 @@ void Hardest(Session& s, const std::string& file, int count) {
   for (const auto& [level, n] : levels) std::printf("  %s: %d\n", level.c_str(), n);
 }
 
+void Times(Session& s, const std::string& file) {
+  for (const std::string& line : Lines(file)) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<Rating> r = s.Rate(line.substr(tab + 1, 81));
+    const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - start;
+    std::printf("%s\t%s\t%s\t%.3f\n", line.substr(0, tab).c_str(), r ? RatingField(*r).c_str() : "-",
+                r ? r->deciding.c_str() : "-", ms.count());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +212,11 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc) every = std::max(1, std::atoi(argv[++i]));
     if (std::strcmp(argv[i], "--hardest") == 0 && i + 1 < argc) hardest = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--speed") == 0) speed = true;
+    if (std::strcmp(argv[i], "--times") == 0 && i + 1 < argc) {
+      Session s;
+      Times(s, argv[++i]);
+      return 0;
+    }
   }
   const std::string corpora = bench::Corpora();
   const std::string bank = corpora + "/sudoku_exchange_puzzle_bank";

@@ -1,5 +1,7 @@
 #include "batch_runner.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -7,7 +9,6 @@
 #include <exception>
 #include <iostream>
 #include <mutex>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -17,11 +18,20 @@ namespace quillion::cli {
 
 namespace {
 
-// How far the workers may run ahead of the item the main thread waits for:
-// enough that a slow item keeps no worker idle for long.
-int WindowFor(int jobs, int count) {
-  const std::int64_t window = std::max<std::int64_t>(64, std::int64_t{16} * jobs);
-  return static_cast<int>(std::min<std::int64_t>(window, count));
+using Clock = std::chrono::steady_clock;
+
+// About this much work a chunk: a lock and a wake-up a millisecond are
+// nothing, one per puzzle of a few microseconds is most of the time.
+constexpr std::chrono::microseconds kChunkWork{1000};
+constexpr int kMaxChunk = 1024;
+// On one thread, the lines of quick items go out this often.
+constexpr std::chrono::milliseconds kLinesInterval{10};
+
+// The size of a worker's next chunk after it ran items in took.
+int NextChunkSize(int items, Clock::duration took) {
+  const std::int64_t perItem = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / std::max(1, items);
+  const std::int64_t work = std::chrono::duration_cast<std::chrono::nanoseconds>(kChunkWork).count();
+  return static_cast<int>(std::clamp<std::int64_t>(work / std::max<std::int64_t>(1, perItem), 1, kMaxChunk));
 }
 
 bool EndsBatch(const BatchResult& result) { return result.stopped || result.refused || result.last; }
@@ -29,36 +39,43 @@ bool EndsBatch(const BatchResult& result) { return result.stopped || result.refu
 // What the workers and the main thread share.
 class Shared {
  public:
-  Shared(int count, int window) : count_(count), window_(window) {}
+  Shared(int count, int jobs) : count_(count), jobs_(jobs) {}
 
-  // The next item to run, or -1 when there is none (all started, or the
-  // batch ends). Waits while the window ahead of the main thread is full.
-  int Next(const std::function<bool()>& interrupted) {
+  // The first of the next items to run, up to chunk of them (end set past
+  // the last), or -1 when there is none (all started, or the batch ends).
+  // Waits while the window ahead of the main thread is full.
+  int Next(const std::function<bool()>& interrupted, int chunk, int& end) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return ending_ || next_ >= count_ || next_ < taken_ + window_; });
+    largestChunk_ = std::max(largestChunk_, chunk);
+    workers_.wait(lock, [&] { return ending_ || next_ >= count_ || next_ < taken_ + Window(); });
     if (ending_ || next_ >= count_ || (interrupted && interrupted())) return -1;
-    return next_++;
+    const int begin = next_;
+    next_ = end = std::min(count_, begin + chunk);
+    return begin;
   }
 
+  // Hands over the results of items first .. first + results.size() - 1.
   // Wakes the main thread only when the item it waits for is there, and then
   // at most every few milliseconds unless the window is full or the batch
   // ends: quick items are taken in runs, without a switch of threads for
   // each (the main thread looks again after its wait at the latest).
-  void Store(int index, BatchResult result) {
+  void Store(int first, std::vector<BatchResult>& results) {
     bool wake = false;
     {
       std::lock_guard lock(mutex_);
-      if (EndsBatch(result)) ending_ = true;
-      results_.emplace(index, std::move(result));
-      ++done_;
-      // A full window stops the workers until the main thread takes items.
-      const bool windowFull = next_ >= taken_ + window_;
-      const auto now = std::chrono::steady_clock::now();
+      for (BatchResult& result : results) {
+        if (EndsBatch(result)) ending_ = true;
+        results_.emplace(first++, std::move(result));
+        ++done_;
+      }
+      const bool windowFull = next_ >= taken_ + Window();
+      const auto now = Clock::now();
       wake =
           ending_ || (awaited_ >= 0 && results_.contains(awaited_) && (windowFull || now - lastWake_ >= kWakeInterval));
       if (wake) lastWake_ = now;
     }
-    if (wake) changed_.notify_all();
+    results.clear();
+    if (wake) main_.notify_one();
   }
 
   void WorkerEnded() {
@@ -66,28 +83,34 @@ class Shared {
       std::lock_guard lock(mutex_);
       ++endedWorkers_;
     }
-    changed_.notify_all();
+    main_.notify_one();
   }
 
-  // Waits a while for item index; empty when it will never come (it never
-  // started and every worker has ended) or is not there yet (waiting == true).
-  std::optional<BatchResult> Take(int index, int workers, bool& waiting, int& done) {
-    std::optional<BatchResult> result;
+  // Moves the results from item index on that are there, in order, into
+  // ready; with wait set, first waits a while for item index. False when
+  // item index will never come (it never started and every worker has
+  // ended).
+  bool Take(int index, int workers, bool wait, std::vector<BatchResult>& ready, int& done) {
+    bool windowMoved = false;
+    bool mayCome = true;
     {
       std::unique_lock lock(mutex_);
-      awaited_ = index;
-      changed_.wait_for(lock, kWait, [&] { return results_.contains(index) || endedWorkers_ == workers; });
-      awaited_ = -1;
+      if (wait) {
+        awaited_ = index;
+        main_.wait_for(lock, kWait, [&] { return results_.contains(index) || endedWorkers_ == workers; });
+        awaited_ = -1;
+      }
       done = done_;
-      const auto found = results_.find(index);
-      waiting = found == results_.end() && endedWorkers_ < workers;
-      if (found == results_.end()) return std::nullopt;
-      result = std::move(found->second);
-      results_.erase(found);
-      taken_ = index + 1;
+      for (auto found = results_.find(index); found != results_.end(); found = results_.find(++index)) {
+        ready.push_back(std::move(found->second));
+        results_.erase(found);
+      }
+      windowMoved = !ready.empty();
+      if (windowMoved) taken_ = index;
+      mayCome = !ready.empty() || endedWorkers_ < workers;
     }
-    changed_.notify_all();  // the window has moved on
-    return result;
+    if (windowMoved) workers_.notify_all();
+    return mayCome;
   }
 
   // No item starts any more; workers waiting for the window end.
@@ -96,22 +119,33 @@ class Shared {
       std::lock_guard lock(mutex_);
       ending_ = true;
     }
-    changed_.notify_all();
+    workers_.notify_all();
   }
 
  private:
+  // How far the workers may run ahead of the item the main thread waits for:
+  // enough that a slow item keeps no worker idle for long, and some chunks
+  // of every worker between two wake-ups of the main thread.
+  int Window() const {
+    const std::int64_t window =
+        std::max<std::int64_t>({64, std::int64_t{16} * jobs_, std::int64_t{8} * jobs_ * largestChunk_});
+    return static_cast<int>(std::min<std::int64_t>(window, count_));
+  }
+
   const int count_;
-  const int window_;
+  const int jobs_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable workers_;  // workers wait here for the window
+  std::condition_variable main_;     // the main thread waits here for its item
   std::unordered_map<int, BatchResult> results_;
   int next_ = 0;
   int taken_ = 0;
   int done_ = 0;
   int endedWorkers_ = 0;
+  int largestChunk_ = 1;
   bool ending_ = false;
   int awaited_ = -1;  // the item the main thread waits for
-  std::chrono::steady_clock::time_point lastWake_;
+  Clock::time_point lastWake_;
   static constexpr std::chrono::milliseconds kWait{100};
   static constexpr std::chrono::milliseconds kWakeInterval{5};
 };
@@ -137,24 +171,50 @@ std::unique_ptr<BatchWorker> MakeWorker(const BatchPlan& plan, int w) {
   }
 }
 
+// A chunk's results go to the main thread at its end, or as soon as they
+// have taken longer than a chunk should (a slow puzzle among quick ones).
 void WorkerLoop(const BatchPlan& plan, int w, Shared& shared) {
   const std::unique_ptr<BatchWorker> worker = MakeWorker(plan, w);
-  for (int index; worker && (index = shared.Next(plan.interrupted)) >= 0;) {
-    shared.Store(index, RunGuarded(*worker, index));
+  std::vector<BatchResult> results;
+  int chunk = 1;
+  int end = 0;
+  for (int begin; worker && (begin = shared.Next(plan.interrupted, chunk, end)) >= 0;) {
+    const auto chunkStart = Clock::now();
+    auto stored = chunkStart;
+    int first = begin;
+    bool ends = false;
+    for (int index = begin; index < end && !ends; ++index) {
+      results.push_back(RunGuarded(*worker, index));
+      ends = EndsBatch(results.back());
+      if (ends || index + 1 == end || Clock::now() - stored >= kChunkWork) {
+        shared.Store(first, results);
+        first = index + 1;
+        stored = Clock::now();
+      }
+    }
+    chunk = NextChunkSize(end - begin, Clock::now() - chunkStart);
   }
   shared.WorkerEnded();
 }
-
 // Without any worker thread: the items one after the other on this thread.
+// The lines taken go out before an item when the one before was slow, and
+// every few milliseconds between quick ones.
 int RunOnThisThread(const BatchPlan& plan, const std::function<void(int, BatchResult&)>& take, Progress& progress) {
   const std::unique_ptr<BatchWorker> worker = MakeWorker(plan, 0);
   int taken = 0;
+  auto told = Clock::now();
   while (worker && taken < plan.count && !(plan.interrupted && plan.interrupted())) {
+    const auto start = Clock::now();
+    if (taken > 0 && plan.waiting && start - told >= kLinesInterval) {
+      plan.waiting();
+      told = start;
+    }
     BatchResult result = RunGuarded(*worker, taken);
     take(taken, result);
     ++taken;
     progress.Update(taken);
     if (EndsBatch(result)) break;
+    if (Clock::now() - start >= kChunkWork) told = Clock::time_point{};
   }
   return taken;
 }
@@ -164,7 +224,7 @@ int RunOnThisThread(const BatchPlan& plan, const std::function<void(int, BatchRe
 int RunBatchItems(const BatchPlan& plan, const std::function<void(int, BatchResult&)>& take, Progress& progress) {
   if (plan.count <= 0) return 0;
   const int jobs = std::max(1, std::min(plan.jobs, plan.count));
-  Shared shared(plan.count, WindowFor(jobs, plan.count));
+  Shared shared(plan.count, jobs);
   std::vector<std::thread> workers;
   std::string threadError;
   for (int w = 0; w < jobs; ++w) {
@@ -184,22 +244,36 @@ int RunBatchItems(const BatchPlan& plan, const std::function<void(int, BatchResu
               << "): working with those\n";
   }
   int taken = 0;
-  while (taken < plan.count) {
-    bool waiting = false;
+  std::vector<BatchResult> ready;
+  for (bool ended = false; !ended && taken < plan.count;) {
     int done = 0;
-    std::optional<BatchResult> result = shared.Take(taken, static_cast<int>(workers.size()), waiting, done);
-    if (result) {
-      take(taken, *result);
-      ++taken;
-      if (EndsBatch(*result)) break;
-    } else if (!waiting) {
-      break;
+    bool mayCome = shared.Take(taken, static_cast<int>(workers.size()), false, ready, done);
+    if (ready.empty() && mayCome) {
+      if (plan.waiting) plan.waiting();
+      mayCome = shared.Take(taken, static_cast<int>(workers.size()), true, ready, done);
     }
+    for (BatchResult& result : ready) {
+      take(taken, result);
+      ++taken;
+      if (EndsBatch(result)) {
+        ended = true;
+        break;
+      }
+    }
+    ready.clear();
+    if (!mayCome) break;
     progress.Update(done);
   }
   shared.End();
   for (std::thread& worker : workers) worker.join();
   return taken;
+}
+
+int UsableCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (::sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 }  // namespace quillion::cli

@@ -3,11 +3,15 @@
 // soon as every one before them is done.
 //
 //   main thread                     worker 1 .. N (own workbench each)
-//   wait for result k               take the next item, Run(item)
-//   take(k), progress               store its result, wake the main thread
+//   wait for result k               take the next chunk of items, Run(each)
+//   take(k), take(k+1) .. progress  store their results, wake the main thread
 //
-// Workers run at most a window of items ahead of the one the main thread
-// waits for, so that a batch of any length holds a bounded number of results.
+// A worker takes its items in chunks sized by how long its last ones took
+// (about a millisecond of work a chunk), so that puzzles of microseconds
+// spread over the workers as well as slow ones, without a lock and a switch
+// of threads for each. Workers run at most a window of items ahead of the one
+// the main thread waits for, so that a batch of any length holds a bounded
+// number of results.
 // Every item draws from its own random stream (StreamSeed of the seed and the
 // item's number, src/shell/workbench.h), so the lines do not depend on the
 // number of workers.
@@ -44,7 +48,15 @@ struct BatchPlan {
   std::function<std::unique_ptr<BatchWorker>(int w)> makeWorker;
   // True once a stop has come: no further item starts.
   std::function<bool()> interrupted;
+  // Called on the calling thread when the next item is not done yet (on one
+  // thread: before a slow item, or every few milliseconds): the lines taken
+  // so far may go out.
+  std::function<void()> waiting;
 };
+
+// The number of cores the process may run on (its affinity mask, which
+// taskset and a container's CPU set narrow), at least 1: the default --jobs.
+int UsableCores();
 
 // Runs the plan. take(index, result) is called on the calling thread for
 // every finished item in index order, up to the first that stopped, was

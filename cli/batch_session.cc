@@ -10,13 +10,12 @@
 #include <functional>
 #include <iostream>
 #include <string_view>
-#include <thread>
-#include <unordered_set>
 #include <vector>
 
 #include "batch_input.h"
 #include "batch_runner.h"
 #include "cli_commands.h"
+#include "distinct_lines.h"
 #include "private_folder.h"
 #include "session_setup.h"
 #include "stop_signals.h"
@@ -26,11 +25,6 @@
 namespace quillion::cli {
 
 namespace {
-
-// A line given before is made again up to this many times in a row, so that
-// a batch gives different lines (shapes with a handful of random grids, such
-// as 1x2 boxes, then repeat).
-constexpr int kMaxRepeats = 100;
 
 // The items of a batch: the puzzle lines of the input, or, for the commands
 // that create grids, count places numbered from 1 that are never stored.
@@ -142,7 +136,7 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
     if (StopSignal() != 0) return SignalStatus(StopSignal());  // it came as the reading ended
   }
   const BatchItems items = makesItems ? BatchItems(o.count) : BatchItems(std::move(lines));
-  const int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int jobs = o.jobs > 0 ? o.jobs : UsableCores();
 
   // An external solver writes its formula into a folder of each worker's own,
   // so that workers, and runs started together in one folder, never share it.
@@ -163,14 +157,12 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
   }
 
   // The main thread's own session makes a line again that repeats an
-  // earlier one (random grids of shapes with few grids). The lines given are
-  // kept as hashes: a collision only costs one more search.
+  // earlier one (random grids of shapes with few grids).
   HeadlessPanel panel;
   Workbench wb(panel, seed);
   ApplyOptions(o, panel, wb);
   StopWhenAsked(panel, wb);
-  std::unordered_set<std::size_t> given;
-  const std::hash<std::string> hash;
+  DistinctLines distinct;
 
   BatchPlan plan;
   plan.count = items.Count();
@@ -179,6 +171,7 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
     return std::make_unique<SessionWorker>(o, items, seed, folders.empty() ? nullptr : folders[w].get());
   };
   plan.interrupted = StopRequested;
+  plan.waiting = [&out] { out.Flush(); };
   Progress progress(plan.count, command.createsGrids ? "grids" : "puzzles");
   const bool stdoutShared = progress.Shown() && ::isatty(STDOUT_FILENO) == 1;
   int status = 0;
@@ -186,14 +179,11 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
   const int taken = RunBatchItems(
       plan,
       [&](int index, BatchResult& result) {
-        if (command.distinctLines && !result.stopped && !result.refused && !result.last) {
-          const std::uint64_t itemSeed = StreamSeed(seed, items.Number(index));
-          for (int repeat = 1;
-               !given.insert(hash(result.line)).second && repeat < kMaxRepeats && !result.stopped && !result.last;
-               ++repeat) {
-            wb.Rng().seed(StreamSeed(itemSeed, static_cast<std::uint64_t>(repeat)));
-            result = RunItem(o, panel, wb, {});
-          }
+        if (command.distinctLines) {
+          distinct.Take(StreamSeed(seed, items.Number(index)), result, [&](std::uint64_t streamSeed) {
+            wb.Rng().seed(streamSeed);
+            return RunItem(o, panel, wb, {});
+          });
         }
         if (stdoutShared || !result.error.empty()) progress.Hide();
         if (result.refused) {

@@ -18,7 +18,7 @@ namespace {
 constexpr char kRateDetails[] =
     "Solves the puzzle one step at a time, always the easiest step there is, with every technique whatever the "
     "switches say, and rates it by its hardest step on Sudoku Explainer's scale (1.0 full house ... 4.2 XY-Wing ... "
-    "6.5 and up chains). Prints the steps with their values, then one line:\n"
+    "6.6 and up chains). Prints the steps with their values, then one line:\n"
     "  Rating 4.2 (Expert), score 1234, deciding step: XY-Wing\n"
     "The score is the sum of the step values in tenths. Levels: Easy below 1.5, Medium 1.5-2.4, Hard 2.5-3.7, "
     "Expert 3.8-4.9, Extreme 5.0 and up. A puzzle the techniques cannot finish is rated by a search measure, marked "
@@ -28,13 +28,19 @@ constexpr char kRateDetails[] =
     "multiple, unsettled or rejected, a tab and the puzzle. Ctrl+C stops the rating.";
 constexpr char kHintDetails[] =
     "Prints the log line of the step that the rater would take next from the position in FILE (givens and digits "
-    "placed since; candidates rebuilt from them). Nothing is applied. A solved position, one without a solution (a "
-    "digit in the grid is wrong), one the techniques cannot advance, and one where they find no step within the "
-    "rating's time budget each get a line saying so. With --batch, one such line per position.";
+    "placed since, with the candidates the text holds: a HoDoKu line, Sukaku string or candidate grid; else "
+    "candidates from the digits). Nothing is applied. A solved position, one without a solution (a digit in the grid "
+    "is wrong), one whose candidates have lost a solution digit (the cells named), one the techniques cannot "
+    "advance, and one where they find no step within the rating's time budget each get a line saying so. With "
+    "--batch, one such line per position.";
 constexpr char kGenerateDetails[] =
-    "Makes K puzzles whose rating (as rate gives it) lies in the band: each from a random grid, reduced to a minimal "
-    "puzzle under the symmetry as reduce-sat --batch reduces, then rated; a puzzle outside the band is dropped and "
-    "the next is made. Prints one line per puzzle: RATING<TAB>LEVEL<TAB>PUZZLE. The same --seed gives the same "
+    "Makes K puzzles whose rating (as rate gives it) lies in the band, each from a random grid under the symmetry: "
+    "up to 9x9 without --nc reduced to a minimal puzzle as reduce-sat --batch reduces; on larger grids and under "
+    "--nc thinned while the techniques up to the band's top still solve it (which proves it unique), and for Extreme "
+    "thinned further while its solution stays unique, until those techniques no longer solve it; then rated. A puzzle "
+    "outside the band is "
+    "dropped and the next is made. Prints one line per puzzle: RATING<TAB>LEVEL<TAB>PUZZLE. The same --seed gives the "
+    "same "
     "lines whatever --jobs. Levels: Easy below 1.5, Medium 1.5-2.4, Hard 2.5-3.7, Expert 3.8-4.9, Extreme 5.0 and "
     "up. After 2000 dropped puzzles in a row the run gives up with a line on standard error and status 1. Ctrl+C "
     "stops the run.";
@@ -137,7 +143,7 @@ const std::array kCommands = {
                .single = ClickItsButton,
                .item = HintLine},
     CliCommand{.name = "generate",
-               .summary = "Generate puzzle: K minimal puzzles rated within a level or band (no FILE)",
+               .summary = "Generate puzzle: K puzzles rated within a level or band (no FILE)",
                .details = kGenerateDetails,
                .options = kOutline | kJobs | kSymmetry | kSeed | kCount | kBand,
                .alwaysBatch = true,

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <climits>
 #include <sstream>
 
+#include "booklet.h"
 #include "cli_commands.h"
 #include "console/command_line.h"
 #include "convert_command.h"
@@ -14,6 +16,7 @@
 #include "grade/generate_puzzle.h"
 #include "grade/rating_scale.h"
 #include "shell/controls.h"
+#include "textio/formats/format.h"
 
 namespace quillion::cli {
 
@@ -21,6 +24,7 @@ namespace {
 
 const std::vector<std::string> kSymmetryNames = {"none",        "vertical",       "horizontal", "diagonal", "2fold",
                                                  "2fold-lines", "2fold-diagonal", "4fold",      "4fold-all"};
+const std::vector<std::string> kPaperNames = {"a4", "letter"};
 
 constexpr char kUsage[] = "quillion-cli COMMAND [OPTIONS] [FILE]";
 constexpr char kExitStatus[] =
@@ -140,6 +144,55 @@ std::string RuleFlagError(const CliOptions& o) {
   }
   if (given && o.boxRows != o.boxCols) return squareFlags + " need square boxes";
   return "";
+bool OneOf(const std::vector<std::string>& values, const std::string& text) {
+  return std::find(values.begin(), values.end(), text) != values.end();
+}
+
+// The values of an option that takes one of a fixed list, from the list the
+// parse checks it against; empty for any other option.
+std::vector<std::string> ValuesOf(std::string_view option) {
+  std::vector<std::string> values;
+  if (option == "--symmetry") values = kSymmetryNames;
+  if (option == "--per-page") {
+    for (int n : kPerPageChoices) values.push_back(std::to_string(n));
+  }
+  if (option == "--paper") values = kPaperNames;
+  if (option == "--to") {
+    for (const FormatSpec& spec : AllFormats()) values.emplace_back(spec.name);
+  }
+  if (option == "--level") {
+    for (int level = 0; level <= static_cast<int>(Level::Extreme); ++level) {
+      std::string name(LevelName(static_cast<Level>(level)));
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+      values.push_back(name);
+    }
+  }
+  if (option == "--methods") {
+    for (Method method : MethodsOfTechniques()) values.emplace_back(MethodName(method));
+    values.emplace_back("none");
+  }
+  return values;
+}
+
+// What the parser built for a command takes, entry by entry.
+std::vector<OptionSummary> SummaryOf(const CLI::App& app) {
+  std::vector<OptionSummary> summary;
+  for (const CLI::Option* option : app.get_options()) {
+    OptionSummary entry;
+    if (option->get_positional()) {
+      entry.name = "FILE";
+      entry.valueName = "FILE";
+      entry.takesFile = true;
+    } else {
+      entry.name = "--" + option->get_lnames().front();
+      if (option->get_type_size_max() > 0) entry.valueName = option->get_type_name();
+      entry.takesFile = entry.valueName == "FILE";
+    }
+    entry.help = option->get_description();
+    entry.values = ValuesOf(entry.name);
+    summary.push_back(std::move(entry));
+  }
+  return summary;
 }
 
 // A number option as text, checked after the parse.
@@ -150,9 +203,9 @@ struct NumberOption {
   bool given = false;
 };
 
-}  // namespace
-
-ParseResult ParseCommandLine(int argc, char** argv) {
+// The parse; with a summary, only the parser of the command is built and
+// described there.
+ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {
   if (argc < 2) return Error(std::string("a command is needed: ") + kUsage + " (quillion-cli --help lists them)");
   const std::string first = argv[1];
   if (first == "-h" || first == "--help") return {std::nullopt, 0, TopLevelHelp()};
@@ -265,6 +318,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   }
   app.footer(!command->details.empty() ? std::string(command->details) + "\n\n" + kExitStatus
                                        : std::string(kExitStatus));
+  if (summary != nullptr) {
+    *summary = SummaryOf(app);
+    return {};
+  }
 
   try {
     app.parse(argc - 1, argv + 1);
@@ -317,11 +374,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   }
   if (has & kBooklet) {
     if (o.output.empty()) return Error("pdf needs --output FILE");
-    if (perPage != "1" && perPage != "2" && perPage != "4" && perPage != "6") {
-      return Error("--per-page must be 1, 2, 4 or 6, not '" + perPage + "'");
-    }
-    o.perPage = std::stoi(perPage);
-    if (o.paper != "a4" && o.paper != "letter") return Error("--paper must be a4 or letter, not '" + o.paper + "'");
+    const auto choice = std::find_if(std::begin(kPerPageChoices), std::end(kPerPageChoices),
+                                     [&](int n) { return perPage == std::to_string(n); });
+    if (choice == std::end(kPerPageChoices)) return Error("--per-page must be 1, 2, 4 or 6, not '" + perPage + "'");
+    o.perPage = *choice;
+    if (!OneOf(kPaperNames, o.paper)) return Error("--paper must be a4 or letter, not '" + o.paper + "'");
   }
   if (solverOption != nullptr && *solverOption && SplitCommandLine(o.solver).empty()) {
     return Error("--solver needs a command");
@@ -360,6 +417,21 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   }
   if (o.file == "-") o.file.clear();
   return {o, 0, ""};
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, char** argv) { return Parse(argc, argv, nullptr); }
+
+std::string_view ExitStatusHelp() { return kExitStatus; }
+
+std::vector<OptionSummary> CommandLineOptions(const CliCommand& command) {
+  std::string program = "quillion-cli";
+  std::string name(command.name);
+  std::array<char*, 2> argv = {program.data(), name.data()};
+  std::vector<OptionSummary> summary;
+  Parse(static_cast<int>(argv.size()), argv.data(), &summary);
+  return summary;
 }
 
 }  // namespace quillion::cli

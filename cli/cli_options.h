@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/rules.h"
@@ -58,5 +59,22 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(int argc, char** argv);
+
+// One entry of a command's command line, as its parser takes it: an option
+// or the FILE it reads. The shell completions and the manual page are made
+// from these, so that they name what the parser takes.
+struct OptionSummary {
+  std::string name;                 // "--box", or "FILE" for the puzzle file
+  std::string valueName;            // "TEXT", "N", "FILE"; empty for a flag
+  std::string help;                 // the text of the command's --help
+  std::vector<std::string> values;  // the values it takes, where they are a fixed list
+  bool takesFile = false;           // its value (or the entry itself) names a file
+};
+
+// Everything the command's parser takes, in the order of its --help.
+std::vector<OptionSummary> CommandLineOptions(const CliCommand& command);
+
+// The paragraph on the exit status that ends every --help.
+std::string_view ExitStatusHelp();
 
 }  // namespace quillion::cli

@@ -1,13 +1,15 @@
 #include "generate_command.h"
 
-#include "grade/generate_puzzle.h"
 #include "grade/rater.h"
 
 namespace quillion::cli {
 
 BatchResult GenerateLine(const CliOptions& options, HeadlessPanel&, Workbench& wb, std::string_view) {
   Rater rater(wb);
-  const GeneratedPuzzle made = GeneratePuzzle(wb, rater, RatingBand{options.ratingLow, options.ratingHigh});
+  return GeneratedResult(options, GeneratePuzzle(wb, rater, RatingBand{options.ratingLow, options.ratingHigh}));
+}
+
+BatchResult GeneratedResult(const CliOptions& options, const GeneratedPuzzle& made) {
   BatchResult result;
   switch (made.outcome) {
     case GenerateOutcome::Made:

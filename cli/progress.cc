@@ -29,8 +29,8 @@ std::string ClockText(double seconds) {
 
 }  // namespace
 
-Progress::Progress(int total, std::string unit)
-    : total_(total), unit_(std::move(unit)), enabled_(::isatty(STDERR_FILENO) == 1) {}
+Progress::Progress(int total, std::string unit, bool wanted)
+    : total_(total), unit_(std::move(unit)), enabled_(wanted && ::isatty(STDERR_FILENO) == 1) {}
 
 Progress::~Progress() { Hide(); }
 

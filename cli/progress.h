@@ -14,7 +14,9 @@ namespace quillion::cli {
 class Progress {
  public:
   // total: the puzzles of the run; unit: what they are called ("puzzles", "grids").
-  Progress(int total, std::string unit);
+  // With wanted false nothing is ever written (a library call that was not
+  // asked for a progress line).
+  Progress(int total, std::string unit, bool wanted = true);
   ~Progress();
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;

@@ -1,5 +1,6 @@
 #include "rating_commands.h"
 
+#include "grade/hint_command.h"
 #include "grade/rate_command.h"
 #include "grade/rater.h"
 

@@ -29,10 +29,12 @@ void SetSizeLimit(Panel& panel, Control spinEdit, int value) {
 
 void StopWhenAsked(HeadlessPanel& panel, Workbench& wb) {
   wb.ListenTo(&SessionBell());
-  panel.OnEveryEvent([&wb, seen = 0]() mutable {
-    const int now = StopCount();
-    if (now == seen) return;
-    seen = now;
+  // Once a stop has come, every processing of events clicks Stop while the
+  // workbench does not hold the request: a command that ends on it (a
+  // reduction clears the request as it ends) must not take with it the stop
+  // meant for the whole run, which generate's rating would then miss.
+  panel.OnEveryEvent([&wb] {
+    if (StopCount() == 0 || wb.stopRequested) return;
     ClickButton(wb, Control::BStop);
   });
 }

@@ -23,8 +23,9 @@ void RestoreShape(const CliOptions& options, HeadlessPanel& panel, Workbench& wb
 
 // Every stop (stop_signals.h) acts as a click on Stop Reduce in this session:
 // the running command ends as it would on that click. Looked at whenever the
-// session processes events; the workbench listens to SessionBell, so that
-// its long loops process events as soon as one comes.
+// session processes events, and clicked again whenever the workbench no
+// longer holds the request, until the run ends; the workbench listens to
+// SessionBell, so that its long loops process events as soon as one comes.
 void StopWhenAsked(HeadlessPanel& panel, Workbench& wb);
 
 // The file, or standard input when it is empty; on failure writes one line

@@ -20,7 +20,7 @@ int StopSignal();
 // Whether a stop has come: a signal, or RequestStop.
 bool StopRequested();
 
-// How many stops have come so far; a session clicks Stop once for each.
+// How many stops have come so far.
 int StopCount();
 
 // A stop from inside the program (standard output cannot be written).

@@ -24,6 +24,9 @@ inline constexpr int kMaxSharedPageGridSize = 16;
 
 enum class Paper { A4, Letter };
 
+// The layouts a booklet offers: puzzles a page.
+inline constexpr int kPerPageChoices[] = {1, 2, 4, 6};
+
 struct BookletOptions {
   int perPage = 1;              // 1, 2, 4 or 6
   Paper paper = Paper::A4;      // of a PDF file (BookletPageLayout); a printer keeps the paper chosen for it

@@ -11,6 +11,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cadical sat4j default-jre-headless qqwing
   xvfb xauth desktop-file-utils clang-format poppler-utils
+  # the desktop and package tests: metainfo, MIME types (GLib's gio reads
+  # them), manual pages, the shells of the completions, the Debian package,
+  # and GNU parallel for the batch test
+  appstream shared-mime-info libglib2.0-bin man-db bash-completion fish zsh
+  dpkg-dev file lintian parallel
+  # the Python module and its tests
+  python3-dev python3-pybind11 python3-pytest
 )
 # The f-puzzles link test decodes our links with lz-string's own package
 # from npm: node and npm from Debian unless the machine has them already.

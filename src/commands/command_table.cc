@@ -8,6 +8,7 @@
 #include "generate/shuffle_grid.h"
 #include "generate/symmetry.h"
 #include "grade/generate_command.h"
+#include "grade/hint_command.h"
 #include "grade/rate_command.h"
 #include "shell/puzzle_change.h"
 #include "solver/solve_command.h"

@@ -2,6 +2,7 @@
 // the puzzle it works on, where its log lines go, the stop poll, where the
 // cells and the chain of its step land, and the two flags of the call. The
 // technique reports back whether it eliminated something (madeProgress).
+// Whether the puzzle is known to have one solution comes with the call too.
 //
 // The driver and the rater build one over the workbench they hold
 // (deduce/workbench_context.h: the workbench's puzzle, its text pane, its
@@ -44,6 +45,9 @@ struct DeductionContext {
   // End after the first find that changed something (the singles scans after
   // their first placement, all but the box scan of hidden singles).
   bool stopAtFirst = false;
+  // The puzzle is known to have exactly one solution (the rater proved it):
+  // only then may the techniques that lean on it run (deduce/uniqueness.h).
+  bool uniquenessKnown = false;
   // Out: the tuples, fish and this project's own techniques set it when the
   // call eliminated something, and clear it otherwise.
   bool madeProgress = false;

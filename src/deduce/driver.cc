@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "deduce/workbench_context.h"
+#include "search/grid_search.h"
 
 namespace quillion {
 
@@ -16,12 +17,29 @@ int LargestSizeLimit(const Workbench& wb) {
                    wb.SpinValue(Control::SpinEditMaxFish)});
 }
 
+// Whether the puzzle is known to have one solution, for the techniques that
+// lean on it: counted (a search of a few milliseconds at most) only when one
+// of them is switched on. The candidates only lose what no solution holds
+// while the driver runs, so the answer holds to its end.
+bool UniquenessKnown(const Workbench& wb, std::span<const Technique> techniques) {
+  const bool wanted = std::any_of(techniques.begin(), techniques.end(), [&](const Technique& t) {
+    return (t.method == Method::Uniqueness || t.method == Method::BUG) && wb.IsChecked(SwitchOf(t.method));
+  });
+  if (!wanted || !GridSearch::Searches(wb.puzzle)) return false;
+  GridSearch search;
+  return search.Count(wb.puzzle, GridSearch::DefaultBudget(wb.puzzle)).count == SolutionCount::One;
+}
+
 // One pass of the driver: progress is measured against the eliminated-
 // candidate count taken when the pass started.
 class Pass {
  public:
-  Pass(Workbench& wb, std::span<const Technique> techniques, bool stepwise)
-      : wb_(wb), techniques_(techniques), stepwise_(stepwise), snapshot_(wb.puzzle.candCount) {}
+  Pass(Workbench& wb, std::span<const Technique> techniques, bool stepwise, bool uniquenessKnown)
+      : wb_(wb),
+        techniques_(techniques),
+        stepwise_(stepwise),
+        uniquenessKnown_(uniquenessKnown),
+        snapshot_(wb.puzzle.candCount) {}
 
   int Snapshot() const { return snapshot_; }
   bool Progress() const { return wb_.puzzle.candCount > snapshot_; }
@@ -50,7 +68,7 @@ class Pass {
       const int first = limit ? 2 : 0;
       const int last = limit ? wb_.SpinValue(*limit) : 0;
       for (int k = first; k <= last; ++k) {
-        RunOnWorkbench(wb_, t.run, k);
+        RunOnWorkbench(wb_, t.run, k, uniquenessKnown_);
         if (stepwise_ && wb_.verboseLog && Progress()) return true;
       }
     }
@@ -73,6 +91,7 @@ class Pass {
   Workbench& wb_;
   std::span<const Technique> techniques_;
   bool stepwise_;
+  bool uniquenessKnown_;
   int snapshot_;
 };
 
@@ -83,9 +102,10 @@ int RunDeduction(Workbench& wb, std::span<const Technique> techniques) {
   const Puzzle& pz = wb.puzzle;
   wb.verboseLog = false;
   const int maxSize = LargestSizeLimit(wb);
+  const bool unique = UniquenessKnown(wb, techniques);
   for (;;) {
     wb.ProcessEvents();
-    Pass pass(wb, techniques, /*stepwise=*/false);
+    Pass pass(wb, techniques, /*stepwise=*/false, unique);
     pass.RunMethod(Method::HiddenSingles, 0);
     if (pass.Progress()) continue;
     pass.RunMethod(Method::NakedSingles, 0);
@@ -108,10 +128,11 @@ bool RunDeductionStepwise(Workbench& wb, std::span<const Technique> techniques) 
   wb.verboseLog = wb.stopAtFirst = wb.IsChecked(Control::CheckVerbose);
   wb.lastStep = {};
   const int maxSize = LargestSizeLimit(wb);
+  const bool unique = UniquenessKnown(wb, techniques);
   for (;;) {
     if (wb.stopRequested) return false;
     wb.ProcessEvents();
-    Pass pass(wb, techniques, /*stepwise=*/true);
+    Pass pass(wb, techniques, /*stepwise=*/true, unique);
     // The naked singles follow productive hidden singles in the same pass
     // unless every find is to be shown on its own.
     if (pass.RunMethod(Method::HiddenSingles, 0)) continue;

@@ -10,6 +10,9 @@
 // to a new pass, so the cheap techniques always run again before a costlier
 // one is tried. The switches are read anew at every pass and the size limits
 // at every size; only the largest size limit is read once, at the start.
+// When unique rectangles or BUG is switched on, a search of the puzzle at the
+// start (a few milliseconds at most) says whether it has one solution; only
+// then do they run.
 //
 // While it runs, the driver lets window events run once per pass (so Stop
 // stays usable) and holds the workbench busy, so that no command that changes

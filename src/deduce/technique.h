@@ -31,16 +31,21 @@
 //   method          switch               size limit        command-line name
 //   XYWing          CheckXYWing          -                 xy-wing
 //   XYZWing         CheckXYZWing         -                 xyz-wing
+//   Uniqueness      CheckUniqueness      -                 unique-rectangles
+//   BUG             CheckBUG             -                 bug
 //   SingleDigit     CheckSingleDigit     -                 single-digit
 //   FinnedFish      CheckFinnedFish      SpinEditMaxFish   finned-fish
 //   Colouring       CheckColouring       -                 colouring
 //   WWing           CheckWWing           -                 w-wing
 //   XChains         CheckXChains         -                 x-chains
 //   XYChains        CheckXYChains        -                 xy-chains
+//   YCycles         CheckYCycles         -                 y-cycles
 //   AIC             CheckAIC             -                 aic
 //   ForcingChains   CheckForcingChains   -                 forcing-chains
 //
 // They treat every house of the rules in force alike (deduce/house_graph.h).
+// Unique rectangles and BUG run only where the context knows that the puzzle
+// has one solution (the rater's calls), under the classic rules.
 // A technique whose difficulty grows with the length of its chain records
 // that length with every find (ctx.RecordChain, into lastChain) and,
 // with stopAtFirst set, makes its shortest find first; see
@@ -69,12 +74,15 @@ enum class Method {
   // This project's own, in the order of a pass.
   XYWing,
   XYZWing,
+  Uniqueness,
+  BUG,
   SingleDigit,
   FinnedFish,
   Colouring,
   WWing,
   XChains,
   XYChains,
+  YCycles,
   AIC,
   ForcingChains,
 };
@@ -91,7 +99,7 @@ struct Technique {
 
 // Every technique, in the order of a deduction pass.
 std::span<const Technique> AllTechniques();
-inline constexpr std::size_t kTechniqueCount = 29;
+inline constexpr std::size_t kTechniqueCount = 32;
 
 // The switch that turns the method on.
 Control SwitchOf(Method method);
@@ -130,6 +138,10 @@ void FishCols(DeductionContext& ctx, int size);
 // This project's own, each in its file of the same name.
 void XYWing(DeductionContext& ctx, int size);
 void XYZWing(DeductionContext& ctx, int size);
+// Unique rectangles and loops (unique_rectangles.cc) and BUG
+// (bivalue_universal_grave.cc): only with ctx.uniquenessKnown.
+void UniqueRectangles(DeductionContext& ctx, int size);
+void BivalueUniversalGrave(DeductionContext& ctx, int size);
 void SingleDigitPatterns(DeductionContext& ctx, int size);
 void FinnedFishRows(DeductionContext& ctx, int size);
 void FinnedFishCols(DeductionContext& ctx, int size);
@@ -137,6 +149,7 @@ void SimpleColouring(DeductionContext& ctx, int size);
 void WWing(DeductionContext& ctx, int size);
 void XChains(DeductionContext& ctx, int size);
 void XYChains(DeductionContext& ctx, int size);
+void YCycles(DeductionContext& ctx, int size);
 void AlternatingInferenceChains(DeductionContext& ctx, int size);  // aic.cc
 // Forcing chains from two assumptions, from any one that fails, from three
 // (forcing_chains.cc).

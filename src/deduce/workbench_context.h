@@ -2,8 +2,10 @@
 // it for each technique call: the workbench's puzzle, its text pane for the
 // lines, its stop poll (the one PollStopRequest polls), its lastStep
 // and lastChain for the step, and its verboseLog and stopAtFirst as they
-// stand when the call starts. Only the callers that hold a workbench include
-// this; the techniques see the context alone.
+// stand when the call starts; whether the puzzle is known to have one
+// solution is the caller's word (the rater's, once it has counted them).
+// Only the callers that hold a workbench include this; the techniques see
+// the context alone.
 #pragma once
 
 #include <string_view>
@@ -16,8 +18,9 @@ namespace quillion {
 
 class WorkbenchContext final : public LineSink {
  public:
-  explicit WorkbenchContext(Workbench& wb)
-      : wb_(wb), context_{wb.puzzle, *this, wb.Poller(), wb.lastStep, wb.lastChain, wb.verboseLog, wb.stopAtFirst} {}
+  explicit WorkbenchContext(Workbench& wb, bool uniquenessKnown = false)
+      : wb_(wb), context_{wb.puzzle,    *this,         wb.Poller(),    wb.lastStep,
+                          wb.lastChain, wb.verboseLog, wb.stopAtFirst, uniquenessKnown} {}
   WorkbenchContext(const WorkbenchContext&) = delete;
   WorkbenchContext& operator=(const WorkbenchContext&) = delete;
 
@@ -31,8 +34,8 @@ class WorkbenchContext final : public LineSink {
 };
 
 // Calls the technique once on the workbench; whether it reported progress.
-inline bool RunOnWorkbench(Workbench& wb, TechniqueFn run, int size) {
-  WorkbenchContext bound(wb);
+inline bool RunOnWorkbench(Workbench& wb, TechniqueFn run, int size, bool uniquenessKnown = false) {
+  WorkbenchContext bound(wb, uniquenessKnown);
   run(bound.Context(), size);
   return bound.Context().madeProgress;
 }

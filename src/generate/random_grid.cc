@@ -211,28 +211,34 @@ RandomGridOutcome BCreateClick(Workbench& wb) {
   const AbortCaptionScope abortCaption(panel, Control::BCreate);
   Workbench::BusyScope busy(wb);
   const TickClock::time_point start = TickClock::now();
+  // The search writes only the grid; a stop gives the puzzle back as it was.
+  const std::vector<std::uint16_t> before = wb.puzzle.grid;
   std::vector<int> permutation = Identity(wb.puzzle.gridSize);
   Attempt attempt;
   do {
     attempt = RunAttempt(wb, permutation);
   } while (attempt.errors > 0 && !wb.stopRequested);
 
-  RandomGridOutcome outcome;
+  const auto swapsLine = [&] {
+    return std::to_string(attempt.swaps) + " swaps, " + ElapsedSince(start) + " s total time.";
+  };
   if (wb.stopRequested) {
+    // The rows the search had reached break the rules: the puzzle stays the
+    // one before, as after a stopped Generate puzzle.
+    wb.puzzle.grid = before;
     wb.Log(kAbortedLine);
+    wb.Log(swapsLine());
     wb.stopRequested = false;
-    outcome = RandomGridOutcome::Aborted;
-  } else {
-    PrintCurrentPuzzle(wb);
-    wb.puzzle.RebuildCandidates();
-    outcome = RandomGridOutcome::Created;
+    return RandomGridOutcome::Aborted;
   }
-  wb.RecordGivens();  // also the grid where an abort left the search
-  wb.Log(std::to_string(attempt.swaps) + " swaps, " + ElapsedSince(start) + " s total time.");
+  PrintCurrentPuzzle(wb);
+  wb.puzzle.RebuildCandidates();
+  wb.RecordGivens();
+  wb.Log(swapsLine());
   for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT}) {
     panel.SetEnabled(button, true);
   }
-  return outcome;
+  return RandomGridOutcome::Created;
 }
 
 }  // namespace quillion

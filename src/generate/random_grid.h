@@ -3,9 +3,11 @@
 // random swaps of two cells of one row stand whenever they do not raise the
 // count of column and box errors, until none is left. An attempt that has
 // counted a million swaps without success starts afresh. While the search
-// runs the button reads "Abort"; a click on it, or on "Stop Reduce", stops it.
-// Under the project's own rules (no rule of the original program switched
-// on) the grid comes from the grid source (generate/grid_source.h) instead.
+// runs the button reads "Abort"; a click on it, or on "Stop Reduce", stops it
+// with "Grid generation aborted." and the swaps line, and the puzzle stays
+// as it was before the click. Under the project's own rules alone (none of
+// X, P, W and NC+ switched on) the grid comes from the grid source
+// (generate/grid_source.h) instead.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +55,7 @@ enum class RandomGridOutcome {
   Refused,      // a rule of the original program is switched on
   StopRequest,  // the click was a stop request ("Abort")
   Created,      // the grid is a valid solution
-  Aborted,      // the search was stopped
+  Aborted,      // the search was stopped; the puzzle is as before
   NoGrid,       // the project's own rules in force allow no grid of this size
   GaveUp,       // under them the grid source found none within its effort limit
 };

@@ -16,16 +16,51 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A progress line at most this often.
+// The first progress line after kFirstProgress, then one at most this often.
+constexpr auto kFirstProgress = std::chrono::seconds(1);
 constexpr auto kProgressEvery = std::chrono::seconds(2);
 
+std::string Seconds(Clock::duration elapsed) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+}
+
+// The progress lines in the user's pane: the attempt and the givens last
+// reported, written when one is due, at a report or whenever events run (a
+// rating or a uniqueness question reports nothing while it runs).
+class ProgressLines {
+ public:
+  ProgressLines(Workbench& user, int attempts) : user_(user), attempts_(attempts) {}
+  void Report(int attempt, int givens) {
+    attempt_ = attempt;
+    givens_ = givens;
+    WriteWhenDue();
+  }
+  void WriteWhenDue() {
+    if (attempt_ == 0) return;
+    const Clock::time_point now = Clock::now();
+    if (now < next_) return;
+    next_ = now + kProgressEvery;
+    user_.Log(ProgressLine(attempt_, attempts_, givens_, Seconds(now - start_)));
+  }
+
+ private:
+  Workbench& user_;
+  const int attempts_;
+  int attempt_ = 0;
+  int givens_ = 0;
+  const Clock::time_point start_ = Clock::now();
+  Clock::time_point next_ = start_ + kFirstProgress;
+};
+
 // The panel of the attempts' workbench: the user's settings copied in, the
-// lines of the reductions kept out of the pane, and the user's events and
-// stop requests passed on.
+// lines of the reductions kept out of the pane, the progress lines written
+// when due, and the user's events and stop requests passed on.
 class AttemptPanel final : public HeadlessPanel {
  public:
-  explicit AttemptPanel(Workbench& user) : user_(user) {}
+  AttemptPanel(Workbench& user, ProgressLines& progress) : user_(user), progress_(progress) {}
   void ProcessEvents() override {
+    TakeLines();
+    progress_.WriteWhenDue();
     user_.ProcessEvents();
     if (user_.stopRequested && attempts != nullptr) attempts->stopRequested = true;
   }
@@ -33,6 +68,7 @@ class AttemptPanel final : public HeadlessPanel {
 
  private:
   Workbench& user_;
+  ProgressLines& progress_;
 };
 
 // The box size, the rules, the methods and size limits and the symmetry the
@@ -62,17 +98,12 @@ void CopySettings(const Workbench& user, Workbench& attempts) {
   attempts.SyncVariants();
 }
 
-std::string Seconds(Clock::duration elapsed) {
-  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
-}
-
-int GivensOf(const Puzzle& puzzle) {
-  int count = 0;
-  for (std::uint16_t digit : puzzle.grid) count += digit != 0 ? 1 : 0;
-  return count;
-}
-
 }  // namespace
+
+std::string ProgressLine(int attempt, int attempts, int givens, const std::string& seconds) {
+  return "Attempt " + std::to_string(attempt) + " of " + std::to_string(attempts) + ", " + std::to_string(givens) +
+         " givens left, " + seconds + " s.";
+}
 
 std::string GaveUpLine(std::string_view level, int attempts) {
   return "No " + std::string(level) + " puzzle in " + std::to_string(attempts) +
@@ -91,24 +122,20 @@ GenerateClickOutcome GeneratePuzzleClick(Workbench& wb, int attempts) {
   wb.Log("Generating a puzzle of level " + level + ".");
   wb.ProcessEvents();  // the window shows the command running at once
 
-  AttemptPanel panel(wb);
+  const Clock::time_point start = Clock::now();
+  ProgressLines progress(wb, attempts);
+  AttemptPanel panel(wb, progress);
   Workbench attemptsWb(panel, wb.Rng()());
   panel.attempts = &attemptsWb;
   CopySettings(wb, attemptsWb);
   attemptsWb.ListenTo(wb.Bell());
   Rater rater(attemptsWb);
-  const Clock::time_point start = Clock::now();
-  Clock::time_point lastLine = start;
-  const auto progress = [&](int attempt) {
+  const auto report = [&](int attempt, int givens) {
     panel.TakeLines();
-    const Clock::time_point now = Clock::now();
-    if (now - lastLine < kProgressEvery) return;
-    lastLine = now;
-    wb.Log("Attempt " + std::to_string(attempt) + " of " + std::to_string(attempts) + ", " + Seconds(now - start) +
-           " s.");
+    progress.Report(attempt, givens);
   };
   GeneratedPuzzle made;
-  if (!wb.stopRequested) made = GeneratePuzzle(attemptsWb, rater, *LevelBand(level), attempts, progress);
+  if (!wb.stopRequested) made = GeneratePuzzle(attemptsWb, rater, *LevelBand(level), attempts, report);
   // A stop that came after the attempts last let events run still counts.
   if (wb.stopRequested) made.outcome = GenerateOutcome::Stopped;
   wb.stopRequested = false;

@@ -10,11 +10,12 @@
 //   Generated puzzle: rating 2.0 (Medium), 25 givens, 3 attempts, 0 s.
 //
 // While it runs the button reads "Abort" (a click stops it, as Stop Reduce
-// does), the window's events run, and a progress line comes every few
-// seconds. A stop, or no puzzle of the level in kGenerateAttempts attempts,
+// does), the window's events run, and a progress line comes after the first
+// second and then every two (ProgressLine). A stop, or no puzzle of the level in kGenerateAttempts attempts,
 // leaves the puzzle as it was, with a line saying so.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "grade/generate_puzzle.h"
@@ -29,6 +30,9 @@ inline constexpr std::string_view kGenerateStopped = "Generate puzzle stopped: t
 // click started nothing (another command runs, or it stopped this one).
 enum class GenerateClickOutcome { Made, GaveUp, NoGrid, Failed, Stopped, Ignored, StopRequest };
 GenerateClickOutcome GeneratePuzzleClick(Workbench& wb, int attempts = kGenerateAttempts);
+
+// "Attempt 3 of 2000, 412 givens left, 5 s."
+std::string ProgressLine(int attempt, int attempts, int givens, const std::string& seconds);
 
 // "No Hard puzzle in 2000 attempts: giving up; the puzzle is as it was."
 std::string GaveUpLine(std::string_view level, int attempts);

@@ -1,9 +1,15 @@
 #include "grade/generate_puzzle.h"
 
+#include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "generate/batch_reduce.h"
 #include "generate/grid_source.h"
+#include "generate/shuffle.h"
+#include "generate/symmetry.h"
+#include "grade/ceiling_solve.h"
+#include "grade/level_reduce.h"
 #include "grade/rating_scale.h"
 #include "textio/printer.h"
 
@@ -55,54 +61,182 @@ std::optional<RatingBand> RatingRange(std::string_view text) {
   return RatingBand{*low, *high};
 }
 
+namespace {
+
+// What one attempt ends with besides a puzzle to rate.
+enum class AttemptEnd { Candidate, Stopped, NoGrid, Failed };
+
+struct Attempt {
+  AttemptEnd end = AttemptEnd::Candidate;
+  Puzzle puzzle;                        // Candidate: the givens
+  std::vector<std::uint16_t> solution;  // the full grid it came from
+  std::string reason;
+};
+
+// A random full grid of the shape and rules in force.
+Attempt DrawGrid(Workbench& wb) {
+  Attempt attempt;
+  GridSourceResult grid = MakeRandomGrid(wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.variants, wb.Rng()(),
+                                         [&wb] { return wb.PollStopRequest(); });
+  if (grid.outcome == GridSourceOutcome::Stopped) {
+    attempt.end = AttemptEnd::Stopped;
+  } else if (grid.outcome != GridSourceOutcome::Made) {
+    attempt.end = AttemptEnd::NoGrid;
+    attempt.reason = grid.reason;
+  } else {
+    attempt.puzzle = wb.puzzle;
+    attempt.puzzle.grid = grid.grid;
+    attempt.solution = std::move(grid.grid);
+  }
+  return attempt;
+}
+
+// The grids of 9x9 and below without NC+: the minimal reduction of reduce-sat --batch.
+void ReduceToMinimal(Workbench& wb, Attempt& attempt) {
+  const BatchLineResult reduced = ReduceBatchPuzzle(wb, OneLineForm(attempt.puzzle), Control::BReduceSAT);
+  if (reduced.stopped || wb.stopRequested) {
+    attempt.end = AttemptEnd::Stopped;
+  } else if (reduced.failed) {
+    attempt.end = AttemptEnd::Failed;
+    attempt.reason = reduced.error;
+  } else {
+    attempt.puzzle = wb.puzzle;
+  }
+}
+
+// The cells in a random order, from the workbench's stream.
+LevelReduction RandomOrder(Workbench& wb) {
+  LevelReduction reduction{Identity(wb.puzzle.cellCount), wb.sym};
+  ShuffleInts(wb, reduction.order, wb.puzzle.cellCount - 1);
+  return reduction;
+}
+
+// Further removals from a puzzle the techniques solved, each kept when the
+// solution stays unique (the oracle of the SAT reduction), until one leaves a
+// puzzle that until does not solve (or none is left: a minimal puzzle). Its
+// rating then lies above until's ceiling: the rater is stuck there too, and
+// only a step above it goes on. Going on to a minimal puzzle would cost more
+// to make and far more to rate (at 25x25 a minimal puzzle's rating takes the
+// rater's whole budget).
+void ReduceUniquely(Workbench& wb, Attempt& attempt, CeilingSolver& until, const ProgressFn& onTrial,
+                    int attemptNumber) {
+  UniquenessOracle& oracle = wb.reductionOracle;
+  Puzzle& puzzle = attempt.puzzle;
+  const int n = puzzle.gridSize;
+  puzzle.RebuildCandidates();
+  oracle.Start(puzzle, attempt.solution);
+  int givens = GivensOf(puzzle);
+  const LevelReduction reduction = RandomOrder(wb);
+  std::vector<std::uint16_t> kept = puzzle.grid;
+  for (int cell : reduction.order) {
+    if (kept[cell] == 0) continue;
+    if (onTrial) onTrial(attemptNumber, givens);
+    const Orbit orbit = OrbitOf(n, reduction.symmetry, cell);
+    puzzle.grid = kept;
+    for (int i : orbit) puzzle.grid[i] = 0;
+    if (!oracle.TakesGivensOnly()) puzzle.RebuildCandidates();
+    const UniquenessOracle::Verdict verdict = oracle.Ask(puzzle, [&wb] { return wb.PollStopRequest(); });
+    if (verdict == UniquenessOracle::Verdict::Stopped || wb.stopRequested) {
+      attempt.end = AttemptEnd::Stopped;
+      break;
+    }
+    if (verdict == UniquenessOracle::Verdict::Failed) {
+      attempt.end = AttemptEnd::Failed;
+      attempt.reason = oracle.Message();
+      break;
+    }
+    if (verdict != UniquenessOracle::Verdict::Unique) continue;
+    kept = puzzle.grid;
+    givens = GivensOf(puzzle);
+    Puzzle solved = puzzle;
+    const CeilingVerdict past = until.Solve(solved, wb.Poller());
+    if (past == CeilingVerdict::Stopped) {
+      attempt.end = AttemptEnd::Stopped;
+      break;
+    }
+    if (past == CeilingVerdict::Stuck) break;
+  }
+  oracle.End();
+  puzzle.grid = kept;
+}
+
+// The rating of a candidate, with the workbench busy while it runs.
+Rating RateCandidate(Workbench& wb, Rater& rater, const Puzzle& puzzle, RatingBand band) {
+  Workbench::BusyScope busy(wb);
+  return rater.Rate(puzzle, {.lines = false, .ceiling = band.high});
+}
+
+// A rating that the band takes: rated (so the solution is unique) and not cut.
+bool InBand(const Rating& rating, RatingBand band) {
+  return rating.verdict == RatingVerdict::Rated && !rating.cut && band.Holds(rating.rating);
+}
+
+}  // namespace
+
+int GivensOf(const Puzzle& puzzle) {
+  return static_cast<int>(std::count_if(puzzle.grid.begin(), puzzle.grid.end(), [](auto v) { return v != 0; }));
+}
+
+bool ThinsByTechniques(const Puzzle& puzzle) { return puzzle.gridSize > kLargestMinimalPathGrid || puzzle.variants.nc; }
+
+int ThinningCeiling(RatingBand band) { return std::min(band.high, kThinningCeilingMost); }
+
 GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int attempts,
-                               const std::function<void(int attempt)>& onAttempt) {
+                               const ProgressFn& onProgress) {
   GeneratedPuzzle made;
   wb.SyncVariants();
   wb.stopRequested = false;
-  const int boxRows = wb.puzzle.boxRows;
-  const int boxCols = wb.puzzle.boxCols;
-  const RuleSet variants = wb.puzzle.rules;
+  SelectSymmetry(wb);
+  const bool thinning = ThinsByTechniques(wb.puzzle);
+  std::optional<CeilingSolver> solver;
+  if (thinning) solver.emplace(wb.puzzle.gridSize, ThinningCeiling(band));
   for (made.attempts = 1; made.attempts <= attempts; ++made.attempts) {
-    if (onAttempt) onAttempt(made.attempts);
-    GridSourceResult grid =
-        MakeRandomGrid(boxRows, boxCols, variants, wb.Rng()(), [&wb] { return wb.PollStopRequest(); });
-    if (grid.outcome == GridSourceOutcome::Stopped) {
-      made.outcome = GenerateOutcome::Stopped;
-      return made;
+    if (onProgress) onProgress(made.attempts, wb.puzzle.cellCount);
+    Attempt attempt = DrawGrid(wb);
+    if (attempt.end == AttemptEnd::Candidate) {
+      if (!thinning) {
+        ReduceToMinimal(wb, attempt);
+      } else {
+        const auto onTrial = [&](int givens) {
+          if (onProgress) onProgress(made.attempts, givens);
+        };
+        if (!ReduceToCeiling(attempt.puzzle, attempt.solution, RandomOrder(wb), *solver, wb.Poller(), onTrial)) {
+          attempt.end = AttemptEnd::Stopped;
+        }
+      }
     }
-    if (grid.outcome != GridSourceOutcome::Made) {
-      made.outcome = GenerateOutcome::NoGrid;
-      made.reason = grid.reason;
-      return made;
+    if (attempt.end == AttemptEnd::Candidate) {
+      Rating rating = RateCandidate(wb, rater, attempt.puzzle, band);
+      // Below a band that reaches past the thinning's techniques: removals
+      // that keep the solution unique make it harder, up to the first one
+      // that those techniques no longer solve.
+      if (thinning && band.high > solver->Ceiling() && rating.verdict == RatingVerdict::Rated && !rating.cut &&
+          rating.rating < band.low) {
+        ReduceUniquely(wb, attempt, *solver, onProgress, made.attempts);
+        if (attempt.end == AttemptEnd::Candidate) rating = RateCandidate(wb, rater, attempt.puzzle, band);
+      }
+      if (rating.verdict == RatingVerdict::Stopped) attempt.end = AttemptEnd::Stopped;
+      if (attempt.end == AttemptEnd::Candidate && InBand(rating, band)) {
+        made.outcome = GenerateOutcome::Made;
+        made.puzzle = std::move(attempt.puzzle);
+        made.rating = std::move(rating);
+        return made;
+      }
     }
-    Puzzle full = wb.puzzle;
-    full.grid = std::move(grid.grid);
-    const BatchLineResult reduced = ReduceBatchPuzzle(wb, OneLineForm(full), Control::BReduceSAT);
-    if (reduced.stopped || wb.stopRequested) {
-      made.outcome = GenerateOutcome::Stopped;
-      return made;
-    }
-    if (reduced.failed) {
-      made.outcome = GenerateOutcome::Failed;
-      made.reason = reduced.error;
-      return made;
-    }
-    Rating rating;
-    {
-      Workbench::BusyScope busy(wb);
-      rating = rater.Rate(wb.puzzle, {.lines = false, .ceiling = band.high});
-    }
-    if (rating.verdict == RatingVerdict::Stopped) {
-      made.outcome = GenerateOutcome::Stopped;
-      return made;
-    }
-    // A reduction keeps the solution unique: any other verdict is a fault, and the attempt is not kept.
-    if (rating.verdict == RatingVerdict::Rated && !rating.cut && band.Holds(rating.rating)) {
-      made.outcome = GenerateOutcome::Made;
-      made.puzzle = wb.puzzle;
-      made.rating = std::move(rating);
-      return made;
+    switch (attempt.end) {
+      case AttemptEnd::Candidate:
+        break;  // not in the band: the next attempt
+      case AttemptEnd::Stopped:
+        made.outcome = GenerateOutcome::Stopped;
+        return made;
+      case AttemptEnd::NoGrid:
+        made.outcome = GenerateOutcome::NoGrid;
+        made.reason = std::move(attempt.reason);
+        return made;
+      case AttemptEnd::Failed:
+        made.outcome = GenerateOutcome::Failed;
+        made.reason = std::move(attempt.reason);
+        return made;
     }
   }
   made.attempts = attempts;

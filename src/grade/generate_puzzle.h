@@ -1,11 +1,26 @@
-// Making a puzzle to a rating: `quillion-cli generate`.
+// Making a puzzle to a rating: `quillion-cli generate` and the window's
+// Generate puzzle.
 //
 // An attempt takes a random full grid from the grid source
-// (generate/grid_source.h), reduces it to a minimal puzzle under the symmetry
-// chosen, as reduce-sat --batch does (the solver in this process when the
-// workbench says so), and rates it (grade/rater.h). A puzzle whose rating lies
-// in the band is kept; otherwise the next attempt starts. Every draw comes
-// from the workbench's random stream, so a seed gives the same puzzle.
+// (generate/grid_source.h) and thins it under the symmetry chosen, by one of
+// two paths, then rates it (grade/rater.h):
+//
+//   grids up to 9x9     reduced to a minimal puzzle as reduce-sat --batch
+//   without NC+         reduces (the solver in this process when the
+//                       workbench says so)
+//   larger grids, and   thinned while the rater's techniques up to the
+//   NC+ at any size     band's top (at most kThinningCeilingMost) still solve
+//                       it (grade/level_reduce.h), which proves it unique with
+//                       no solver; rated below a band that reaches above that
+//                       ceiling (Extreme), it loses more givens, each removal
+//                       asked of the reduction's uniqueness oracle, up to the
+//                       first one those techniques no longer solve, and is
+//                       rated again
+//
+// A puzzle whose rating lies in the band is kept (the rating counts its
+// solutions first, so a kept puzzle is unique); otherwise the next attempt
+// starts. Every draw comes from the workbench's random stream, so a seed
+// gives the same puzzle.
 //
 // A band that the attempts never reach would run forever: after
 // kGenerateAttempts attempts the run gives up.
@@ -23,6 +38,14 @@ namespace quillion {
 
 // Attempts per puzzle before giving up.
 inline constexpr int kGenerateAttempts = 2000;
+
+// The largest grid side whose attempts reduce to a minimal puzzle at once
+// (not under NC+, whose minimal 9x9 puzzles are nearly all Extreme).
+inline constexpr int kLargestMinimalPathGrid = 9;
+// The most the techniques that thin a larger grid may be worth (tenths):
+// above it (the chains, forcing chains) each removal would cost more than the
+// uniqueness questions of the minimal reduction that follows.
+inline constexpr int kThinningCeilingMost = 49;
 
 // Ratings from low to high in tenths, both included.
 struct RatingBand {
@@ -53,11 +76,22 @@ struct GeneratedPuzzle {
   int attempts = 0;
 };
 
+// Called as each attempt starts and before each removal tried on a grid above
+// 9x9, with the attempt's number and the givens left (for a progress line).
+using ProgressFn = std::function<void(int attempt, int givens)>;
+
 // One puzzle of the shape and rules in force whose rating lies in the band.
-// The rater follows the workbench's stop requests. onAttempt, when given, is
-// called with the number of each attempt as it starts (for a progress line).
+// The rater follows the workbench's stop requests.
 GeneratedPuzzle GeneratePuzzle(Workbench& wb, Rater& rater, RatingBand band, int attempts = kGenerateAttempts,
-                               const std::function<void(int attempt)>& onAttempt = {});
+                               const ProgressFn& onProgress = {});
+
+// Whether the attempts on a grid of this shape and rules are thinned by the
+// techniques (not reduced to a minimal puzzle at once).
+bool ThinsByTechniques(const Puzzle& puzzle);
+// The ceiling of the techniques that thin a grid for the band.
+int ThinningCeiling(RatingBand band);
+// The filled cells.
+int GivensOf(const Puzzle& puzzle);
 
 // "4.2<TAB>Expert<TAB>PUZZLE" for a made puzzle.
 std::string GeneratedLine(const GeneratedPuzzle& made);

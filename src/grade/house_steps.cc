@@ -1,6 +1,7 @@
 #include "grade/house_steps.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,14 @@ struct Single {
   int d = -1;
 };
 
-// Only in house `only` when it is not negative.
-Single SingleLeftBy(const Puzzle& pz, const HouseGraph& houses, const std::vector<Removed>& removed, int only) {
+// Which houses a direct step may take its single from.
+using SingleHouses = std::function<bool(int house)>;
+
+Single SingleLeftBy(const Puzzle& pz, const HouseGraph& houses, const std::vector<Removed>& removed,
+                    const SingleHouses& wanted) {
   for (const Removed& r : removed) {
     for (int h : houses.HousesOf(r.cell)) {
-      if (only >= 0 && h != only) continue;
+      if (!wanted(h)) continue;
       const BigInteger places = houses.Places(pz, h, r.d);
       if (BigPopCount(places) == 1) return {h, houses.CellsOf(h)[BigLowestBit(places)], r.d};
     }
@@ -113,11 +117,11 @@ void LogFind(DeductionContext& ctx, const std::string& text, const std::vector<R
 }
 
 // Makes the eliminations of a find. A direct find only looks whether they
-// leave a hidden single (in house singleIn, or any house when it is
-// negative), and takes them back: the step places that single alone, and a
-// later step that needs the eliminations finds them again. False when a
-// direct find leaves no single.
-bool MakeFind(Puzzle& pz, const std::vector<Removed>& removed, bool direct, int singleIn, Single& single) {
+// leave a hidden single in a house it accepts, and takes them back: the step
+// places that single alone, and a later step that needs the eliminations
+// finds them again. False when a direct find leaves no single.
+bool MakeFind(Puzzle& pz, const std::vector<Removed>& removed, bool direct, const SingleHouses& singleIn,
+              Single& single) {
   Eliminate(pz, removed);
   if (!direct) return true;
   single = SingleLeftBy(pz, HousesInForce(pz), removed, singleIn);
@@ -126,7 +130,10 @@ bool MakeFind(Puzzle& pz, const std::vector<Removed>& removed, bool direct, int 
 }
 
 // Pointing and claiming: the places of a digit in house `from` all lie in
-// house `to`, which loses the digit outside `from`.
+// house `to`, which loses the digit outside `from`. A direct one counts only
+// a single in a house of the same kind as `from` (a box for a box's
+// pointing, a row for a row's claiming, a column for a column's), as Sudoku
+// Explainer counts them.
 void Intersection(DeductionContext& ctx, bool pointing, bool direct) {
   Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
@@ -134,6 +141,7 @@ void Intersection(DeductionContext& ctx, bool pointing, bool direct) {
   std::vector<int> placeCells;
   for (int from = 0; from < houses.HouseCount(); ++from) {
     if (BoxLike(houses.KindOf(from)) != pointing) continue;
+    const SingleHouses sourceKind = [&](int house) { return houses.KindOf(house) == houses.KindOf(from); };
     for (int d = 0; d < n; ++d) {
       const BigInteger places = houses.Places(pz, from, d);
       if (BigPopCount(places) < 2) continue;
@@ -150,7 +158,7 @@ void Intersection(DeductionContext& ctx, bool pointing, bool direct) {
           if (!InHouse(houses, cell, from)) removed.push_back({cell, d});
         });
         Single single;
-        if (removed.empty() || !MakeFind(pz, removed, direct, -1, single)) continue;
+        if (removed.empty() || !MakeFind(pz, removed, direct, sourceKind, single)) continue;
         std::vector<int> cells;
         for (const Removed& r : removed) cells.push_back(r.cell);
         LogFind(ctx,
@@ -204,7 +212,9 @@ void Subset(DeductionContext& ctx, bool naked, int k, bool direct) {
         });
       }
       Single single;
-      if (removed.empty() || !MakeFind(pz, removed, direct, h, single)) return;
+      if (removed.empty() || !MakeFind(
+                                 pz, removed, direct, [h](int house) { return house == h; }, single))
+        return;
       done = true;
       if (ctx.verboseLog) {
         std::vector<int> subsetCells;

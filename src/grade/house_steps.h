@@ -16,7 +16,9 @@
 //   HiddenSubsetStep(k)      k digits of a house in k cells together
 //   Direct...Step            pointing, claiming, a hidden subset whose
 //                            elimination would leave a hidden single at
-//                            once (for a subset: in its own house): the
+//                            once in a house of the source's kind (a box
+//                            for a box's pointing, a row for a row's
+//                            claiming, for a subset its own house): the
 //                            step places that single and nothing else
 //
 // The deduction driver never runs them: its specified techniques look at

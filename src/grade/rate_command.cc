@@ -56,81 +56,36 @@ void RatePuzzle(Workbench& wb) {
   wb.Log(SummaryLine(rating));
 }
 
-void HintPuzzle(Workbench& wb) {
-  if (!StartsAbortableCommand(wb, Control::BHint, kHintCaption)) return;
-  const AbortCaptionScope abortCaption(wb.panel, Control::BHint);
-  Workbench::BusyScope busy(wb);
-  wb.ProcessEvents();  // the window shows the command running at once
-  Rater rater(wb);
-  const Rater::Hint hint = rater.NextStep(wb.puzzle);
-  wb.stopRequested = false;
-  // A step logged before belongs to another position.
-  wb.lastStep = {};
-  switch (hint.outcome) {
-    case Rater::HintOutcome::Step:
-      wb.Log(hint.step.line);
-      wb.hint = {wb.puzzle.grid, hint.step.cells};
-      return;
-    case Rater::HintOutcome::Solved:
-      wb.Log(kHintSolved);
-      break;
-    case Rater::HintOutcome::NoSolution:
-      wb.Log(kHintNoSolution);
-      break;
-    case Rater::HintOutcome::Stuck:
-      wb.Log(kHintStuck);
-      break;
-    case Rater::HintOutcome::Stopped:
-      wb.Log(kHintStopped);
-      break;
-    case Rater::HintOutcome::OutOfTime:
-      wb.Log(kHintOutOfTime);
-      break;
+RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText, const RaterOptions& options) {
+  RateBatchResult result;
+  if (!PastePuzzle(wb, puzzleText)) {
+    result.line = "rejected\t" + std::string(puzzleText);
+    return result;
   }
-  wb.hint = {};
-}
-
-RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText) {
-  if (!PastePuzzle(wb, puzzleText)) return {"rejected\t" + std::string(puzzleText), false};
   Workbench::BusyScope busy(wb);
   const Puzzle position = GivensOf(wb);
-  const Rating rating = rater.Rate(position, {.lines = false});
+  result.read = true;
+  result.rating = rater.Rate(position, options);
+  const Rating& rating = result.rating;
   switch (rating.verdict) {
     case RatingVerdict::NoSolution:
-      return {"unsolvable\t" + PuzzleField(position), false};
+      result.line = "unsolvable\t" + PuzzleField(position);
+      break;
     case RatingVerdict::Multiple:
-      return {"multiple\t" + PuzzleField(position), false};
+      result.line = "multiple\t" + PuzzleField(position);
+      break;
     case RatingVerdict::Unsettled:
-      return {"unsettled\t" + PuzzleField(position), false};
+      result.line = "unsettled\t" + PuzzleField(position);
+      break;
     case RatingVerdict::Stopped:
-      return {"", true};
+      result.stopped = true;
+      break;
     case RatingVerdict::Rated:
+      result.line = RatingField(rating) + "\t" + std::string(LevelName(LevelOf(rating.rating))) + "\t" +
+                    std::to_string(rating.score) + "\t" + rating.deciding + "\t" + PuzzleField(position);
       break;
   }
-  return {RatingField(rating) + "\t" + std::string(LevelName(LevelOf(rating.rating))) + "\t" +
-              std::to_string(rating.score) + "\t" + rating.deciding + "\t" + PuzzleField(position),
-          false};
-}
-
-RateBatchResult HintBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText) {
-  if (!PastePuzzle(wb, puzzleText)) return {"rejected", false};
-  Workbench::BusyScope busy(wb);
-  const Rater::Hint hint = rater.NextStep(wb.puzzle);
-  switch (hint.outcome) {
-    case Rater::HintOutcome::Step:
-      return {hint.step.line, false};
-    case Rater::HintOutcome::Solved:
-      return {std::string(kHintSolved), false};
-    case Rater::HintOutcome::NoSolution:
-      return {std::string(kHintNoSolution), false};
-    case Rater::HintOutcome::Stuck:
-      return {std::string(kHintStuck), false};
-    case Rater::HintOutcome::OutOfTime:
-      return {std::string(kHintOutOfTime), false};
-    case Rater::HintOutcome::Stopped:
-      break;
-  }
-  return {"", true};
+  return result;
 }
 
 }  // namespace quillion

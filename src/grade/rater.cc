@@ -39,40 +39,42 @@ std::chrono::milliseconds DefaultBudget(int gridSize) {
 
 std::string RatingField(const Rating& rating) { return RatingText(rating.rating) + (rating.bySearch ? "+" : ""); }
 
-int Rung::LeastValue() const { return minNodes > 0 ? std::min(most, value + LengthBonus(minNodes)) : value; }
-
 std::vector<Rung> RungsFor(int gridSize) {
   const int largest = std::min(gridSize / 2, gridSize >= 16 ? 6 : 4);
+  const auto fixed = [](int value) { return TechniqueValue{"", value, 0}; };
   std::vector<Rung> rungs = {
-      {"Full House", FullHouseStep, 0, rating::kFullHouse, 0},
-      {"Hidden Single", BoxHiddenSingleStep, 0, rating::kHiddenSingleBox, 0},
-      {"Hidden Single", LineHiddenSingleStep, 0, rating::kHiddenSingleLine, 0},
-      {"Direct Pointing", DirectPointingStep, 0, rating::kDirectPointing, 0},
-      {"Direct Claiming", DirectClaimingStep, 0, rating::kDirectClaiming, 0},
-      {"Direct Hidden Pair", DirectHiddenSubsetStep, 2, rating::kDirectHiddenPair, 0},
-      {"Naked Single", NakedSingles, 0, rating::kNakedSingle, 0},
-      {"Direct Hidden Triple", DirectHiddenSubsetStep, 3, rating::kDirectHiddenTriple, 0},
-      {"Pointing", PointingStep, 0, rating::kPointing, 0},
-      {"Claiming", ClaimingStep, 0, rating::kClaiming, 0},
+      {"Full House", FullHouseStep, 0, fixed(rating::kFullHouse)},
+      {"Hidden Single", BoxHiddenSingleStep, 0, fixed(rating::kHiddenSingleBox)},
+      {"Hidden Single", LineHiddenSingleStep, 0, fixed(rating::kHiddenSingleLine)},
+      {"Direct Pointing", DirectPointingStep, 0, fixed(rating::kDirectPointing)},
+      {"Direct Claiming", DirectClaimingStep, 0, fixed(rating::kDirectClaiming)},
+      {"Direct Hidden Pair", DirectHiddenSubsetStep, 2, fixed(rating::kDirectHiddenPair)},
+      {"Naked Single", NakedSingles, 0, fixed(rating::kNakedSingle)},
+      {"Direct Hidden Triple", DirectHiddenSubsetStep, 3, fixed(rating::kDirectHiddenTriple)},
+      {"Pointing", PointingStep, 0, fixed(rating::kPointing)},
+      {"Claiming", ClaimingStep, 0, fixed(rating::kClaiming)},
   };
   for (int k = 2; k <= largest; ++k) {
     rungs.push_back({SizedName(k, "Naked Pair", "Naked Triple", "Naked Quad", "Naked Tuple"), NakedSubsetStep, k,
-                     NakedTupleValue(k), 0});
+                     fixed(NakedTupleValue(k))});
     const std::string fish = SizedName(k, "X-Wing", "Swordfish", "Jellyfish", "Fish");
-    rungs.push_back({fish, FishRows, k, FishValue(k), 0});
-    rungs.push_back({fish, FishCols, k, FishValue(k), 0});
+    rungs.push_back({fish, FishRows, k, fixed(FishValue(k))});
+    rungs.push_back({fish, FishCols, k, fixed(FishValue(k))});
     rungs.push_back({SizedName(k, "Hidden Pair", "Hidden Triple", "Hidden Quad", "Hidden Tuple"), HiddenSubsetStep, k,
-                     HiddenTupleValue(k), 0});
+                     fixed(HiddenTupleValue(k))});
   }
   for (const Technique& t : AllTechniques()) {
     if (!IsOwnMethod(t.method)) continue;
     const std::optional<TechniqueValue> value = ValueOfTechnique(t.name);
     if (!value) continue;
     if (value->minNodes < 0) {
-      for (int k = 2; k <= std::min(largest, 4); ++k)
-        rungs.push_back({FinnedName(k), t.run, k, value->value, 2 * k + 2});
+      for (int k = 2; k <= std::min(largest, 4); ++k) {
+        TechniqueValue sized = *value;
+        sized.minNodes = 2 * k + 2;
+        rungs.push_back({FinnedName(k), t.run, k, sized});
+      }
     } else {
-      rungs.push_back({std::string(value->shown), t.run, 0, value->value, value->minNodes, value->most});
+      rungs.push_back({std::string(value->shown), t.run, 0, *value});
     }
   }
   std::stable_sort(rungs.begin(), rungs.end(),
@@ -105,13 +107,13 @@ bool Rater::OutOfTime() { return panel_.CheckDeadline(); }
 
 bool Rater::CountEnds() { return StopRequested() || panel_.Expired(); }
 
-void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget) {
+void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget, bool rebuild) {
   panel_.deadline = Clock::now() + budget;
   panel_.Restart();
   scratch_.SetRuleSwitches(position.rules);
   scratch_.ListenTo(user_.Bell());
   scratch_.puzzle = position;
-  scratch_.puzzle.RebuildCandidates();
+  if (rebuild) scratch_.puzzle.RebuildCandidates();
   scratch_.stopRequested = false;
   scratch_.verboseLog = lines;
   scratch_.stopAtFirst = true;
@@ -135,19 +137,16 @@ bool Rater::TakeStep(RatedStep& step) {
     // A stop or the end of the budget: the rater's own steps over every
     // house look at neither, and take a tenth of a second each at 441x441.
     if (scratch_.PollStopRequest()) break;
-    if (!start && rung.minNodes > 0) start = pz;
+    if (!start && rung.GrowsWithChain()) start = pz;
     if (start && changed) pz = *start;
     changed = false;
     const int before = pz.candCount;
     scratch_.lastChain = {};
     scratch_.lastStep = {};
-    RunOnWorkbench(scratch_, rung.run, rung.size);
+    RunOnWorkbench(scratch_, rung.run, rung.size, uniquenessKnown_);
     const std::vector<std::string> lines = panel_.TakeLines();
     if (pz.candCount == before) continue;
-    const int value =
-        rung.minNodes > 0
-            ? std::min(rung.most, rung.value + LengthBonus(std::max(rung.minNodes, scratch_.lastChain.nodes)))
-            : rung.value;
+    const int value = ValueOfFind(rung.worth, scratch_.lastChain);
     RatedStep found{value, rung.technique, JoinLines(lines), scratch_.lastStep};
     if (!start) {
       step = std::move(found);
@@ -167,9 +166,11 @@ bool Rater::TakeStep(RatedStep& step) {
 }
 
 Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
-  Start(position, options.lines, options.budget.count() >= 0 ? options.budget : DefaultBudget(position.gridSize));
+  Start(position, options.lines, options.budget.count() >= 0 ? options.budget : DefaultBudget(position.gridSize),
+        /*rebuild=*/true);
   Rating result;
   const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
+  uniquenessKnown_ = solutions.count == Solutions::One;
   switch (solutions.count) {
     case Solutions::None:
       result.verdict = RatingVerdict::NoSolution;
@@ -234,14 +235,20 @@ Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds bu
   // The count of the solutions has half the budget, the techniques the rest.
   // A count that is not settled (in time, or at all) leaves them to try:
   // only a position without a solution changes the answer.
-  Start(position, /*lines=*/true, whole / 2);
+  Start(position, /*lines=*/true, whole / 2, /*rebuild=*/false);
   Hint hint;
   const SolutionCheck solutions = CheckSolutions(scratch_.puzzle, search_, [this] { return CountEnds(); });
+  // A position without a solution: its digits are wrong, or only the
+  // candidates shown, which no step may then start from.
+  const bool lost = solutions.count == Solutions::None && FindLostCandidates(position, hint.step.cells.changed);
+  uniquenessKnown_ = solutions.count == Solutions::One;
   panel_.deadline = deadline;
   panel_.Restart();
   scratch_.stopRequested = false;  // a user's stop is the user workbench's
   if (StopRequested()) {
     hint.outcome = HintOutcome::Stopped;
+  } else if (lost) {
+    hint.outcome = HintOutcome::LostCandidates;
   } else if (solutions.count == Solutions::None) {
     hint.outcome = HintOutcome::NoSolution;
   } else if (Solved()) {
@@ -254,6 +261,29 @@ Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds bu
     hint.outcome = StopRequested() ? HintOutcome::Stopped : OutOfTime() ? HintOutcome::OutOfTime : HintOutcome::Stuck;
   }
   return hint;
+}
+
+bool Rater::FindLostCandidates(const Puzzle& position, std::vector<int>& cells) {
+  Puzzle digits = position;
+  digits.RebuildCandidates();
+  SolutionCheck solutions = CheckSolutions(digits, search_, [this] { return CountEnds(); });
+  if (solutions.count == Solutions::None) return false;
+  if (solutions.count == Solutions::Several && GridSearch::Searches(digits)) {
+    // Any solution of the digits shows what the candidates lack.
+    SearchQuestion question;
+    question.givens = digits.grid;
+    question.limit = 1;
+    question.budget = GridSearch::DefaultBudget(digits);
+    solutions.solution = search_.Run(digits, digits.variants, question).first;
+  }
+  cells.clear();
+  if (solutions.solution.size() != static_cast<std::size_t>(position.cellCount)) return true;
+  for (int cell = 0; cell < position.cellCount; ++cell) {
+    if (position.grid[cell] == 0 && !BigTest(position.cellCands[cell], solutions.solution[cell] - 1)) {
+      cells.push_back(cell);
+    }
+  }
+  return true;
 }
 
 }  // namespace quillion

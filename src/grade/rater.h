@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "deduce/technique.h"
+#include "grade/rating_scale.h"
 #include "model/puzzle.h"
 #include "search/grid_search.h"
 #include "shell/headless_panel.h"
@@ -87,10 +88,9 @@ struct Rung {
   std::string technique;  // the name shown: "Naked Pair", "XY-Wing"
   TechniqueFn run;
   int size;
-  int value;           // the fixed value, or the base of a chain
-  int minNodes;        // > 0: the value grows with the chain of the find, at least this many nodes
-  int most = INT_MAX;  // the most a find is worth, whatever its chain
-  int LeastValue() const;
+  TechniqueValue worth;  // fixed (minNodes 0), or growing with the chain of the find
+  int LeastValue() const { return ValueOfFind(worth, {}); }
+  bool GrowsWithChain() const { return worth.minNodes > 0; }
 };
 
 // The rungs for a grid of that size, in ascending least value.
@@ -106,14 +106,18 @@ class Rater {
   // Rates the position's grid under its rules (its candidates are rebuilt).
   Rating Rate(const Puzzle& position, const RaterOptions& options = {});
 
-  enum class HintOutcome { Step, Solved, NoSolution, Stuck, Stopped, OutOfTime };
+  // LostCandidates: the digits have a solution that the candidates of the
+  // position have lost; step.cells.changed names the cells whose candidates
+  // lack its digit (none where no solution of the digits is known).
+  enum class HintOutcome { Step, Solved, NoSolution, LostCandidates, Stuck, Stopped, OutOfTime };
   struct Hint {
     HintOutcome outcome = HintOutcome::Stuck;
     RatedStep step;
   };
-  // The step the rater would take next from the position (its candidates
-  // rebuilt from its grid); the position is not changed. It has the time
-  // budget of a rating, half of it for the count of the solutions.
+  // The step the rater would take next from the position, its candidates
+  // taken as they stand (rebuild them first for a position of digits
+  // alone); the position is not changed. It has the time budget of a
+  // rating, half of it for the count of the solutions.
   Hint NextStep(const Puzzle& position, std::chrono::milliseconds budget = std::chrono::milliseconds(-1));
 
  private:
@@ -138,8 +142,13 @@ class Rater {
     bool expired_ = false;
   };
 
-  // The budget counts from here.
-  void Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget);
+  // The budget counts from here. rebuild: the candidates from the grid,
+  // else as the position has them.
+  void Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget, bool rebuild);
+  // The position's candidates leave it no solution: the cells whose
+  // candidates lack the digit of a solution of its digits alone, or false
+  // when the digits have none either.
+  bool FindLostCandidates(const Puzzle& position, std::vector<int>& cells);
   // The easiest step on the scratch puzzle; false when no rung advances.
   bool TakeStep(RatedStep& step);
   bool Solved() const { return scratch_.puzzle.placedCount == scratch_.puzzle.cellCount; }
@@ -155,6 +164,9 @@ class Rater {
   RaterPanel panel_;
   Workbench scratch_;
   std::vector<Rung> rungs_;
+  // The position rated has exactly one solution (counted): the uniqueness
+  // techniques may run.
+  bool uniquenessKnown_ = false;
   int rungsSize_ = 0;
   GridSearch search_;
 };

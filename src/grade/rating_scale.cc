@@ -20,15 +20,27 @@ int TupleValue(int k, std::array<int, 3> byThreeSizes) {
 constexpr std::array kOwnValues = {
     std::pair<std::string_view, TechniqueValue>{"XYWing", {"XY-Wing", rating::kXYWing, 0}},
     std::pair<std::string_view, TechniqueValue>{"XYZWing", {"XYZ-Wing", rating::kXYZWing, 0}},
-    std::pair<std::string_view, TechniqueValue>{"SingleDigitPatterns",
-                                                {"Single-Digit Pattern", rating::kXChainBase, 4}},
-    std::pair<std::string_view, TechniqueValue>{"FinnedFishRows", {"Finned Fish", rating::kXChainBase, -1}},
-    std::pair<std::string_view, TechniqueValue>{"FinnedFishCols", {"Finned Fish", rating::kXChainBase, -1}},
-    std::pair<std::string_view, TechniqueValue>{"SimpleColouring", {"Simple Colouring", rating::kXChainBase, 2}},
-    std::pair<std::string_view, TechniqueValue>{"WWing", {"W-Wing", rating::kYChainBase, 6}},
-    std::pair<std::string_view, TechniqueValue>{"XChains", {"X-Chain", rating::kXChainBase, 4}},
-    std::pair<std::string_view, TechniqueValue>{"XYChains", {"XY-Chain", rating::kYChainBase, 6}},
-    std::pair<std::string_view, TechniqueValue>{"AIC", {"AIC", rating::kAICBase, 4}},
+    std::pair<std::string_view, TechniqueValue>{
+        "UniqueRectangles", {"Unique Rectangle", rating::kUniqueRectangle, 4, INT_MAX, UniquenessValue}},
+    std::pair<std::string_view, TechniqueValue>{"BivalueUniversalGrave", {"BUG", rating::kBug, 1, INT_MAX, BugValue}},
+    std::pair<std::string_view, TechniqueValue>{
+        "SingleDigitPatterns",
+        {.shown = "Single-Digit Pattern", .value = rating::kXChainBase, .minNodes = 4, .extraNodes = 2}},
+    // A finned fish is no chain of one digit for SE: it needs a forcing chain.
+    std::pair<std::string_view, TechniqueValue>{"FinnedFishRows", {"Finned Fish", rating::kChainBase, -1}},
+    std::pair<std::string_view, TechniqueValue>{"FinnedFishCols", {"Finned Fish", rating::kChainBase, -1}},
+    std::pair<std::string_view, TechniqueValue>{
+        "SimpleColouring", {.shown = "Simple Colouring", .value = rating::kXChainBase, .minNodes = 2, .extraNodes = 2}},
+    std::pair<std::string_view, TechniqueValue>{
+        "WWing", {.shown = "W-Wing", .value = rating::kChainBase, .minNodes = 6, .extraNodes = 2}},
+    std::pair<std::string_view, TechniqueValue>{
+        "XChains", {.shown = "X-Chain", .value = rating::kXChainBase, .minNodes = 4, .extraNodes = 2}},
+    std::pair<std::string_view, TechniqueValue>{
+        "XYChains", {.shown = "XY-Chain", .value = rating::kChainBase, .minNodes = 6, .extraNodes = 2}},
+    std::pair<std::string_view, TechniqueValue>{"YCycles",
+                                                {.shown = "Y-Cycle", .value = rating::kCycleBase, .minNodes = 8}},
+    std::pair<std::string_view, TechniqueValue>{
+        "AIC", {.shown = "AIC", .value = rating::kChainBase, .minNodes = 4, .extraNodes = 2}},
     std::pair<std::string_view, TechniqueValue>{"ForcingChainsPair",
                                                 {"Forcing Chain", rating::kForcingBase, 3, rating::kForcingMost}},
     std::pair<std::string_view, TechniqueValue>{
@@ -46,6 +58,18 @@ int NakedTupleValue(int k) { return TupleValue(k, {30, 36, 50}); }
 int HiddenTupleValue(int k) { return TupleValue(k, {34, 40, 54}); }
 int FishValue(int k) { return TupleValue(k, {32, 38, 52}); }
 
+// A type 3 records 30 + the size of its subset as its kind.
+int SubsetPastTwo(const StepChain& pattern) { return pattern.kind > 30 ? pattern.kind - 32 : 0; }
+
+int UniquenessValue(const StepChain& pattern) {
+  return rating::kUniqueRectangle + std::max(0, pattern.nodes - 4) / 2 + SubsetPastTwo(pattern);
+}
+
+int BugValue(const StepChain& pattern) {
+  if (pattern.kind > 30) return rating::kBug + 2 + SubsetPastTwo(pattern);
+  return rating::kBug + (pattern.kind == 1 ? 0 : 1);
+}
+
 int LengthBonus(int nodes) {
   int bonus = 0;
   int limit = 4;
@@ -55,6 +79,15 @@ int LengthBonus(int nodes) {
     limit = third ? limit * 4 / 3 : limit * 3 / 2;
   }
   return bonus;
+}
+
+int ValueOfFind(const TechniqueValue& technique, const StepChain& chain) {
+  if (technique.valueOfChain != nullptr) {
+    return chain.nodes > 0 ? std::max(technique.value, technique.valueOfChain(chain)) : technique.value;
+  }
+  if (technique.minNodes <= 0) return technique.value;
+  const int nodes = std::max(technique.minNodes, chain.nodes) + technique.extraNodes;
+  return std::min(technique.most, technique.value + LengthBonus(nodes));
 }
 
 std::optional<TechniqueValue> ValueOfTechnique(std::string_view name) {

@@ -8,37 +8,49 @@
 //   1.5    hidden single in a row,       4.0    hidden triple
 //          column, diagonal, position    4.2    XY-Wing
 //   1.7    direct pointing               4.4    XYZ-Wing
-//   1.9    direct claiming               5.0    naked quad
-//   2.0    direct hidden pair            5.2    jellyfish
-//   2.3    naked single                  5.4    hidden quad
-//   2.5    direct hidden triple          6.5+   single-digit patterns, finned
-//   2.6    pointing                             fish, simple colouring, X-chains
-//   2.8    claiming                      6.6+   W-Wing, XY-chains, alternating
-//   3.0    naked pair                           inference chains (up to 7.0)
-//   3.2    X-Wing                        7.1+   forcing chains (up to 8.7)
+//   1.9    direct claiming               4.5+   unique rectangles and loops
+//   2.0    direct hidden pair            5.0    naked quad
+//   2.3    naked single                  5.2    jellyfish
+//   2.5    direct hidden triple          5.4    hidden quad
+//   2.6    pointing                      5.6+   BUG
+//   2.8    claiming                      6.6+   chains of one digit
+//   3.0    naked pair                    6.6+   Y-cycles (loops)
+//                                        7.0+   other chains (up to 7.5)
+//   3.2    X-Wing                        8.0+   forcing chains (up to 8.9)
 //
-// A "direct" step is one whose elimination leaves a hidden single at once;
-// the step places it too. Pointing takes the digit's places in a box (or a
-// window) to the line through them; claiming the places in a row, column,
-// diagonal or position group to the house that holds them all.
+// A "direct" step is one whose elimination leaves a hidden single at once,
+// in a house of the kind of its source (a box for a box's pointing, a row
+// for a row's claiming, the subset's own house); the step places it too.
+// Pointing takes the digit's places in a box (or a window) to the line
+// through them; claiming the places in a row, column, diagonal or position
+// group to the house that holds them all.
 //
 // Tuples and fish above size 4 (grids of 16 x 16 and more): each size adds
 // 0.2 to the value of size 4 (naked 5-tuple 5.2, fish of size 5 5.4, hidden
 // 5-tuple 5.6, ...), so that they stay below the chains up to size 8.
 //
-// Chains: the base of their kind plus a bonus for their length in nodes
+// Chains: the base of their class plus a bonus for their length in nodes
 // (candidates): LengthBonus. Up to 6 nodes none; then 0.1 more each time the
 // length, less 2, passes 4, 6, 8, 12, 16, 24, 32, 48, ... (each limit 3/2 and
-// 4/3 of the one before, in turn). So a Skyscraper (4 nodes) is 6.5, a finned
-// swordfish (8) 6.6, an X-chain of 12 nodes 6.8.
+// 4/3 of the one before, in turn). The chains of one digit (single-digit
+// patterns, simple colouring, X-chains: 6.6) and the other chains that end in
+// eliminations (W-Wing, XY-chains, AIC: 7.0) count two nodes more, as Sudoku
+// Explainer counts their length: a Skyscraper (4 nodes) is 6.6, an X-chain
+// of 6 nodes 6.7, a W-Wing (6) 7.1. A finned fish, which SE can only reach
+// with a forcing chain, is worth 7.0 plus the bonus of 2k + 2 nodes. A loop
+// of cells with two candidates (a Y-cycle) is worth 6.5 plus the bonus of
+// its nodes as they are: 6.6 for four cells.
 //
 // Forcing chains by kind: two branches (a cell with two candidates, a digit
-// with two places in a house) from 7.1, an assumption that runs into a
-// contradiction from 7.5 (as the search measure's refutations of depth 1,
-// which they take over where they start), three branches from 8.0; each plus the bonus of its
-// length (every branch's assumption and placements, and the consequence; or
-// the assumption, placements and contradiction), at most 8.7. The deeper, nested ones are left to the search measure
-// (9.0 on). An alternating inference chain has at most 18 nodes, so at most 7.0.
+// with two places in a house) and an assumption that runs into a
+// contradiction (as the search measure's refutations of depth 1, which they
+// take over where they start) from 8.0, as SE's cell and region forcing
+// chains; three branches from 8.5 (measured closer to SE, and the rater
+// then seldom runs that costliest search); each plus the bonus of its length (every branch's
+// assumption and placements, and the consequence; or the assumption,
+// placements and contradiction), at most 8.9. The deeper, nested ones are
+// left to the search measure (9.0 on). An alternating inference chain has at
+// most 18 nodes, so at most 7.5.
 //
 // Levels by rating: Easy below 1.5, Medium 1.5 to 2.4, Hard 2.5 to 3.7,
 // Expert 3.8 to 4.9, Extreme 5.0 and up.
@@ -48,6 +60,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "shell/step_cells.h"
 
 namespace quillion {
 
@@ -65,14 +79,20 @@ inline constexpr int kPointing = 26;
 inline constexpr int kClaiming = 28;
 inline constexpr int kXYWing = 42;
 inline constexpr int kXYZWing = 44;
-// The bases of the chains, before their length bonus.
-inline constexpr int kXChainBase = 65;                // single-digit patterns, finned fish, colouring, X-chains
-inline constexpr int kYChainBase = 66;                // W-Wing, XY-chains
-inline constexpr int kAICBase = 66;                   // alternating inference chains
-inline constexpr int kForcingBase = 71;               // forcing chains of two branches
-inline constexpr int kForcingContradictionBase = 75;  // as the search measure's refutations
-inline constexpr int kForcingTripleBase = 80;         // three branches
-inline constexpr int kForcingMost = 87;               // every forcing chain at most
+inline constexpr int kUniqueRectangle = 45;  // and loops, by their length and type
+inline constexpr int kBug = 56;              // by its type
+// The bases of the chains, before their length bonus, as Sudoku Explainer
+// values its classes of chain: chains of one digit (its Turbot Fish and
+// forcing X-chains) 6.6; every other chain that ends in eliminations (a
+// Y-chain as much as one of cell and house links) a forcing chain, 7.0;
+// branches from a cell or a house, its cell and region forcing chains, 8.0.
+inline constexpr int kCycleBase = 65;                 // loops: a Y-cycle of four cells (8 nodes) 6.6
+inline constexpr int kXChainBase = 66;                // single-digit patterns, colouring, X-chains
+inline constexpr int kChainBase = 70;                 // W-Wing, XY-chains, AIC, finned fish
+inline constexpr int kForcingBase = 80;               // forcing chains of two branches
+inline constexpr int kForcingContradictionBase = 80;  // the search measure's refutations too
+inline constexpr int kForcingTripleBase = 85;         // three branches
+inline constexpr int kForcingMost = 89;               // every forcing chain at most
 
 }  // namespace rating
 
@@ -94,7 +114,28 @@ struct TechniqueValue {
   int value;
   int minNodes;
   int most = INT_MAX;
+  // Set: a find is worth what this gives for the chain it recorded (the
+  // uniqueness techniques: by their pattern's size and type), at least value.
+  int (*valueOfChain)(const StepChain& chain) = nullptr;
+  // Nodes added to the chain's own before its length bonus: Sudoku
+  // Explainer counts two more for the chains that end in eliminations (its
+  // X-chains, Y-chains and forcing chains of cell and house links).
+  int extraNodes = 0;
 };
+
+// What a find of the technique is worth, given the chain it recorded (none:
+// the least it may be worth): fixed, or the base plus the length bonus of
+// max(minNodes, nodes) + extraNodes nodes, at most `most`; or the value of
+// the chain by valueOfChain.
+int ValueOfFind(const TechniqueValue& technique, const StepChain& chain);
+
+// Unique rectangles and loops: 4.5 for a rectangle, 0.1 more for each two
+// cells of a longer loop (4.6 for six cells), and for type 3 0.1 more for
+// each cell of its subset past two (the extras and one more cell: 4.5).
+int UniquenessValue(const StepChain& pattern);
+// BUG: type 1 5.6, types 2 and 4 5.7, type 3 5.8 with a subset of two, 0.1
+// more for each cell past that.
+int BugValue(const StepChain& pattern);
 std::optional<TechniqueValue> ValueOfTechnique(std::string_view name);
 
 enum class Level { Easy, Medium, Hard, Expert, Extreme };

@@ -11,8 +11,9 @@ namespace quillion {
 
 namespace {
 
-constexpr int kDepthOneBase = 75;
-constexpr int kDepthOneMost = 87;
+// A refutation by singles alone is what a contradiction forcing chain finds.
+constexpr int kDepthOneBase = rating::kForcingContradictionBase;
+constexpr int kDepthOneMost = rating::kForcingMost;
 constexpr int kDepthTwoBase = 90;
 constexpr int kDepthTwoMost = 99;
 constexpr int kGuess = 100;

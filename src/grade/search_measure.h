@@ -5,9 +5,9 @@
 //            every house, naked singles) then lead to a contradiction (a
 //            cell without candidates, or a digit without a place in a
 //            house): the candidate goes. Of all such candidates the one
-//            with the shortest refutation is taken; value 7.5 plus the
+//            with the shortest refutation is taken; value 8.0 plus the
 //            length bonus of the refutation (its placements and the
-//            assumption and contradiction as nodes), at most 8.7.
+//            assumption and contradiction as nodes), at most 8.9.
 //   depth 2  no candidate falls at depth 1: assume one, and inside that
 //            assumption take out every candidate that falls at depth 1, with
 //            the singles in between, until a contradiction: the candidate

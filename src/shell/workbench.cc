@@ -23,6 +23,7 @@ void Workbench::RecordGivens() {
 }
 
 void Workbench::PuzzleReplaced() {
+  placedUnder = puzzle.variants;
   lastStep = {};
   hint = {};
   panel.SetEnabled(Control::BAddSolution, false);

@@ -5,11 +5,13 @@
 #include "shell/puzzle_change.h"
 #include "shell/window_commands.h"
 #include "textio/formats/format_detection.h"
+#include "textio/formats/fpuzzles.h"
 #include "textio/formats/record_tools.h"
 #include "textio/printer.h"
 #include "textio/puzzle_records.h"
 #include "textio/reader.h"
 #include "textio/text_input.h"
+#include "textio/text_lines.h"
 
 namespace quillion {
 
@@ -81,12 +83,26 @@ std::string ShapeConflict(const Workbench& wb, const ReadDocument& document) {
          ", which the box size or rules given contradict";
 }
 
+// The rules that both hold.
+Variants Common(const Variants& a, const Variants& b) { return {a.x && b.x, a.p && b.p, a.w && b.w, a.nc && b.nc}; }
+
+// "Read under the rules X, which an earlier file set." when a text without
+// rules of its own is read while rules that a file set are still on; empty
+// otherwise. A rule switched off since is forgotten.
+std::string CarriedRulesLine(Workbench& wb) {
+  wb.SyncVariants();
+  wb.rulesFromFile = Common(wb.rulesFromFile, wb.puzzle.variants);
+  if (wb.rulesFromFile == Variants{}) return "";
+  return "Read under the rules " + RulesText(wb.rulesFromFile) + ", which an earlier file set.";
+}
+
 // Sets the box size and the rule switches that the record states, as a user would.
 void TakeShape(Workbench& wb, const PuzzleRecord& record) {
   if (wb.puzzle.boxRows != record.boxRows || wb.puzzle.boxCols != record.boxCols) {
     ChooseBoxSize(wb, record.boxRows, record.boxCols);
   }
   wb.SetRuleSwitches(record.rules);
+  wb.rulesFromFile = wb.puzzle.rules;
 }
 
 // Places the first puzzle of a foreign document (the collection keeps the rest).
@@ -104,6 +120,43 @@ ReadOutcome PlaceDocument(Workbench& wb, const ReadDocument& document) {
   return outcome;
 }
 
+// The puzzles of a text in blocks separated by blank lines, each block one
+// whole puzzle for the box size set (as grids of 10x10 and more are kept,
+// having no one-line collection format); none unless there are two or more
+// and every block that holds cells is exactly one puzzle.
+std::vector<PuzzleRecord> PuzzleBlocks(std::string_view text, const Puzzle& shape) {
+  std::vector<PuzzleRecord> records;
+  Puzzle scratch = shape;
+  const auto takeBlock = [&](std::string_view block) {
+    ReadSummary summary;
+    const std::string puzzleString = ReadPuzzleTextOf(block, scratch, &summary);
+    if (summary.cellTokens == 0) return true;  // a heading or a comment between the puzzles
+    const bool whole = summary.cellTokens == scratch.cellCount && summary.aboveGridSize == 0;
+    if (!whole || !ApplyPuzzleText(scratch, puzzleString)) return false;
+    PuzzleRecord record;
+    record.boxRows = scratch.boxRows;
+    record.boxCols = scratch.boxCols;
+    record.variants = scratch.variants;
+    record.grid = record.givens = scratch.grid;
+    records.push_back(std::move(record));
+    return true;
+  };
+  const char* blockStart = nullptr;
+  const char* blockEnd = nullptr;
+  for (std::string_view line : TextLines(text)) {
+    if (line.find_first_not_of(" \t") == std::string_view::npos) {
+      if (blockStart != nullptr && !takeBlock(std::string_view(blockStart, blockEnd - blockStart))) return {};
+      blockStart = nullptr;
+      continue;
+    }
+    if (blockStart == nullptr) blockStart = line.data();
+    blockEnd = line.data() + line.size();
+  }
+  if (blockStart != nullptr && !takeBlock(std::string_view(blockStart, blockEnd - blockStart))) return {};
+  if (records.size() < 2) return {};
+  return records;
+}
+
 // Reads the text into the puzzle: a marked foreign format (already read into
 // marked), the puzzle text reader for the box size set, or else a format
 // without marks. A rejected text leaves the puzzle, its candidates and the
@@ -119,11 +172,17 @@ ReadOutcome ReadText(Workbench& wb, std::string_view text, const std::optional<R
     wb.RecordGivens();
     wb.collection.clear();
     wb.collectionIndex = 0;
+    // Cells beyond the grid may be the next puzzles, block after block.
+    if (summary.cellTokens > wb.puzzle.cellCount && !summary.surplusRepeatsGrid) {
+      wb.collection = PuzzleBlocks(text, wb.puzzle);
+      if (!wb.collection.empty()) return {true, "", {CollectionLine(wb)}};
+    }
     return {true, IgnoredCellsNotice(wb.puzzle, summary), {}};
   }
   if (const std::optional<ReadDocument> unmarked = ReadUnmarkedFormat(text, ContextOf(wb))) {
     return PlaceDocument(wb, *unmarked);
   }
+  if (std::string json = FPuzzlesRejection(text); !json.empty()) return {false, std::move(json), {}};
   return {false, IgnoredCellsNotice(wb.puzzle, summary), {}};
 }
 
@@ -162,11 +221,15 @@ bool BringIn(Workbench& wb, std::string_view text, const std::string* path) {
     TakeShape(wb, marked->puzzles.front());
   }
   const PuzzleChangeScope change(wb);
-  const ReadOutcome outcome = ReadText(wb, text, marked);
+  ReadOutcome outcome = ReadText(wb, text, marked);
   if (path) wb.Log(*path + ":");
   if (!outcome.accepted) {
     WriteRejection(wb, outcome.notice);
     return false;
+  }
+  const bool ownRules = marked && marked->refusal.empty() && marked->puzzles.front().statesShape;
+  if (const std::string carried = ownRules ? "" : CarriedRulesLine(wb); !carried.empty()) {
+    outcome.report.push_back(carried);
   }
   wb.Log("");
   PrintAccepted(wb, outcome);
@@ -218,6 +281,7 @@ std::string RejectionReason(const Puzzle& puzzle, std::string_view text) {
       marked && !marked->refusal.empty()) {
     return marked->refusal;
   }
+  if (std::string json = FPuzzlesRejection(text); !json.empty()) return json;
   ReadSummary summary;
   ReadPuzzleTextOf(text, puzzle, &summary);
   std::string reason = "Wrong format for this boxsize";

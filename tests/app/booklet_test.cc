@@ -7,13 +7,17 @@
 // action, which reads "Abort" meanwhile, or on Stop Reduce ends that work,
 // and nothing is written.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "booklet_dialog.h"
 #include "booklet_work.h"
 #include "commands/command_table.h"
 #include "grid_pane.h"
@@ -32,6 +36,7 @@ class BookletTest : public QObject {
 
  private slots:
   void exportPdfWritesTheCollectionWithSolutions();
+  void pdfDialogChoicesReachTheBooklet();
   void printPaintsThePagesOnThePrinterChosen();
   void stopWhileWorkingWritesNothing_data();
   void stopWhileWorkingWritesNothing();
@@ -76,7 +81,16 @@ void BookletTest::exportPdfWritesTheCollectionWithSolutions() {
   const QString path = dir.filePath(QStringLiteral("three"));
   window.Grid()->SetSaveChooser(
       [&](QWidget*, const QString& filter) { return filter == QStringLiteral("PDF (*.pdf)") ? path : QString(); });
+  // The dialog's choices as it shows them first: four a page for a collection, with solutions.
+  quillion::BookletOptions shown;
+  window.Grid()->SetBookletChooser([&](QWidget*, quillion::BookletOptions& options) {
+    shown = options;
+    return true;
+  });
   window.Grid()->ExportPdfAction()->trigger();
+  QCOMPARE(shown.perPage, 4);
+  QVERIFY(shown.solutions);
+  QVERIFY(shown.title.empty());
   const QString pdf = path + QStringLiteral(".pdf");
   QCOMPARE(Pages(pdf), 2);
   const QString text = Text(pdf);
@@ -88,6 +102,45 @@ void BookletTest::exportPdfWritesTheCollectionWithSolutions() {
   QCOMPARE(PaneLines(window).filter(QStringLiteral("PDF booklet written to ")).size(), 1);
   // The puzzle shown stays the first of the collection.
   QCOMPARE(window.Grid()->CollectionText(), QStringLiteral(" 1 / 3 "));
+}
+
+// What the dialog offers, as quillion-cli pdf takes it: two a page, Letter,
+// no solutions and a title give two pages of Letter with the title and no
+// solution page; Cancel writes nothing.
+void BookletTest::pdfDialogChoicesReachTheBooklet() {
+  QTemporaryDir dir;
+  const QString collection = dir.filePath(QStringLiteral("three.sdm"));
+  {
+    QFile file(collection);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kCollection);
+  }
+  TForm1 window;
+  window.SetFileChooser([&](QWidget*, const QString&) { return collection; });
+  window.BLoadClick();
+  const QString pdf = dir.filePath(QStringLiteral("week.pdf"));
+  window.Grid()->SetSaveChooser([&](QWidget*, const QString&) { return pdf; });
+  bool accept = false;
+  // The user's choices made on the dialog's own widgets.
+  window.Grid()->SetBookletChooser([&](QWidget*, quillion::BookletOptions& options) {
+    quillion::BookletDialog dialog(options);
+    dialog.PerPage()->setCurrentIndex(dialog.PerPage()->findText(QStringLiteral("2")));
+    dialog.PaperChoice()->setCurrentIndex(dialog.PaperChoice()->findText(QStringLiteral("Letter")));
+    dialog.Solutions()->setChecked(false);
+    dialog.Title()->setText(QStringLiteral("Week 12"));
+    options = dialog.Options();
+    return accept;
+  });
+  window.Grid()->ExportPdfAction()->trigger();
+  QVERIFY(!QFile::exists(pdf));
+  accept = true;
+  window.Grid()->ExportPdfAction()->trigger();
+  QCOMPARE(Pages(pdf), 2);
+  QVERIFY(Output(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("612 x 792 pts (letter)")));
+  const QString text = Text(pdf);
+  QCOMPARE(text.count(QStringLiteral("Week 12")), 2);
+  QVERIFY(text.contains(QStringLiteral("Puzzle 3")));
+  QVERIFY(!text.contains(QStringLiteral("Solution")));
 }
 
 void BookletTest::printPaintsThePagesOnThePrinterChosen() {
@@ -126,6 +179,7 @@ void BookletTest::stopWhileWorkingWritesNothing() {
   Paste(window, QString::fromLatin1(kCollection.left(81)));
   const QString pdf = dir.filePath(QStringLiteral("booklet.pdf"));
   window.Grid()->SetSaveChooser([&](QWidget*, const QString&) { return pdf; });
+  window.Grid()->SetBookletChooser([](QWidget*, quillion::BookletOptions&) { return true; });
   window.Grid()->SetPrinterChooser([&](QWidget*, QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);

@@ -1,6 +1,7 @@
 // The box-size controls and the size limits: what a change of box size does
 // to the variant switches, the size-limit maxima and the SAT Solver switch,
-// entering a box-size control, typed values, and the naked-tuple limit.
+// a visit of a box-size control (no change), typed values, and the
+// naked-tuple limit.
 #include <QAbstractButton>
 #include <QSpinBox>
 #include <QTest>
@@ -19,8 +20,7 @@ class BoxSizeTest : public QObject {
   void changeRules();
   void variantsUncheckedOnEveryChange();
   void satSolverCaptionAndCheck();
-  void enteringBoxSizeControlDisablesPuzzleButtons_data();
-  void enteringBoxSizeControlDisablesPuzzleButtons();
+  void visitingBoxSizeControlsChangesNothing();
   void openingWindowIsNoEntry();
   void typedBoxSize_data();
   void typedBoxSize();
@@ -118,26 +118,32 @@ void BoxSizeTest::satSolverCaptionAndCheck() {
   QVERIFY(!sat->isChecked());
 }
 
-void BoxSizeTest::enteringBoxSizeControlDisablesPuzzleButtons_data() {
-  QTest::addColumn<int>("control");
-  // clang-format off
-  QTest::newRow("SpinEditRow") << static_cast<int>(Control::SpinEditRow);
-  QTest::newRow("SpinEditCol") << static_cast<int>(Control::SpinEditCol);
-  // clang-format on
-}
-
-void BoxSizeTest::enteringBoxSizeControlDisablesPuzzleButtons() {
-  QFETCH(int, control);
+// A visit is no change: clicking into the row control and tabbing through
+// both to the next control leaves the puzzle commands and X as they were;
+// only a value that differs disables them.
+void BoxSizeTest::visitingBoxSizeControlsChangesNothing() {
   TForm1 window;
   QVERIFY(ShowActive(window));
-  EnablePuzzleButtons(window);
+  Paste(window, QString(80, QLatin1Char('.')) + QLatin1Char('1'));
   window.SetChecked(Control::CheckSudokuX, true);
-
-  WidgetOf(window, static_cast<Control>(control))->setFocus(Qt::MouseFocusReason);
-  for (Control button : kPuzzleButtons) QVERIFY2(!window.IsEnabled(button), quillion::ControlName(button).data());
-  QVERIFY(!window.IsChecked(Control::CheckSudokuX));
+  auto* row = WidgetOf<QSpinBox>(window, Control::SpinEditRow);
+  QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(4, row->height() / 2));
+  QCOMPARE(QApplication::focusWidget(), row);
+  QTest::keyClick(row, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), WidgetOf(window, Control::SpinEditCol));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QVERIFY(QApplication::focusWidget() != WidgetOf(window, Control::SpinEditCol));
+  for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT}) {
+    QVERIFY2(window.IsEnabled(button), quillion::ControlName(button).data());
+  }
+  QVERIFY(window.IsChecked(Control::CheckSudokuX));
   QCOMPARE(window.Bench().puzzle.gridSize, 9);
-  QCOMPARE(window.SpinValue(static_cast<Control>(control)), 3);
+
+  // The same value typed again is no change either; another one is.
+  TypeInto(window, Control::SpinEditRow, 3);
+  QVERIFY(window.IsEnabled(Control::BSATSolver));
+  TypeInto(window, Control::SpinEditRow, 2);
+  for (Control button : kPuzzleButtons) QVERIFY2(!window.IsEnabled(button), quillion::ControlName(button).data());
 }
 
 void BoxSizeTest::openingWindowIsNoEntry() {

@@ -68,6 +68,7 @@ void FileWritesTest::failedWriteKeepsTheOldFile() {
   Paste(window, kPuzzle);
   quillion::GridPane* pane = window.Grid();
   pane->SetSaveChooser([&](QWidget*, const QString&) { return path; });
+  pane->SetBookletChooser([](QWidget*, quillion::BookletOptions&) { return true; });
   pane->SetSaveAsChooser([&](QWidget*, const QString&, QString* selected) {
     *selected = QStringLiteral("SudoCue .sdm collection (*.sdm)");
     return path;

@@ -81,10 +81,10 @@ void FormatIoTest::collectionStepsWithPreviousAndNext() {
   TForm1 window;
   QVERIFY(ShowActive(window));
   quillion::GridPane* pane = window.Grid();
-  QVERIFY(!pane->NextAction()->isVisible());
+  QVERIFY(!pane->ShowsCollectionSteps());
   window.SetFileChooser([&](QWidget*, const QString&) { return path; });
   window.BLoadClick();
-  QVERIFY(pane->NextAction()->isVisible() && pane->NextAction()->isEnabled());
+  QVERIFY(pane->ShowsCollectionSteps() && pane->NextAction()->isEnabled());
   QVERIFY(!pane->PreviousAction()->isEnabled());
   QCOMPARE(pane->CollectionText(), QStringLiteral(" 1 / 3 "));
 
@@ -104,7 +104,7 @@ void FormatIoTest::collectionStepsWithPreviousAndNext() {
 
   // A single puzzle ends the collection: the steps go.
   Paste(window, QString::fromLatin1(kCollection.left(81)));
-  QVERIFY(!pane->NextAction()->isVisible());
+  QVERIFY(!pane->ShowsCollectionSteps());
   QCOMPARE(pane->CollectionText(), QString());
 }
 
@@ -140,16 +140,32 @@ void FormatIoTest::saveAsWritesTheChosenFormat() {
   QCOMPARE(PaneLines(window).last(),
            QStringLiteral("SadMan/SudoCue .sdk cannot hold 1 placed digit and the candidates of 2 cells: left out."));
 
-  // What the format cannot hold is said in the pane, and no file is written.
+  // Under X only the formats that hold X are offered, f-puzzles first and
+  // chosen at first; the file reads back with the rule.
   Click(window, Control::CheckSudokuX);
   QVERIFY(WidgetOf<QAbstractButton>(window, Control::CheckSudokuX)->isChecked());
-  path = dir.filePath(QStringLiteral("x.sdk"));
-  filter = QStringLiteral("SadMan/SudoCue .sdk (*.sdk)");
+  QStringList offered;
+  window.Grid()->SetSaveAsChooser([&](QWidget*, const QString& filters, QString*) {
+    offered = filters.split(QStringLiteral(";;"));
+    return dir.filePath(QStringLiteral("x"));  // the filter chosen at first
+  });
   window.Grid()->SaveAsAction()->trigger();
-  QVERIFY(!QFile::exists(path));
-  QCOMPARE(
-      PaneLines(window).filter(QStringLiteral("SadMan/SudoCue .sdk cannot hold the rules X: nothing written.")).size(),
-      1);
+  QCOMPARE(offered, (QStringList{QStringLiteral("f-puzzles JSON (*.json)"), QStringLiteral("f-puzzles link (*.txt)")}));
+  QVERIFY(ReadAll(dir.filePath(QStringLiteral("x.json"))).contains("\"diagonal+\":true"));
+
+  // Under NC+, which no format holds, all are offered, and the one chosen
+  // says why it writes nothing.
+  Click(window, Control::CheckSudokuX);
+  Click(window, Control::CheckNC);
+  window.Grid()->SetSaveAsChooser([&](QWidget*, const QString& filters, QString* selected) {
+    offered = filters.split(QStringLiteral(";;"));
+    *selected = QStringLiteral("SadMan/SudoCue .sdk (*.sdk)");
+    return dir.filePath(QStringLiteral("nc.sdk"));
+  });
+  window.Grid()->SaveAsAction()->trigger();
+  QCOMPARE(offered, quillion::SaveFilters());
+  QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nc.sdk"))));
+  QCOMPARE(PaneLines(window).last(), QStringLiteral("SadMan/SudoCue .sdk cannot hold the rules NC+: nothing written."));
 }
 
 QTEST_MAIN(FormatIoTest)

@@ -62,7 +62,7 @@ bool Blue(QRgb p) { return qBlue(p) > qRed(p) + 80 && Luminance(p) < 170; }
 
 // A window whose grid view is about side pixels square.
 void Prepare(TForm1& window, int side) {
-  window.resize(side * 2, side + 500);
+  window.resize(side * 2, side + 700);
   auto* panes = window.findChild<QSplitter*>(QStringLiteral("Panes"));
   panes->setSizes({side, side});
   window.show();

@@ -310,7 +310,22 @@ void GridViewTest::exportsAndOneLine() {
   QVERIFY(PaneText(window).endsWith(QStringLiteral("Cannot save the grid to ") + path +
                                     QStringLiteral(": No such file or directory")));
 
+  // A name without the extension gets it, as PDF... adds ".pdf".
+  for (const QString& name : {QStringLiteral("plain"), QStringLiteral("drawing")}) {
+    path = dir.filePath(name);
+    (name == QStringLiteral("plain") ? window.Grid()->SavePngAction() : window.Grid()->SaveSvgAction())->trigger();
+    QVERIFY(!QFile::exists(path));
+  }
+  QVERIFY(!QImage(dir.filePath(QStringLiteral("plain.png"))).isNull());
+  QVERIFY(QFile::exists(dir.filePath(QStringLiteral("drawing.svg"))));
+
   QGuiApplication::clipboard()->clear();
+  window.Grid()->CopyLineAction()->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), kPasted);
+  // Solved, the line is still the puzzle: its givens, not the digits the solver placed.
+  window.SetChecked(Control::CheckSATSolver, false);
+  quillion::ClickButton(window.Bench(), Control::BSATSolver);
+  QVERIFY(OneLine(window) != kPasted);
   window.Grid()->CopyLineAction()->trigger();
   QCOMPARE(QGuiApplication::clipboard()->text(), kPasted);
 }

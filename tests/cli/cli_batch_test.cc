@@ -1,9 +1,12 @@
 // quillion-cli batch mode on several workers: the lines do not depend on
 // --jobs, the solver in this process and the bundled program give the same
 // lines, a progress line shows on a terminal only, and Ctrl+C ends a batch
-// early with whole lines in input order.
+// early with whole lines in input order. The lines go out as they are done,
+// and the workers are as many as the cores the process may run on.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "batch_runner.h"
 #include "support/address_limit.h"
 #include "support/paths.h"
 #include "support/reference_solver.h"
@@ -193,6 +197,43 @@ TEST_F(CliBatchTest, InterruptEndsABatchOnWorkers) {
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) ASSERT_EQ(lines[i], "unique\t" + solution) << i;
   EXPECT_TRUE(lines.back() == "unique\t" + solution || lines.back().rfind("unsolved\t", 0) == 0) << lines.back();
   EXPECT_EQ(out.back(), '\n');
+}
+
+// A batch of slow items (generate makes a puzzle in some milliseconds, far
+// slower under the sanitizers) writes each line once it and all before it
+// are done, not a buffer's worth at a time: when the output file first holds
+// anything, it holds a few lines, and the program still runs.
+TEST_F(CliBatchTest, LinesGoOutAsTheyAreDone) {
+  for (const char* jobs : {"1", "3"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    const auto result =
+        RunProgram("cd '" + dir_.Path().string() + "' && rm -f out.txt && (" +
+                   Cli(std::string("generate --count 100000 --level Easy --seed 1 --jobs ") + jobs) +
+                   " >out.txt 2>/dev/null & pid=$!; for i in $(seq 2400); do [ -s out.txt ] && break; sleep 0.05; done;"
+                   " wc -l <out.txt; kill -0 $pid && echo running; kill -TERM $pid; wait $pid)");
+    const auto lines = LinesOf(result.out);
+    ASSERT_EQ(lines.size(), 2u) << result.out;
+    EXPECT_LT(std::stoi(lines[0]), 100) << "lines in the first write";
+    EXPECT_GT(std::stoi(lines[0]), 0);
+    EXPECT_EQ(lines[1], "running");
+    EXPECT_EQ(result.exitCode, 128 + SIGTERM);
+  }
+}
+
+// The default number of workers is that of the cores the process may run on
+// (taskset, a container's CPU set), not the machine's.
+TEST(UsableCores, FollowTheAffinityMask) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(cli::UsableCores(), CPU_COUNT(&all));
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  EXPECT_EQ(cli::UsableCores(), 1);
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 // Fewer threads than --jobs asks for can be started (here: their stacks do

@@ -15,6 +15,7 @@
 #include "support/background_program.h"
 #include "support/reference_solver.h"
 #include "support/run_program.h"
+#include "support/sanitized_build.h"
 #include "support/solver_fixtures.h"
 
 namespace quillion {
@@ -96,14 +97,66 @@ TEST(CliGenerateTest, PuzzlesAreUniqueMinimalAndRatedWithinTheBand) {
   }
 }
 
+// At 9x9 an attempt is a minimal reduction, above it a thinning by the
+// techniques of the level; either way a seed gives the same lines. The
+// sanitizers' build makes fewer of the larger puzzles.
 TEST(CliGenerateTest, SameSeedSameLinesWhateverTheWorkers) {
-  const std::string args = "generate --count 5 --seed 11 --level hard";
-  const auto one = RunProgram(Cli(args + " --jobs 1"));
-  ASSERT_EQ(one.exitCode, 0) << one.err;
-  EXPECT_EQ(LinesOf(one.out).size(), 5u);
-  EXPECT_EQ(RunProgram(Cli(args + " --jobs 2")).out, one.out);
-  EXPECT_EQ(RunProgram(Cli(args + " --jobs 3")).out, one.out);
-  EXPECT_NE(RunProgram(Cli("generate --count 5 --seed 12 --level hard")).out, one.out);
+  const std::size_t larger = testing::kSanitizedBuild ? 2 : 4;
+  const struct {
+    std::string args;
+    std::size_t count;
+  } cases[] = {
+      {"--level hard", 5},
+      {"--level hard --box 4x4 --symmetry 2fold", larger},
+      {"--level extreme --box 3x4", larger},
+  };
+  for (const auto& c : cases) {
+    const std::string args = "generate --count " + std::to_string(c.count) + " --seed 11 " + c.args;
+    SCOPED_TRACE(args);
+    const auto one = RunProgram(Cli(args + " --jobs 1"));
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_EQ(LinesOf(one.out).size(), c.count);
+    EXPECT_EQ(RunProgram(Cli(args + " --jobs 3")).out, one.out);
+    std::string other = args;
+    other.replace(other.find("--seed 11"), 9, "--seed 12");
+    EXPECT_NE(RunProgram(Cli(other)).out, one.out);
+  }
+}
+
+// Up to 9x9 and without NC+ every attempt is the minimal reduction of
+// reduce-sat --batch, as before the other shapes were thinned by the
+// techniques: with a band that takes every rating, the first attempt's puzzle
+// is the line's, the same puzzles as the build before made.
+TEST(CliGenerateTest, NineByNineAndSmallerKeepTheirPuzzles) {
+  const struct {
+    const char* args;
+    const char* puzzles[2];
+  } cases[] = {
+      {"--seed 1",
+       {"7....2596......1..6..5.13.4.....57.9.....3..2...716...9.6......1.46....38.7.2..6.",
+        "....4...5.6.....7...217.8....5......8..65.....4......1...7...4...73.1.8.5...82.36"}},
+      {"--seed 2 --symmetry 2fold",
+       {"..2...5.......912894..85....2....9.7...396...6.4....3....43..851689.......5...7..",
+        "91..5.......793.8......2..78.2.7.4....9...6....6.4.8.25..4......7.986.......2..18"}},
+      {"--seed 3 --x",
+       {"7.3.9.4....1..........5.....7....2......8..6......5....65.7..4..2.6............9.",
+        "..5...3..3....7....8.1.......15.........4.5...74....2.........4..9...7....24....."}},
+      {"--seed 4 --box 2x3 --p", {".6......1..4..6.....51.3...5.1......", ".2.16.3............6...5..4.3....2.."}},
+      {"--seed 6 --w",
+       {"8......9.2.......1.5.8......6........................7.....85......96.3..36......",
+        "..............5.....4.712..65.....34...............7.....7.4....8....6..32..8...5"}},
+      {"--seed 5 --box 2x4",
+       {"....3....5....12..2..65.....2.8....1.76.8.4.......6...3..234....",
+        ".2..6.8..1..74..2......7...4.5.1...7......683.....1..8..3......."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const auto result = RunProgram(Cli(std::string("generate --rating 0.0-99.9 --count 2 ") + c.args));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> lines = LinesOf(result.out);
+    ASSERT_EQ(lines.size(), 2u) << result.out;
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(Fields(lines[i]).puzzle, c.puzzles[i]);
+  }
 }
 
 TEST(CliGenerateTest, UsageErrors) {

@@ -226,7 +226,7 @@ TEST_F(CliPdfTest, RatingLinesReadBack) {
           << "page " << page << ": " << pageText;
     }
   }
-  EXPECT_NE(PageText(pdf, 1).find("Rating 1.7 (Medium)"), std::string::npos);
+  EXPECT_NE(PageText(pdf, 1).find("Rating 2.5 (Hard)"), std::string::npos);
 }
 
 TEST_F(CliPdfTest, RulesAreDrawnAndNamed) {

@@ -16,16 +16,17 @@ using testing::Cli;
 using testing::LinesOf;
 using testing::RunProgram;
 
-// A puzzle of the SE-rated sample whose hardest step was checked by hand.
-const std::string kDirectPointing = "57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19";
+// A puzzle of the SE-rated sample whose hardest step was checked by hand
+// (SE: 2.5, a direct hidden triple).
+const std::string kDirectTriple = "57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19";
 
 TEST(CliRateTest, PrintsTheStepsWithTheirValuesThenTheSummary) {
-  const auto result = RunProgram(Cli("rate"), kDirectPointing + "\n");
+  const auto result = RunProgram(Cli("rate"), kDirectTriple + "\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::vector<std::string> lines = LinesOf(result.out);
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(std::regex_match(lines.back(),
-                               std::regex(R"(Rating 1\.7 \(Medium\), score \d+, deciding step: Direct Pointing)")))
+                               std::regex(R"(Rating 2\.5 \(Hard\), score \d+, deciding step: Direct Hidden Triple)")))
       << lines.back();
   // The steps follow the paste's status line, each with its value in front.
   const auto status = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
@@ -36,18 +37,18 @@ TEST(CliRateTest, PrintsTheStepsWithTheirValuesThenTheSummary) {
   for (auto it = status + 2; it + 1 < lines.end(); ++it, ++steps) {
     EXPECT_TRUE(std::regex_match(*it, std::regex(R"(\d+\.\d  \S.*)"))) << *it;
   }
-  EXPECT_EQ(steps, 81 - 27);  // one placement per step: singles and a direct pointing
+  EXPECT_EQ(steps, 81 - 27);  // one placement per step: singles and direct hidden subsets
 }
 
 TEST(CliRateTest, BatchLinesForEveryVerdict) {
   const std::string noSolution = "11" + std::string(79, '.');
   const std::string several = std::string(81, '.');
   const auto result = RunProgram(Cli("rate --batch --jobs 2"),
-                                 kDirectPointing + "\n" + noSolution + "\n# a comment\n" + several + "\nnonsense\n");
+                                 kDirectTriple + "\n" + noSolution + "\n# a comment\n" + several + "\nnonsense\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::vector<std::string> lines = LinesOf(result.out);
   ASSERT_EQ(lines.size(), 4u) << result.out;
-  EXPECT_TRUE(std::regex_match(lines[0], std::regex("1\\.7\tMedium\t\\d+\tDirect Pointing\t" + kDirectPointing)))
+  EXPECT_TRUE(std::regex_match(lines[0], std::regex("2\\.5\tHard\t\\d+\tDirect Hidden Triple\t" + kDirectTriple)))
       << lines[0];
   EXPECT_EQ(lines[1], "unsolvable\t" + noSolution);
   EXPECT_EQ(lines[2], "multiple\t" + several);
@@ -79,8 +80,8 @@ TEST(CliRateTest, SearchRatingIsMarked) {
 }
 
 TEST(CliRateTest, HintIsTheFirstRatedStep) {
-  const auto rated = RunProgram(Cli("rate"), kDirectPointing + "\n");
-  const auto hint = RunProgram(Cli("hint"), kDirectPointing + "\n");
+  const auto rated = RunProgram(Cli("rate"), kDirectTriple + "\n");
+  const auto hint = RunProgram(Cli("hint"), kDirectTriple + "\n");
   ASSERT_EQ(hint.exitCode, 0) << hint.err;
   const std::vector<std::string> rateLines = LinesOf(rated.out), hintLines = LinesOf(hint.out);
   const auto status = std::find_if(rateLines.begin(), rateLines.end(), [](const std::string& l) {
@@ -90,8 +91,34 @@ TEST(CliRateTest, HintIsTheFirstRatedStep) {
   const std::string firstStep = (status + 2)->substr((status + 2)->find("  ") + 2);
   EXPECT_EQ(hintLines.back(), firstStep);
 
-  const auto batch = RunProgram(Cli("hint --batch"), kDirectPointing + "\n" + std::string(81, '.') + "\n");
+  const auto batch = RunProgram(Cli("hint --batch"), kDirectTriple + "\n" + std::string(81, '.') + "\n");
   EXPECT_EQ(batch.out, firstStep + "\nThe techniques cannot advance from this position.\n");
+}
+
+// The hint works from the candidates the text holds. A Sukaku string of the
+// puzzle whose empty cells hold every digit reads as the plain puzzle (the
+// reader strikes the digits that filled cells see) and gets its hint; with
+// the solution's 4 gone from r1c3 the hint names that cell, in single and
+// batch mode.
+TEST(CliRateTest, HintTakesTheCandidatesOfTheText) {
+  // Nine places a cell; a filled cell holds its one digit at its place.
+  std::string sukaku;
+  for (char c : kDirectTriple) {
+    std::string cell = c == '.' ? "123456789" : "000000000";
+    if (c != '.') cell[static_cast<std::size_t>(c - '1')] = c;
+    sukaku += cell;
+  }
+  std::string lost = sukaku;
+  lost[2 * 9 + 3] = '0';  // r1c3: its 4
+  const auto plain = RunProgram(Cli("hint"), kDirectTriple + "\n");
+  const auto whole = RunProgram(Cli("hint"), sukaku + "\n");
+  const auto without4 = RunProgram(Cli("hint"), lost + "\n");
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  EXPECT_EQ(LinesOf(whole.out).back(), LinesOf(plain.out).back());
+  const std::string named = "The candidates shown have lost a solution digit in r1c3.";
+  EXPECT_EQ(LinesOf(without4.out).back(), named) << without4.out;
+  const auto batch = RunProgram(Cli("hint --batch"), sukaku + "\n" + lost + "\n");
+  EXPECT_EQ(batch.out, LinesOf(plain.out).back() + "\n" + named + "\n");
 }
 
 TEST(CliRateTest, HelpSaysWhatTheLinesMean) {
@@ -106,7 +133,7 @@ TEST(CliRateTest, HelpSaysWhatTheLinesMean) {
 
 TEST(CliRateTest, OwnMethodsAreSwitchNames) {
   const auto result = RunProgram(Cli("solve --no-sat --methods hidden-singles,xy-wing,colouring,finned-fish,aic"),
-                                 kDirectPointing + "\n");
+                                 kDirectTriple + "\n");
   EXPECT_EQ(result.exitCode, 0) << result.err;
 }
 

@@ -149,7 +149,7 @@ TEST_F(CliSignalsTest, SignalEndsARatingBatch) {
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back(), '\n');
     EXPECT_TRUE(
-        std::regex_match(out.substr(0, out.find('\n')), std::regex("1\\.7\tMedium\t\\d+\tDirect Pointing\t" + easy)))
+        std::regex_match(out.substr(0, out.find('\n')), std::regex("2\\.5\tHard\t\\d+\tDirect Hidden Triple\t" + easy)))
         << out.substr(0, 200);
     EXPECT_LT(out.size(), 100000 * (easy.size() + 30)) << "stopped before the end";
   }

@@ -51,13 +51,16 @@ class Session {
 
   // Calls the technique once on the workbench, as the driver does; the
   // progress it reported stays in madeProgress.
-  void Run(TechniqueFn technique, int size) { madeProgress = RunOnWorkbench(wb, technique, size); }
+  void Run(TechniqueFn technique, int size) { madeProgress = RunOnWorkbench(wb, technique, size, uniquenessKnown); }
 
   Grid CurrentGrid() const { return Grid(wb.puzzle.grid.begin(), wb.puzzle.grid.end()); }
 
   HeadlessPanel panel;
   Workbench wb;
   bool madeProgress = false;  // of the last Run
+  // Run tells the techniques that the puzzle has one solution (only for
+  // puzzles that have).
+  bool uniquenessKnown = false;
 };
 
 // Empty when the state is sound for the solution: every filled cell holds the

@@ -2,8 +2,7 @@
 // hand-made candidate states of an empty 9x9 grid: what each finds, the line
 // it writes, the chain's length recorded for the rater.
 #include <gtest/gtest.h>
-
-#include <chrono>
+#include <sys/resource.h>
 
 #include "deduce/house_graph.h"
 #include "deduce/technique.h"
@@ -11,6 +10,13 @@
 
 namespace quillion::testing {
 namespace {
+
+// The largest resident size of this process so far, in KB.
+long PeakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 int Removed(Session& s, std::string_view technique, bool stopAtFirst) {
   const int before = s.wb.puzzle.candCount;
@@ -92,8 +98,9 @@ TEST(ForcingChains, TripleFromThreePlaces) {
 // r1c1 (4,5) and r1c2 (5,6), r1c1 is 5 or (being 4) keeps r1c2 from 5, so
 // r1c2 is 6. The chain needs the NC+ link (4)r1c1-(5)r1c2.
 // A nearly empty 441x441 grid has no start of two or three: the forcing
-// chains end at once, with nothing kept for its 86 million candidates (a
-// table over them had taken 5 GB and seconds, with no look at a stop).
+// chains end without a find, with nothing kept for its 86 million
+// candidates (a table over them had taken 5 GB and seconds, with no look at
+// a stop). The process's peak memory tells, however busy the machine.
 TEST(ForcingChains, ANearlyEmptyLargeGridEndsAtOnce) {
   Session s(RuleCase{21, 21});
   s.Load(SparseGrid(21));
@@ -101,9 +108,9 @@ TEST(ForcingChains, ANearlyEmptyLargeGridEndsAtOnce) {
   for (std::string_view technique : {"ForcingChainsPair", "ForcingChainsTriple", "ForcingChainsContradiction"}) {
     SCOPED_TRACE(technique);
     const int before = s.wb.puzzle.candCount;
-    const auto start = std::chrono::steady_clock::now();
+    const long peakBefore = PeakMemoryKb();
     s.Run(TechniqueNamed(technique).run, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(PeakMemoryKb() - peakBefore, 512 * 1024) << "KB more at the peak";
     EXPECT_EQ(s.wb.puzzle.candCount, before);
   }
 }

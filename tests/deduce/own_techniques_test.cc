@@ -1,10 +1,12 @@
-// This project's own techniques (wings, single-digit patterns, finned fish,
-// colouring, X-chains, XY-chains) on puzzles with one solution, judged by
+// This project's own techniques (wings, unique rectangles and loops, BUG,
+// single-digit patterns, finned fish, colouring, X-chains, XY-chains) on
+// puzzles with one solution, which the uniqueness techniques are told, judged by
 // that solution: no technique may remove a candidate of it. Each runs alone,
 // again and again until it changes nothing (with and without stopAtFirst,
 // with and without Verbose), from the state in which the specified
 // techniques are stuck; then the driver runs with every method on. The puzzles: the public 9x9
-// samples of tests/data (SE-rated bands, the hard top1465 list, variants X,
+// samples of tests/data (SE-rated bands, puzzles that SE rates by a
+// uniqueness step, the hard top1465 list, variants X,
 // P, W, NC+), and puzzles made from random grids of other shapes and rules,
 // emptied until just before a second solution appears.
 #include <gtest/gtest.h>
@@ -54,6 +56,10 @@ std::vector<Case> NineByNineCases() {
     const auto f = Fields(line);
     cases.push_back({RuleCase{3, 3}, GridFromText(f[1]), GridFromText(f[2]), f[0] + " " + f[1]});
   }
+  for (const std::string& line : DataLines("9x9-se-uniqueness-sample.txt")) {
+    const Grid givens = GridFromText(Fields(line)[0]);
+    cases.push_back({RuleSet{3, 3}, givens, *Solve(RuleSet{3, 3}, givens), "uniqueness " + line});
+  }
   for (const std::string& line : DataLines("9x9-top1465-sample.txt")) {
     const Grid givens = GridFromText(line);
     cases.push_back({RuleCase{3, 3}, givens, *Solve(RuleCase{3, 3}, givens), "top1465 " + line});
@@ -98,6 +104,8 @@ std::set<std::string> RunEachAlone(const Case& c) {
   std::set<std::string> productive;
   Session s(c.rules);
   s.SetMethods(true, 4);
+  // Every case has one solution, so the uniqueness techniques may run too.
+  s.uniquenessKnown = true;
   for (const auto& [technique, size] : OwnCalls()) {
     for (int mode = 0; mode < 3; ++mode) {
       s.Load(c.givens);

@@ -194,7 +194,7 @@ TEST(RandomGridTest, RefusesEveryVariant) {
 }
 
 // The lines of a stopped search: attempts and progress, then the stop, with
-// the grid neither printed nor rebuilt.
+// the grid not printed.
 void ExpectStoppedLines(const std::vector<std::string>& lines) {
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[lines.size() - 2], "Grid generation aborted.");
@@ -215,7 +215,30 @@ TEST(RandomGridTest, AbortClickStopsTheSearch) {
   EXPECT_TRUE(b.panel.IsEnabled(Control::SpinEditRow));
   EXPECT_TRUE(b.panel.IsEnabled(Control::SpinEditCol));
   EXPECT_FALSE(b.wb.stopRequested);
-  EXPECT_EQ(b.wb.puzzle.placedCount, 0);  // candidates not rebuilt
+}
+
+// An aborted search leaves the puzzle as it was: the grid (not the rows the
+// search had reached), its givens, its candidates and the puzzle commands'
+// states, with nothing to undo; only the lines tell of the search.
+TEST(RandomGridTest, AbortLeavesThePuzzleAsItWas) {
+  Bench b(7, 7);
+  b.wb.history.Enable();
+  std::string cells(49 * 49, '.');
+  b.SetGrid(cells.replace(0, 1, "1").replace(60, 1, "7"));
+  b.wb.puzzle.EliminateCandidate(0, 1, 1);
+  b.panel.SetEnabled(Control::BSATSolver, false);
+  const Puzzle before = b.wb.puzzle;
+  const auto givens = b.wb.givens;
+  b.panel.At(3, [&] { ClickButton(b.wb, Control::BCreate); });
+  EXPECT_TRUE(ClickButton(b.wb, Control::BCreate));
+  ExpectStoppedLines(WithTimesNormalised(b.panel.Lines()));
+  EXPECT_EQ(b.wb.puzzle.grid, before.grid);
+  EXPECT_EQ(b.wb.givens, givens);
+  EXPECT_EQ(b.wb.puzzle.cellCands, before.cellCands);
+  EXPECT_EQ(b.wb.puzzle.candCount, before.candCount);
+  EXPECT_EQ(b.wb.puzzle.placedCount, before.placedCount);
+  EXPECT_FALSE(b.panel.IsEnabled(Control::BSATSolver));
+  EXPECT_FALSE(b.wb.history.CanUndo(7, 7));
 }
 
 TEST(RandomGridTest, StopReduceStopsTheSearchAndPutsTheCaptionBack) {

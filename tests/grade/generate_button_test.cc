@@ -6,6 +6,7 @@
 // while the command runs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "shell/window_commands.h"
 #include "shell/workbench.h"
 #include "support/reference_solver.h"
+#include "support/sanitized_build.h"
 #include "textio/printer.h"
 #include "textio/puzzle_commands.h"
 
@@ -123,6 +125,40 @@ TEST(GenerateButtonTest, AStopLeavesThePuzzleAsItWas) {
       ExpectControlsBack(b);
     }
   }
+}
+
+// On a 36x36 grid a puzzle takes seconds: the first progress line (attempt,
+// givens left, time) comes within two seconds, and Abort then ends the run
+// within a fraction of a second.
+TEST(GenerateButtonTest, AProgressLineComesWithinTwoSecondsAndAbortEndsTheRunAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  Bench b;
+  ChooseBoxSize(b.wb, 6, 6);
+  b.panel.TakeLines();
+  b.ChooseLevel("Expert");
+  const std::regex progress(R"(Attempt 1 of 2000, \d+ givens left, 1 s\.)");
+  const Clock::time_point start = Clock::now();
+  Clock::time_point firstLine{}, click{};
+  std::string line;
+  b.panel.SetLineSink([&](const std::string& text) {
+    if (firstLine == Clock::time_point{} && std::regex_match(text, progress)) {
+      firstLine = Clock::now();
+      line = text;
+    }
+  });
+  b.panel.OnEveryEvent([&] {
+    if (firstLine == Clock::time_point{} || click != Clock::time_point{}) return;
+    click = Clock::now();
+    ClickButton(b.wb, Control::BGeneratePuzzle);
+  });
+  EXPECT_EQ(GeneratePuzzleClick(b.wb), GenerateClickOutcome::Stopped);
+  const Clock::time_point end = Clock::now();
+  ASSERT_NE(firstLine, Clock::time_point{}) << "no progress line";
+  EXPECT_LE(firstLine - start, std::chrono::seconds(2)) << line;
+  ASSERT_NE(click, Clock::time_point{});
+  EXPECT_LE(end - click, testing::kSanitizedBuild ? std::chrono::milliseconds(1500) : std::chrono::milliseconds(500));
+  EXPECT_EQ(b.panel.TakeLines().back(), kGenerateStopped);
+  ExpectControlsBack(b);
 }
 
 // 4x4 puzzles need singles alone: Extreme is never reached.

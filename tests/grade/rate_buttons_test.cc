@@ -11,6 +11,7 @@
 
 #include "commands/command_table.h"
 #include "commands/edit_commands.h"
+#include "grade/hint_command.h"
 #include "grade/rate_command.h"
 #include "shell/controls.h"
 #include "shell/headless_panel.h"
@@ -21,7 +22,7 @@
 namespace quillion {
 namespace {
 
-// Rated 1.7 by SE: singles and one direct pointing.
+// Rated 2.5 by SE: singles, direct hidden pairs and one direct hidden triple.
 const std::string kPuzzle = "57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19";
 const std::string kSolution = "574268193832915764691437528753624981126789345948351276319876452485192637267543819";
 
@@ -50,7 +51,7 @@ TEST(RateButtonsTest, RatePuzzleLogsTheStepsAndTheSummaryAndAppliesNothing) {
     EXPECT_TRUE(std::regex_match(lines[i], std::regex(R"(\d\.\d  \S.*)"))) << lines[i];
   }
   EXPECT_TRUE(std::regex_match(lines.back(),
-                               std::regex(R"(Rating 1\.7 \(Medium\), score \d+, deciding step: Direct Pointing)")))
+                               std::regex(R"(Rating 2\.5 \(Hard\), score \d+, deciding step: Direct Hidden Triple)")))
       << lines.back();
   EXPECT_EQ(b.wb.puzzle.grid, grid);
   EXPECT_EQ(b.wb.puzzle.candCount, candidates);
@@ -102,24 +103,6 @@ TEST(RateButtonsTest, HintLogsTheNextStepAndMarksItsCells) {
   // Another digit: the marked cells belong to the grid before it.
   EXPECT_TRUE(EditCell(b.wb, 6, kSolution[6] - '0'));
   EXPECT_EQ(b.wb.HintCells(), nullptr);
-}
-
-// A candidate state left stale in the puzzle does not mislead the hint: it is
-// rebuilt from the digits.
-TEST(RateButtonsTest, HintRebuildsTheCandidates) {
-  Bench b;
-  b.Paste(kPuzzle);
-  Bench fresh;
-  fresh.Paste(kPuzzle);
-  ClickButton(fresh.wb, Control::BHint);
-  // Every candidate of the first row's empty cells taken away but the first.
-  Puzzle& p = b.wb.puzzle;
-  for (int c = 0; c < 9; ++c) {
-    if (p.grid[c] != 0) continue;
-    for (int d = 1; d < 9; ++d) p.EliminateCandidate(0, c, d);
-  }
-  ClickButton(b.wb, Control::BHint);
-  EXPECT_EQ(b.panel.TakeLines(), fresh.panel.TakeLines());
 }
 
 TEST(RateButtonsTest, HintPlainLines) {
@@ -201,7 +184,7 @@ TEST(RateButtonsTest, OtherCommandsWaitWhileTheRatingRuns) {
   ClickButton(b.wb, Control::BRatePuzzle);
   const std::vector<std::string> lines = b.panel.TakeLines();
   ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(lines.back().starts_with("Rating 1.7 (Medium)")) << lines.back();
+  EXPECT_TRUE(lines.back().starts_with("Rating 2.5 (Hard)")) << lines.back();
   EXPECT_EQ(b.panel.Caption(Control::BSATSolver), "Solve puzzle");
   EXPECT_EQ(b.panel.Caption(Control::BHint), "Hint");
 

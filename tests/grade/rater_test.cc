@@ -5,6 +5,7 @@
 // the hint's outcomes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -178,8 +179,9 @@ TEST(Rater, SearchMeasureMarksTheRating) {
 }
 
 // The first puzzle of the hard list needs a refutation by singles: a
-// contradiction forcing chain, worth what the search measure gave such a
-// refutation (8.0), and no longer marked.
+// contradiction forcing chain, worth what the search measure gives such a
+// refutation by its length (8.3; a unique rectangle early on shortens it;
+// SE, whose chains are dynamic here, 9.0), and not marked.
 TEST(Rater, RefutationBySinglesIsAForcingChain) {
   const std::string first = DataRows("9x9-top1465-sample.txt", '\t')[0][0];
   Rated r(RuleCase{3, 3});
@@ -187,38 +189,154 @@ TEST(Rater, RefutationBySinglesIsAForcingChain) {
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_FALSE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "Contradiction Forcing Chain");
-  EXPECT_EQ(RatingField(rating), "8.0");
+  EXPECT_EQ(RatingField(rating), "8.3");
   for (const RatedStep& step : rating.steps) EXPECT_NE(step.technique, "search");
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(first)));
 }
 
-// A step of the sample checked by hand: in box 9 the 7 lies in row 8, so
-// r8c1, r8c3 and r8c5 cannot be 7, which leaves r4c1 the only 7 of column 1.
-// The step places that 7 and keeps the pointing's eliminations for later.
+// A puzzle of the medium band checked by hand: in box 7 the 1 lies in
+// column 2, so r2c2, r5c2 and r6c2 cannot be 1, which leaves r3c1 the only 1
+// of box 1. The step places that 1 and keeps the pointing's eliminations for
+// later.
+const char* const kDirectPointing = ".6.3.17..3.7..89.5..2..5....78.....9.........5.....82....7..1..8.65..3.7..34.9.5.";
+
 TEST(Rater, DirectPointingPlacesItsSingle) {
   Rated r(RuleCase{3, 3});
-  const Rating rating =
-      r.Rate(GridFromText("57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19"));
+  const Rating rating = r.Rate(GridFromText(kDirectPointing));
   EXPECT_EQ(rating.rating, 17);
   EXPECT_EQ(rating.deciding, "Direct Pointing");
   const auto direct = std::find_if(rating.steps.begin(), rating.steps.end(),
                                    [](const RatedStep& step) { return step.technique == "Direct Pointing"; });
   ASSERT_NE(direct, rating.steps.end());
   EXPECT_EQ(direct->line,
-            "direct box 9 candidates for number 7 all in row 8 (pointing): r8c1 r8c3 r8c5 <> 7; hidden single in "
-            "column 1: r4c1 = 7");
+            "direct box 7 candidates for number 1 all in column 2 (pointing): r2c2 r5c2 r6c2 <> 1; hidden single in "
+            "box 1: r3c1 = 1");
   // Only the single changed; the pointing's places and the cells that would
-  // lose the 7 are its causes.
-  EXPECT_EQ(direct->cells.changed, (std::vector<int>{3 * 9 + 0}));
-  for (int cell : {7 * 9 + 0, 7 * 9 + 2, 7 * 9 + 4}) {
+  // lose the 1 are its causes.
+  EXPECT_EQ(direct->cells.changed, (std::vector<int>{2 * 9 + 0}));
+  for (int cell : {1 * 9 + 1, 4 * 9 + 1, 5 * 9 + 1}) {
     EXPECT_NE(std::find(direct->cells.causes.begin(), direct->cells.causes.end(), cell), direct->cells.causes.end());
+  }
+}
+
+// A direct pointing counts only a single in a box, a direct claiming only
+// one in a line of the claiming line's kind, a direct hidden subset only one
+// in its own house, as Sudoku Explainer rates them. Here the pointing of box
+// 9 leaves r4c1 the only 7 of column 1 (not of a box), and the claimings of
+// the others leave singles in a column for a row, or in a row for a column:
+// SE needs a direct hidden triple or a pointing for each.
+TEST(Rater, DirectStepsCountOnlySinglesInAHouseOfTheSourcesKind) {
+  const struct {
+    const char* puzzle;
+    int rating;
+    const char* deciding;
+  } cases[] = {
+      {"57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19", 25, "Direct Hidden Triple"},
+      {"..9..3...71.......8..7953...5...98..2.7...9.6..65...7...5812..9.......42...9..6..", 25, "Direct Hidden Triple"},
+      {".....6..7..7.5.....54.9.1...9.3.4.8...3.6.7...1.9.7.5...6.8.41.....7.9..9..1.....", 26, "Pointing"},
+  };
+  Rated r(RuleCase{3, 3});
+  for (const auto& c : cases) {
+    const Rating rating = r.Rate(GridFromText(c.puzzle));
+    EXPECT_EQ(rating.rating, c.rating) << c.puzzle;
+    EXPECT_EQ(rating.deciding, c.deciding) << c.puzzle;
+  }
+}
+
+// Below the chains every puzzle of the SE sample gets the rating Sudoku
+// Explainer 1.2.1.3 itself gives it (measured with it: the bank's own bands
+// come from an SE fork).
+TEST(Rater, MatchesSudokuExplainerBelowTheChainsOnTheSeSample) {
+  Rated r(RuleCase{3, 3});
+  int compared = 0;
+  for (const auto& row : DataRows("9x9-se-bands-sample-se1213.txt", '\t')) {
+    const int se = static_cast<int>(std::lround(std::stod(row[1]) * 10));
+    if (se >= 45) continue;
+    ++compared;
+    const Rating rating = r.Rate(GridFromText(row[0]), {.lines = false});
+    EXPECT_EQ(rating.rating, se) << row[0] << " SE " << row[1] << " " << row[2] << ", here " << rating.deciding;
+  }
+  EXPECT_EQ(compared, 80);
+}
+
+// Puzzles whose hardest step Sudoku Explainer 1.2.1.3 rates as a unique
+// rectangle, a unique loop or a BUG, one of each type it names (measured
+// with it): the rater proves them unique first, so it takes these steps
+// too, with SE's value, and the rated solve still ends in the solution.
+TEST(Rater, UniquenessStepsGetSudokuExplainersValues) {
+  Rated r(RuleCase{3, 3});
+  for (const auto& row : DataRows("9x9-se-uniqueness-sample.txt", '\t')) {
+    const Grid givens = GridFromText(row[0]);
+    const Rating rating = r.Rate(givens, {.lines = false});
+    EXPECT_EQ(RatingText(rating.rating), row[1]) << row[0] << " " << row[2];
+    EXPECT_EQ(rating.deciding, row[2].starts_with("BUG") ? "BUG" : "Unique Rectangle") << row[0];
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << row[0];
+  }
+}
+
+// Puzzles whose hardest step Sudoku Explainer 1.2.1.3 rates as one of its
+// chains (measured with it, two of each class: Turbot Fish, forcing
+// X-chains, Y-cycles, cycles and forcing chains of cell and house links, cell
+// and region forcing chains) get SE's rating.
+TEST(Rater, ChainsGetSudokuExplainersValues) {
+  Rated r(RuleCase{3, 3});
+  for (const auto& row : DataRows("9x9-se-chains-sample.txt", '\t')) {
+    const Grid givens = GridFromText(row[0]);
+    const Rating rating = r.Rate(givens, {.lines = false});
+    EXPECT_EQ(RatingText(rating.rating), row[1]) << row[0] << " " << row[2] << ", here " << rating.deciding;
+    EXPECT_FALSE(rating.bySearch) << row[0];
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << row[0];
+  }
+}
+
+// The steps of each type as the rated solve logs them, with their values.
+// (SE rates the third puzzle 4.6: its path meets a type 3 with a triple.)
+TEST(Rater, UniquenessStepsOfEveryType) {
+  const struct {
+    const char* puzzle;
+    int rating;
+    const char* deciding;
+    const char* step;  // the start of a step line of the rated solve
+  } cases[] = {
+      {"6.......2..59.84...1..7..5..4.....2..9245168....2.6......7.9.....8.6.1..7.......4", 45, "Unique Rectangle",
+       "4.5  Unique Rectangle type 1 (3,6) at r7c2 r7c8 r9c2 r9c8: r9c8 <> 3, r9c8 <> 6"},
+      {"..............1..2..3....45......6....5.3.....7...81.....45...3.6........8....7..", 45, "Unique Rectangle",
+       "4.5  Unique Rectangle type 2 (1,9) at r4c4 r4c5 r9c4 r9c5 with extra 7: r4c9 <> 7, r5c6 <> 7"},
+      {"........1.......2...3..4........35...1..6....7.....4.8....9......5...3..2..71....", 45, "Unique Rectangle",
+       "4.5  Unique Rectangle type 3 (7,9) at r5c8 r5c9 r8c8 r8c9 with naked subset (2,6) in row 8"},
+      {"................12..3.45........1.....6...5...5.2.7.......8.....1.....7.4...9.3..", 45, "Unique Rectangle",
+       "4.5  Unique Rectangle type 4 (4,9) at r1c2 r1c7 r2c2 r2c7 with 4 locked in column 7"},
+      {"..............1..2..3.4..5............6..7.3..8...91.....53..6..1..6.....9.......", 46, "Unique Rectangle",
+       "4.6  Unique Loop type 1 (2,8) at r7c3 r7c6 r8c3 r8c8 r9c6 r9c8: r7c3 <> 2, r7c3 <> 8"},
+      {".7.....9...19.67.....437...5.......3...265...6.73.19.5...5.9...3.5...4.2.........", 46, "Unique Rectangle",
+       "4.6  Unique Loop type 2 (1,6)"},
+      {"................12..3.45........63.4.1.2.....7.....5.....1...8...4..3....9.......", 47, "Unique Rectangle",
+       "4.7  Unique Loop type 2 (8,9)"},
+      {"983...751.2.5.7.4..7.....2.....3.....3.1.4.7....2.8.............16...39...27936..", 56, "BUG",
+       "5.6  BUG type 1 with extras r7c9 (5): r7c9 <> 2, r7c9 <> 7"},
+      {".8....51...53....9....1...2.4.2....759.....212....5.3.1...9....8....41...54....9.", 57, "BUG",
+       "5.7  BUG type 2 with extras r4c3 (8) r6c7 (8): r4c7 <> 8, r6c3 <> 8"},
+      {"4..7.8..18.5.6.3.7..6.3.4...4.....3...2...8...78...16..63...71..8.9.6.4.....8....", 57, "BUG",
+       "5.7  BUG type 4 with extras r7c4 (4) r7c6 (5), 2 locked in row 7: r7c4 <> 5, r7c6 <> 4"},
+  };
+  Rated r(RuleCase{3, 3});
+  for (const auto& c : cases) {
+    const Grid givens = GridFromText(c.puzzle);
+    const Rating rating = r.Rate(givens);
+    EXPECT_EQ(rating.rating, c.rating) << c.puzzle;
+    EXPECT_EQ(rating.deciding, c.deciding) << c.puzzle;
+    EXPECT_TRUE(std::any_of(
+        rating.steps.begin(), rating.steps.end(),
+        [&](const RatedStep& step) { return (RatingText(step.value) + "  " + step.line).starts_with(c.step); }))
+        << c.puzzle << ": no step " << c.step;
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << c.puzzle;
   }
 }
 
 // A ceiling ends the rating at the first step above it; at or above the
 // rating it changes nothing.
 TEST(Rater, CeilingCutsTheRatingAtTheFirstStepAboveIt) {
-  const Grid givens = GridFromText("57..6...3.3...5.6.6.1..7....53.....1....8....9.....27....8..4.2.8.1...3.2...4..19");
+  const Grid givens = GridFromText(kDirectPointing);
   Rated r(RuleCase{3, 3});
   const Rating full = r.Rate(givens);
   ASSERT_EQ(full.rating, 17);

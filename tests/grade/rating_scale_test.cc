@@ -44,39 +44,43 @@ TEST(RatingScale, TuplesAndFishAboveSizeFourStayBelowTheChains) {
   EXPECT_EQ(RatingText(100), "10.0");
 }
 
-// X-chains from 6.5, XY-chains and AICs from 6.6 (an XY-chain of three cells has six
-// nodes); each 0.1 more at the length limits, 7.0 at 19 and 27 nodes.
+// The chains as Sudoku Explainer values them (measured with it on the public
+// sets): a chain of one digit from 6.6 (a Turbot Fish, 4 nodes; a forcing
+// X-chain of 6 nodes 6.7), every other chain that ends in eliminations from
+// 7.0 (a W-Wing or an XY-chain of three cells 7.1, of four 7.2), both with
+// 0.1 more at the length limits as SE counts them, two nodes more than the
+// chain's candidates; forcing chains from 8.0 (three branches from 8.5) by
+// their own length, never above 8.9, below the search measure's 9.0.
 TEST(RatingScale, ChainsByLength) {
   const struct {
     std::string_view technique;
-    int value, minNodes;
     int nodes, rating;
   } cases[] = {
-      {"XChains", 65, 4, 4, 65},
-      {"XChains", 65, 4, 8, 66},
-      {"XChains", 65, 4, 19, 70},
-      {"XYChains", 66, 6, 6, 66},
-      {"XYChains", 66, 6, 10, 68},
-      {"XYChains", 66, 6, 14, 69},
-      // An AIC has at most 18 nodes: 7.0 at most.
-      {"AIC", 66, 4, 6, 66},
-      {"AIC", 66, 4, 18, 70},
-      // Forcing chains: two branches from 7.1, a contradiction from 7.5,
-      // three branches from 8.0, and never above 8.7.
-      {"ForcingChainsPair", 71, 3, 4, 71},
-      {"ForcingChainsPair", 71, 3, 12, 74},
-      {"ForcingChainsContradiction", 75, 2, 8, 76},
-      {"ForcingChainsContradiction", 75, 2, 200, 87},
-      {"ForcingChainsTriple", 80, 4, 6, 80},
-      {"ForcingChainsTriple", 80, 4, 60, 87},
+      {"SingleDigitPatterns", 4, 66},
+      {"XChains", 4, 66},
+      {"XChains", 6, 67},
+      {"XChains", 19, 71},
+      {"WWing", 6, 71},
+      {"XYChains", 6, 71},
+      {"XYChains", 8, 72},
+      {"XYChains", 14, 74},
+      // An AIC has at most 18 nodes: 7.5 at most.
+      {"AIC", 4, 70},
+      {"AIC", 6, 71},
+      {"AIC", 18, 75},
+      {"ForcingChainsPair", 4, 80},
+      {"ForcingChainsPair", 12, 83},
+      {"ForcingChainsContradiction", 8, 81},
+      {"ForcingChainsContradiction", 200, 89},
+      {"ForcingChainsTriple", 6, 85},
+      {"ForcingChainsTriple", 200, 89},
   };
   for (const auto& c : cases) {
     const std::optional<TechniqueValue> value = ValueOfTechnique(c.technique);
     ASSERT_TRUE(value) << c.technique;
-    EXPECT_EQ(value->value, c.value) << c.technique;
-    EXPECT_EQ(value->minNodes, c.minNodes) << c.technique;
-    EXPECT_EQ(std::min(value->most, value->value + LengthBonus(c.nodes)), c.rating)
-        << c.technique << " of " << c.nodes << " nodes";
+    EXPECT_EQ(ValueOfFind(*value, {c.nodes, 0}), c.rating) << c.technique << " of " << c.nodes << " nodes";
+    // Without a chain recorded, the least a find of it is worth.
+    EXPECT_LE(ValueOfFind(*value, {}), c.rating) << c.technique;
   }
 }
 

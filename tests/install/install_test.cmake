@@ -4,7 +4,7 @@
 # find the installed quillion-sat beside itself. The same run without that
 # solver must then fail, so the success came from the installed copy.
 #
-#   cmake -D BUILD_DIR=... -D PREFIX=... -D PUZZLE=... -D WITH_APP=ON|OFF -P install_test.cmake
+#   cmake -D BUILD_DIR=... -D PREFIX=... -D PUZZLE=... -D WITH_APP=ON|OFF -D APP_ID=... -P install_test.cmake
 
 # The one solution of tests/data/top1465-1.txt.
 set(solution "468931527751624839392578461134756298289413675675289314846192753513867942927345186")
@@ -18,8 +18,8 @@ endif()
 
 set(installed bin/quillion-cli bin/quillion-sat)
 if(WITH_APP)
-  list(APPEND installed bin/quillion share/applications/quillion.desktop
-       share/icons/hicolor/scalable/apps/quillion.svg)
+  list(APPEND installed bin/quillion share/applications/${APP_ID}.desktop
+       share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 endif()
 foreach(file IN LISTS installed)
   if(NOT EXISTS "${PREFIX}/${file}")
@@ -29,7 +29,7 @@ endforeach()
 
 find_program(validate desktop-file-validate)
 if(WITH_APP AND validate)
-  execute_process(COMMAND "${validate}" "${PREFIX}/share/applications/quillion.desktop"
+  execute_process(COMMAND "${validate}" "${PREFIX}/share/applications/${APP_ID}.desktop"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the desktop entry is not valid:\n${log}")

@@ -115,6 +115,8 @@ void Bench::SetGrid(std::string_view cells) {
   if (values.size() != static_cast<std::size_t>(wb.puzzle.cellCount)) throw std::invalid_argument("wrong cell count");
   for (std::size_t i = 0; i < values.size(); ++i) wb.puzzle.grid[i] = static_cast<std::uint16_t>(values[i]);
   wb.SyncVariants();
+  // The cells are the puzzle's givens, as after a paste.
+  wb.RecordGivens();
   wb.puzzle.RebuildCandidates();
 }
 

@@ -117,6 +117,9 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
        "..4..........5......1...6..23............7..5............94..1...3.2.946...7....8",
        "",
        0},
+      // At another box size an .sdm file sets 3x3 and no rules, as .sdk does.
+      {"collection.sdm", 4, 4, "Read as SudoCue .sdm collection: box size 3x3, no variant rules.", 3, 3, none,
+       ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...", "", 3},
       // Read for the box size set, under the rules in force.
       {"collection.sdm",
        3,

@@ -96,10 +96,13 @@ TEST_F(HostileInputTest, DeepNestingIsRefusedBeforeAnyValueIsBuilt) {
   // At the bound the value is read, and named by its start alone.
   EXPECT_EQ(Rejection(OneCellJson(Nested("[", "", "]", 60))),
             "The f-puzzles puzzle is not read: the value " + std::string(21, '[') + "... of R1C1 is no digit 1 to 1.");
-  // Deep brackets that are no JSON are left to the other readers, as before.
+  // Deep brackets that are no JSON are left to the other readers, as
+  // before; rejected by them too, the reason is where the JSON goes wrong.
   std::string unclosed = "{";
   unclosed += Nested("[", "", "", 1000);
-  EXPECT_EQ(Rejection(unclosed), "");
+  EXPECT_EQ(Rejection(unclosed),
+            "The f-puzzles puzzle is not read: its JSON is not well-formed (it breaks off or goes wrong at line 1, "
+            "column 2).");
 }
 
 // The XML collections read through pugixml, whose parser and searches keep
@@ -135,6 +138,30 @@ TEST_F(HostileInputTest, NumbersBeyondEveryRangeAreNamedNotWrapped) {
        "The f-puzzles puzzle is not read: the value \"xxxxxxxxxxxxxxxxxxxx... of R1C1 is no digit 1 to 1."},
   };
   for (const Case& c : cases) EXPECT_EQ(Rejection(c.text), c.reason) << c.text.substr(0, 60);
+}
+
+// JSON that breaks off, or holds no puzzle, gave the rejection lines with a
+// count of cells as the reason: now the reason is the JSON's, in the pane
+// and on the command line's reason line alike.
+TEST_F(HostileInputTest, BrokenJsonSaysWhy) {
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"({"size":9,"grid":[[{"value":1})",
+       "The f-puzzles puzzle is not read: its JSON is not well-formed (it breaks off or goes wrong at line 1, column "
+       "30)."},
+      {"{\n  \"size\": 9,\n  \"grid\": [[}]\n}",
+       "The f-puzzles puzzle is not read: its JSON is not well-formed (it breaks off or goes wrong at line 3, column "
+       "13)."},
+      {R"({"size":9})", "The f-puzzles puzzle is not read: its JSON holds no \"grid\"."},
+      {R"({"title":"no puzzle"})", "The f-puzzles puzzle is not read: its JSON holds no \"size\" and \"grid\"."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Rejection(c.text), c.reason) << c.text;
+    EXPECT_EQ(RejectionReason(wb.puzzle, c.text), c.reason) << c.text;
+  }
 }
 
 // A pencil mark beyond int's range is no digit, not the digit it wraps to.

@@ -10,6 +10,7 @@
 
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
+#include "textio/printer.h"
 #include "textio/text_input.h"
 
 namespace quillion {
@@ -163,6 +164,41 @@ TEST_F(PuzzleCommandsTest, ShownPuzzlePastesBackWithoutNotice) {
       EXPECT_EQ(panel.TakeLines(), expected);
     }
   }
+}
+
+// A text of several puzzles in blocks separated by blank lines (the way
+// grids of 10x10 and more, which have no one-line collection format, are
+// kept) is a collection: the first shown with "Puzzle 1 of K.", the others
+// kept for Next. A block that is no whole puzzle leaves the text one puzzle
+// with its ignored cells named, as before.
+TEST_F(PuzzleCommandsTest, BlocksOfPuzzlesAreACollection) {
+  ChooseBoxSize(wb, 2, 5);  // 10x10, numbers separated by blanks
+  const auto block = [](int digit) {
+    std::string text = "Puzzle " + std::to_string(digit) + "\n";
+    for (int r = 0; r < 10; ++r) {
+      for (int c = 0; c < 10; ++c) text += (r == c ? std::to_string(digit) : std::string(".")) + (c < 9 ? " " : "\n");
+    }
+    return text;
+  };
+  const auto path = TempFile("blocks.txt", block(1) + "\n" + block(2) + "\n\n" + block(10) + "\n");
+  panel.TakeLines();
+  ASSERT_TRUE(LoadPuzzleFile(wb, path.string()));
+  std::filesystem::remove(path);
+  const std::vector<std::string> lines = panel.TakeLines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3], StatusLine(wb.puzzle));
+  EXPECT_EQ(lines[lines.size() - 2], "Puzzle 1 of 3.");
+  EXPECT_EQ(wb.puzzle.grid[11], 1);
+  ASSERT_TRUE(StepCollection(wb, 2));
+  EXPECT_EQ(wb.puzzle.grid[11], 10);
+  EXPECT_EQ(wb.puzzle.placedCount, 10);
+
+  // The second block one cell short: one puzzle, the rest named as ignored.
+  std::string shortBlock = block(2);
+  shortBlock.erase(shortBlock.rfind(" ."), 2);
+  ASSERT_TRUE(PastePuzzle(wb, block(1) + "\n" + shortBlock));
+  EXPECT_TRUE(wb.collection.empty());
+  EXPECT_EQ(panel.TakeLines().rbegin()[1], "Ignored 99 cell tokens after the first 100.");
 }
 
 TEST_F(PuzzleCommandsTest, UnreadableFilesWriteOneLineAndChangeNothing) {

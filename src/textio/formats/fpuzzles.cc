@@ -190,7 +190,13 @@ class JsonSurvey : public nlohmann::json_sax<Json> {
     return Open();
   }
   bool end_array() override { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    errorAt_ = position;
+    return false;
+  }
+  // Where the parser met text that is no JSON (a byte count), 0 for none.
+  std::size_t ErrorAt() const { return errorAt_; }
+  bool HoldsSize() const { return size_; }
 
  private:
   bool Open() {
@@ -202,6 +208,7 @@ class JsonSurvey : public nlohmann::json_sax<Json> {
     return true;
   }
 
+  std::size_t errorAt_ = 0;
   int depth_ = 0;
   int deepest_ = 0;
   bool rootIsObject_ = true;
@@ -465,6 +472,15 @@ bool IsLink(std::string_view text) {
   return false;
 }
 
+// "line 3, column 14" of the byte at position (counted from 1).
+std::string PlaceOf(std::string_view text, std::size_t position) {
+  const std::string_view before = text.substr(0, std::min(position, text.size()) - (position > 0 ? 1 : 0));
+  const std::size_t lineStart = before.rfind('\n');
+  const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+  const std::size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 std::string Refusal(const PuzzleRecord& record) {
   if (record.GridSize() > kLargestGrid) {
     const std::string side = std::to_string(record.GridSize());
@@ -501,6 +517,21 @@ std::optional<ReadDocument> ReadFPuzzlesLink(std::string_view text, const ReadCo
   // A link that holds no puzzle says why: no other reader takes it.
   if (!json) return Refused(FormatId::FPuzzlesLink, "its link's data is no lz-string compressed text");
   return Refused(FormatId::FPuzzlesLink, "its link's data holds no f-puzzles JSON (\"size\" and \"grid\")");
+}
+
+std::string FPuzzlesRejection(std::string_view text) {
+  const std::string_view trimmed = Trimmed(text);
+  if (trimmed.empty() || trimmed.front() != '{') return "";
+  JsonSurvey survey;
+  if (!Json::sax_parse(trimmed, &survey)) {
+    return Refused(FormatId::FPuzzles, "its JSON is not well-formed (it breaks off or goes wrong at " +
+                                           PlaceOf(trimmed, survey.ErrorAt()) + ")")
+        .refusal;
+  }
+  if (survey.HoldsSizeAndGrid()) return "";
+  return Refused(FormatId::FPuzzles,
+                 std::string("its JSON holds no ") + (survey.HoldsSize() ? "\"grid\"" : "\"size\" and \"grid\""))
+      .refusal;
 }
 
 WrittenDocument WriteFPuzzles(const PuzzleRecord& record) {

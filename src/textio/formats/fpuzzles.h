@@ -31,6 +31,12 @@ std::optional<ReadDocument> ReadFPuzzles(std::string_view text, const ReadContex
 // says why.
 std::optional<ReadDocument> ReadFPuzzlesLink(std::string_view text, const ReadContext& context);
 
+// Why a text that opens as JSON ("{") is no f-puzzles puzzle, when its
+// reader did not take it: not well-formed (and where), or without "size"
+// and "grid". Empty for any other text. Load and Paste show it after their
+// rejection lines, where it is more to the point than a count of cells.
+std::string FPuzzlesRejection(std::string_view text);
+
 // Plain JSON on one line.
 WrittenDocument WriteFPuzzles(const PuzzleRecord& record);
 WrittenDocument WriteFPuzzlesLink(const PuzzleRecord& record);

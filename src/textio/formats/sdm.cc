@@ -28,7 +28,12 @@ std::optional<PuzzleRecord> PuzzleOfLine(std::string_view line, const ReadContex
 
 }  // namespace
 
-std::optional<ReadDocument> ReadSdm(std::string_view text, const ReadContext& context) {
+std::optional<ReadDocument> ReadSdm(std::string_view text, const ReadContext& given) {
+  // An .sdm file (named by its extension) read at another box size sets
+  // 3x3 boxes and no rules, as an .sdk file does; lines without the name
+  // are read for the box size set.
+  const bool setsShape = given.named && (given.boxRows != 3 || given.boxCols != 3);
+  const ReadContext context = setsShape ? ReadContext{3, 3, Variants{}, true} : given;
   ReadDocument document{FormatId::Sdm, {}, ""};
   for (std::string_view raw : TextLines(text)) {
     const std::string_view line = Trimmed(raw);
@@ -41,6 +46,7 @@ std::optional<ReadDocument> ReadSdm(std::string_view text, const ReadContext& co
                           "The text is no " + std::string(kTitle) + ": the line \"" + OneLine(line.substr(0, 40)) +
                               "\" is no puzzle of 81 cells."};
     }
+    record->statesShape = setsShape;
     document.puzzles.push_back(std::move(*record));
   }
   if (document.puzzles.size() < (context.named ? 1u : 2u)) {
