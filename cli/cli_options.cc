@@ -144,6 +144,8 @@ std::string RuleFlagError(const CliOptions& o) {
   }
   if (given && o.boxRows != o.boxCols) return squareFlags + " need square boxes";
   return "";
+}
+
 bool OneOf(const std::vector<std::string>& values, const std::string& text) {
   return std::find(values.begin(), values.end(), text) != values.end();
 }

@@ -22,8 +22,8 @@ constexpr char kAbortedLine[] = "Grid generation aborted.";
 // `by`: a digit counts as an error unless it occurs exactly once.
 int ErrorChange(int count, int by) { return static_cast<int>(count + by != 1) - static_cast<int>(count != 1); }
 
-// The local search refuses every rule of the original program that is
-// switched on, whether the box shape lets it take effect or not.
+// The local search refuses X, P, W and NC+ when they are switched on,
+// whether the box shape lets them take effect or not.
 bool AnySpecifiedRuleSwitched(const Workbench& wb) {
   bool any = false;
   ForEachRule(wb.SwitchedRules(), [&](const RuleSpec& rule) { any |= rule.specified; });

@@ -52,7 +52,7 @@ int ClassicErrors(const Puzzle& puzzle);
 // How a click on the button ended.
 enum class RandomGridOutcome {
   Ignored,      // another command is running
-  Refused,      // a rule of the original program is switched on
+  Refused,      // one of X, P, W and NC+ is switched on
   StopRequest,  // the click was a stop request ("Abort")
   Created,      // the grid is a valid solution
   Aborted,      // the search was stopped; the puzzle is as before

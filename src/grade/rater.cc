@@ -274,7 +274,7 @@ bool Rater::FindLostCandidates(const Puzzle& position, std::vector<int>& cells) 
     question.givens = digits.grid;
     question.limit = 1;
     question.budget = GridSearch::DefaultBudget(digits);
-    solutions.solution = search_.Run(digits, digits.variants, question).first;
+    solutions.solution = search_.Run(digits, digits.rules, question).first;
   }
   cells.clear();
   if (solutions.solution.size() != static_cast<std::size_t>(position.cellCount)) return true;

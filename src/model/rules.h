@@ -135,7 +135,7 @@ struct RuleSpec {
   // The line under a booklet's heading for a rule the picture does not show;
   // empty for those it shades.
   std::string_view note = {};
-  bool specified = false;  // a rule of the original program, whose commands keep their specified behaviour
+  bool specified = false;  // one of the four first rules (X, P, W, NC+), whose commands keep their texts
   // The Solve command's verdict on a full grid names the rule when only it is
   // broken ("a valid Sudoku but an invalid SudokuX"); a break of another
   // rule makes the puzzle unsolvable.

@@ -23,7 +23,7 @@ void Workbench::RecordGivens() {
 }
 
 void Workbench::PuzzleReplaced() {
-  placedUnder = puzzle.variants;
+  placedUnder = puzzle.rules;
   lastStep = {};
   hint = {};
   panel.SetEnabled(Control::BAddSolution, false);

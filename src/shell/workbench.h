@@ -78,11 +78,11 @@ class Workbench {
   // The rules that the last format stating its rules set (f-puzzles, ...):
   // a puzzle read later without rules of its own while some of them are
   // still on says so in a line.
-  Variants rulesFromFile;
+  RuleSet rulesFromFile;
   // The rules in force when the digits of the grid that are no givens were
   // placed (by a Solve, or as a file held them): Solve under other rules
   // starts from the givens.
-  Variants placedUnder;
+  RuleSet placedUnder;
 
   // The box size and rules that the command line fixed: a text whose format
   // states another box size, or lacks a rule switched on, is refused with

@@ -150,10 +150,10 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
   wb.SyncVariants();
   // Digits placed under other rules may break the rules in force (or miss a
   // solution of them): after a rule change a Solve starts from the givens.
-  if (mode == SolveMode::Solve && p.variants != wb.placedUnder && wb.givens.size() == p.grid.size()) {
+  if (mode == SolveMode::Solve && p.rules != wb.placedUnder && wb.givens.size() == p.grid.size()) {
     p.grid = wb.givens;
   }
-  wb.placedUnder = p.variants;
+  wb.placedUnder = p.rules;
   p.RebuildCandidates();
   const Clock::time_point start = Clock::now();
 

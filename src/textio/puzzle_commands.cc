@@ -83,16 +83,13 @@ std::string ShapeConflict(const Workbench& wb, const ReadDocument& document) {
          ", which the box size or rules given contradict";
 }
 
-// The rules that both hold.
-Variants Common(const Variants& a, const Variants& b) { return {a.x && b.x, a.p && b.p, a.w && b.w, a.nc && b.nc}; }
-
 // "Read under the rules X, which an earlier file set." when a text without
 // rules of its own is read while rules that a file set are still on; empty
 // otherwise. A rule switched off since is forgotten.
 std::string CarriedRulesLine(Workbench& wb) {
   wb.SyncVariants();
-  wb.rulesFromFile = Common(wb.rulesFromFile, wb.puzzle.variants);
-  if (wb.rulesFromFile == Variants{}) return "";
+  wb.rulesFromFile = wb.rulesFromFile & wb.puzzle.rules;
+  if (wb.rulesFromFile.Empty()) return "";
   return "Read under the rules " + RulesText(wb.rulesFromFile) + ", which an earlier file set.";
 }
 
@@ -136,7 +133,7 @@ std::vector<PuzzleRecord> PuzzleBlocks(std::string_view text, const Puzzle& shap
     PuzzleRecord record;
     record.boxRows = scratch.boxRows;
     record.boxCols = scratch.boxCols;
-    record.variants = scratch.variants;
+    record.rules = scratch.rules;
     record.grid = record.givens = scratch.grid;
     records.push_back(std::move(record));
     return true;

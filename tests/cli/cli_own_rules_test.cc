@@ -3,8 +3,8 @@
 // own: random grids keep them, solve finds the reference's unique solution
 // (or a valid one of several), check judges grids as the reference does,
 // both reductions and generate leave puzzles with exactly one solution, and
-// shuffle keeps the rules. 6x6, 9x9 and 16x16, alone and with the rules of
-// the original program.
+// shuffle keeps the rules. 6x6, 9x9 and 16x16, alone and with X, P, W and
+// NC+.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -58,7 +58,7 @@ std::vector<Case> NineByNineCases() {
   }
   for (const std::string& line : DataLines("9x9-se-uniqueness-sample.txt")) {
     const Grid givens = GridFromText(Fields(line)[0]);
-    cases.push_back({RuleSet{3, 3}, givens, *Solve(RuleSet{3, 3}, givens), "uniqueness " + line});
+    cases.push_back({RuleCase{3, 3}, givens, *Solve(RuleCase{3, 3}, givens), "uniqueness " + line});
   }
   for (const std::string& line : DataLines("9x9-top1465-sample.txt")) {
     const Grid givens = GridFromText(line);

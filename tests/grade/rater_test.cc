@@ -270,7 +270,7 @@ TEST(Rater, UniquenessStepsGetSudokuExplainersValues) {
     const Rating rating = r.Rate(givens, {.lines = false});
     EXPECT_EQ(RatingText(rating.rating), row[1]) << row[0] << " " << row[2];
     EXPECT_EQ(rating.deciding, row[2].starts_with("BUG") ? "BUG" : "Unique Rectangle") << row[0];
-    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << row[0];
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, givens)) << row[0];
   }
 }
 
@@ -285,7 +285,7 @@ TEST(Rater, ChainsGetSudokuExplainersValues) {
     const Rating rating = r.Rate(givens, {.lines = false});
     EXPECT_EQ(RatingText(rating.rating), row[1]) << row[0] << " " << row[2] << ", here " << rating.deciding;
     EXPECT_FALSE(rating.bySearch) << row[0];
-    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << row[0];
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, givens)) << row[0];
   }
 }
 
@@ -329,7 +329,7 @@ TEST(Rater, UniquenessStepsOfEveryType) {
         rating.steps.begin(), rating.steps.end(),
         [&](const RatedStep& step) { return (RatingText(step.value) + "  " + step.line).starts_with(c.step); }))
         << c.puzzle << ": no step " << c.step;
-    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << c.puzzle;
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, givens)) << c.puzzle;
   }
 }
 
