@@ -56,6 +56,12 @@ void Tint(QImage& fills, const std::vector<int>& cells, QRgb tint, int percent) 
 QImage CellFills(const Workbench& wb, const GridLook& look, bool candidates, bool heat) {
   const Puzzle& p = wb.puzzle;
   const int n = p.gridSize;
+  // The extra houses marked, by kind: windows and diagonals tinted.
+  bool windows = false, diagonals = false;
+  ForEachExtraKind(p, look.regions, [&](HouseKind kind) {
+    windows |= kind == HouseKind::Window;
+    diagonals |= kind == HouseKind::MainDiagonal || kind == HouseKind::AntiDiagonal;
+  });
   QImage fills(n, n, QImage::Format_RGB32);
   for (int r = 0; r < n; ++r) {
     QRgb* line = reinterpret_cast<QRgb*>(fills.scanLine(r));
@@ -73,8 +79,8 @@ QImage CellFills(const Workbench& wb, const GridLook& look, bool candidates, boo
         fill = kNoCandidate;
       }
       if (look.positionGroups) fill = Mix(fill, QColor::fromHsv(p.PosInBox(r, c) * 360 / n, 255, 255).rgb(), 22);
-      if (look.regions.w && p.WindowOf(r, c) >= 0) fill = Mix(fill, kWindowTint, 30);
-      if (look.regions.x && (r == c || r == n - 1 - c)) fill = Mix(fill, kDiagonalTint, 28);
+      if (windows && p.WindowOf(r, c) >= 0) fill = Mix(fill, kWindowTint, 30);
+      if (diagonals && (r == c || r == n - 1 - c)) fill = Mix(fill, kDiagonalTint, 28);
       line[c] = fill;
     }
   }
@@ -154,12 +160,7 @@ QRectF GridFrame::CellRect(int row, int col) const {
 
 QString GridCaption(const Puzzle& p, const GridLook& look, CandidateMarks marks, bool candidatesShown) {
   QString caption = QStringLiteral("%1 x %1, boxes %2 x %3").arg(p.gridSize).arg(p.boxRows).arg(p.boxCols);
-  QStringList rules;
-  if (look.regions.x) rules << QStringLiteral("X");
-  if (look.regions.p) rules << QStringLiteral("P");
-  if (look.regions.w) rules << QStringLiteral("W");
-  if (look.regions.nc) rules << QStringLiteral("NC+");
-  if (!rules.isEmpty()) caption += QStringLiteral(" | ") + rules.join(QStringLiteral(", "));
+  if (!look.regions.Empty()) caption += QStringLiteral(" | ") + QString::fromStdString(RuleNames(look.regions));
   if (!candidatesShown) return caption + QStringLiteral(" | candidates out of date");
   switch (marks) {
     case CandidateMarks::Pencilmarks:

@@ -27,7 +27,7 @@ namespace quillion {
 
 // What the picture shows beyond the puzzle itself.
 struct GridLook {
-  Variants regions;                 // the rule regions to mark
+  RuleSet regions;                  // the rules in force: their regions marked, their names in the caption
   bool positionGroups = false;      // tint the P position groups
   int selected = -1;                // the selected cell, or -1
   const StepCells* step = nullptr;  // the cells of the last logged step, or none

@@ -39,10 +39,7 @@ void GridView::ShowPositionGroups(bool show) {
 GridLook GridView::Look() const {
   const Puzzle& p = wb_.puzzle;
   GridLook look;
-  look.regions.x = wb_.IsChecked(Control::CheckSudokuX);
-  look.regions.p = wb_.IsChecked(Control::CheckSudokuP);
-  look.regions.w = wb_.IsChecked(Control::CheckSudokuW) && p.boxRows == p.boxCols && p.boxRows >= 2;
-  look.regions.nc = wb_.IsChecked(Control::CheckNC);
+  look.regions = InEffect(wb_.SwitchedRules(), p.boxRows, p.boxCols);
   look.positionGroups = positionGroups_;
   look.selected = selected_ < p.cellCount && hasFocus() ? selected_ : -1;
   if (const StepCells* hint = wb_.HintCells()) {

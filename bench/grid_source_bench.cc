@@ -31,7 +31,7 @@ void BM_GridSource(benchmark::State& state) {
   const int r = static_cast<int>(state.range(0));
   std::uint64_t seed = 1;
   for (auto _ : state) {
-    GridSourceResult made = MakeRandomGrid(r, r, Variants{}, seed++);
+    GridSourceResult made = MakeRandomGrid(r, r, RuleSet{}, seed++);
     if (made.outcome != GridSourceOutcome::Made) state.SkipWithError(made.reason.c_str());
     benchmark::DoNotOptimize(made.grid.data());
   }
@@ -39,17 +39,17 @@ void BM_GridSource(benchmark::State& state) {
 }
 BENCHMARK(BM_GridSource)->Name("GridSource")->Arg(3)->Arg(4)->Arg(5)->Arg(10)->Arg(15)->Unit(benchmark::kMillisecond);
 
-Variants RulesOf(int v) {
-  Variants rules;
-  rules.x = v == 0 || v == 4;
-  rules.p = v == 1 || v == 4;
-  rules.w = v == 2;
-  rules.nc = v == 3 || v == 4;
+RuleSet RulesOf(int v) {
+  RuleSet rules;
+  rules.Set(Rule::X, v == 0 || v == 4);
+  rules.Set(Rule::P, v == 1 || v == 4);
+  rules.Set(Rule::W, v == 2);
+  rules.Set(Rule::NC, v == 3 || v == 4);
   return rules;
 }
 
 void BM_GridSourceRules(benchmark::State& state) {
-  const Variants rules = RulesOf(static_cast<int>(state.range(0)));
+  const RuleSet rules = RulesOf(static_cast<int>(state.range(0)));
   const int r = static_cast<int>(state.range(1));
   std::uint64_t seed = 1;
   for (auto _ : state) {
@@ -69,7 +69,7 @@ BENCHMARK(BM_GridSourceRules)
 
 void BM_RandomFill(benchmark::State& state) {
   const int r = static_cast<int>(state.range(0));
-  RandomFill search(r, r, Variants{});
+  RandomFill search(r, r, RuleSet{});
   std::uint64_t seed = 1;
   for (auto _ : state) {
     GridRandom random(seed++);

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
       question.givens = givens;
       question.limit = 2;
       question.budget = 1'000'000;
-      const SearchAnswer answer = search.Run(shape, Variants{}, question);
+      const SearchAnswer answer = search.Run(shape, RuleSet{}, question);
       if (rounds == 0) {
         ++verdicts[static_cast<int>(CountOf(answer))];
         guesses += answer.guesses;

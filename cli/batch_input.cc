@@ -38,7 +38,7 @@ std::size_t PuzzleLines(const std::string& text) {
 }  // namespace
 
 bool ReadBatchItems(const std::string& text, CliOptions& o, std::vector<BatchItem>& items) {
-  const ReadContext context{o.boxRows, o.boxCols, Variants{o.x, o.p, o.w, o.nc}, false};
+  const ReadContext context{o.boxRows, o.boxCols, o.rules, false};
   const std::optional<ReadDocument> document = ReadMarkedFormat(text, o.file, context);
   // The line formats are read line by line, each line on its own; only JSON
   // laid out on several lines is one document of them.
@@ -52,10 +52,9 @@ bool ReadBatchItems(const std::string& text, CliOptions& o, std::vector<BatchIte
     }
     const PuzzleRecord& first = document->puzzles.front();
     if (first.statesShape) {
-      const Variants& v = first.variants;
-      if ((o.boxGiven && (o.boxRows != first.boxRows || o.boxCols != first.boxCols)) || (o.x && !v.x) ||
-          (o.p && !v.p) || (o.w && !v.w) || (o.nc && !v.nc)) {
-        const std::string rules = RulesText(v);
+      if ((o.boxGiven && (o.boxRows != first.boxRows || o.boxCols != first.boxCols)) ||
+          !first.rules.Includes(o.rules)) {
+        const std::string rules = RulesText(first.rules);
         std::cerr << "quillion-cli: the " << FormatSpecOf(document->format).title << " states box size "
                   << first.boxRows << "x" << first.boxCols << " and "
                   << (rules.empty() ? "no variant rules" : "the rules " + rules)
@@ -64,10 +63,7 @@ bool ReadBatchItems(const std::string& text, CliOptions& o, std::vector<BatchIte
       }
       o.boxRows = first.boxRows;
       o.boxCols = first.boxCols;
-      o.x = v.x;
-      o.p = v.p;
-      o.w = v.w;
-      o.nc = v.nc;
+      o.rules = first.rules;
     }
     std::uint64_t number = 0;
     for (const PuzzleRecord& record : document->puzzles) items.push_back({++number, ItemText(record), record});

@@ -131,6 +131,21 @@ std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t 
 
 ParseResult Error(const std::string& message) { return {std::nullopt, 2, "quillion-cli: " + message}; }
 
+// A rule flag given with boxes of a shape that the rule does not take:
+// "--x and --w need square boxes" (every flag of a rule for square boxes
+// only, whichever of them was given).
+std::string RuleFlagError(const CliOptions& o) {
+  std::string squareFlags;
+  bool given = false;
+  for (const RuleSpec& rule : AllRules()) {
+    if (!rule.squareBoxes) continue;
+    squareFlags += std::string(squareFlags.empty() ? "" : " and ") + std::string(rule.flag);
+    given |= o.rules.Has(rule.id);
+  }
+  if (given && o.boxRows != o.boxCols) return squareFlags + " need square boxes";
+  return "";
+}
+
 bool OneOf(const std::vector<std::string>& values, const std::string& text) {
   return std::find(values.begin(), values.end(), text) != values.end();
 }
@@ -231,10 +246,11 @@ ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {
   app.allow_extras();
   if (command->readsPuzzle) app.add_option("file", o.file, "Puzzle text file; standard input when absent or -");
   CLI::Option* boxOption = app.add_option("--box", box, "Box size RxC, each from 1 to 21 (default 3x3)");
-  app.add_flag("--x", o.x, "SudokuX (square boxes only)");
-  app.add_flag("--p", o.p, "SudokuP");
-  app.add_flag("--w", o.w, "SudokuW (square boxes only)");
-  app.add_flag("--nc", o.nc, "NC+");
+  // One flag per rule of the table, in its order.
+  std::array<bool, kRuleCount> ruleFlags{};
+  for (const RuleSpec& rule : AllRules()) {
+    app.add_flag(std::string(rule.flag), ruleFlags[static_cast<int>(rule.id)], std::string(rule.help));
+  }
   if (has & kOutline) app.add_flag("--no-outline", o.noOutline, "Outline Boxes off");
   std::vector<NumberOption*> numbers;
   auto addNumber = [&](NumberOption& option, const std::string& help, const char* type = "N") {
@@ -353,7 +369,8 @@ ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {
     return Error("box size '" + box + "' is not RxC with R and C from 1 to 21");
   }
   o.boxGiven = static_cast<bool>(*boxOption);
-  if ((o.x || o.w) && o.boxRows != o.boxCols) return Error("--x and --w need square boxes");
+  for (const RuleSpec& rule : AllRules()) o.rules.Set(rule.id, ruleFlags[static_cast<int>(rule.id)]);
+  if (std::string error = RuleFlagError(o); !error.empty()) return Error(error);
   if (has & kFormat) {
     if (std::string error = CheckConvertOptions(o); !error.empty()) return Error(error);
   }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/rules.h"
+
 namespace quillion::cli {
 
 struct CliCommand;
@@ -21,7 +23,7 @@ struct CliOptions {
   int boxRows = 3;
   int boxCols = 3;
   bool boxGiven = false;  // --box was given: a file that states another box size is a usage error
-  bool x = false, p = false, w = false, nc = false;
+  RuleSet rules;          // the rule flags given (model/rules.h)
   bool noOutline = false;
   std::vector<std::string> methods;  // technique names; empty: the window's defaults
   int maxHidden = 3, maxNaked = 3, maxFish = 3;

@@ -42,10 +42,7 @@ void StopWhenAsked(HeadlessPanel& panel, Workbench& wb) {
 void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   StartUp(wb);
   ChooseBoxSize(wb, o.boxRows, o.boxCols);
-  panel.SetChecked(Control::CheckSudokuX, o.x);
-  panel.SetChecked(Control::CheckSudokuP, o.p);
-  panel.SetChecked(Control::CheckSudokuW, o.w);
-  panel.SetChecked(Control::CheckNC, o.nc);
+  wb.SetRuleSwitches(o.rules);
   panel.SetChecked(Control::CheckOutlineBoxes, !o.noOutline);
   if (!o.methods.empty()) {
     for (const Technique& technique : AllTechniques()) panel.SetChecked(SwitchOf(technique.method), false);
@@ -60,19 +57,15 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   panel.SetChecked(Control::CheckSATSolver, !o.noSat);
   panel.SetChecked(Control::CheckSingleStep, o.singleStep);
   ChooseSymmetry(wb, o.symmetry);
-  wb.shapeLock = {o.boxGiven, o.boxRows, o.boxCols, Variants{o.x, o.p, o.w, o.nc}};
+  wb.shapeLock = {o.boxGiven, o.boxRows, o.boxCols, o.rules};
   wb.solverCommand = o.solver;
   wb.embeddedSolver = o.batch && o.solver.empty();
   wb.SyncVariants();
 }
 
-void RestoreShape(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
+void RestoreShape(const CliOptions& o, HeadlessPanel&, Workbench& wb) {
   if (wb.puzzle.boxRows != o.boxRows || wb.puzzle.boxCols != o.boxCols) ChooseBoxSize(wb, o.boxRows, o.boxCols);
-  panel.SetChecked(Control::CheckSudokuX, o.x);
-  panel.SetChecked(Control::CheckSudokuP, o.p);
-  panel.SetChecked(Control::CheckSudokuW, o.w);
-  panel.SetChecked(Control::CheckNC, o.nc);
-  wb.SyncVariants();
+  wb.SetRuleSwitches(o.rules);
 }
 
 bool ReadInput(const std::string& file, std::string& text) {

@@ -27,10 +27,7 @@ bool ReadsBackAs(const std::uint8_t* header, const std::string& text, const quil
   if (again.wb.puzzle.boxRows != puzzle.boxRows || again.wb.puzzle.boxCols != puzzle.boxCols) {
     quillion::ChooseBoxSize(again.wb, puzzle.boxRows, puzzle.boxCols);
   }
-  again.panel.SetChecked(quillion::Control::CheckSudokuX, puzzle.variants.x);
-  again.panel.SetChecked(quillion::Control::CheckSudokuP, puzzle.variants.p);
-  again.panel.SetChecked(quillion::Control::CheckSudokuW, puzzle.variants.w);
-  again.panel.SetChecked(quillion::Control::CheckNC, puzzle.variants.nc);
+  again.wb.SetRuleSwitches(puzzle.rules);
   return quillion::PastePuzzle(again.wb, text) && again.wb.puzzle.grid == puzzle.grid;
 }
 

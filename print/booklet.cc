@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/geometry.h"
+#include "model/houses.h"
 #include "textio/file_output.h"
 
 namespace quillion {
@@ -47,17 +48,11 @@ SlotGrid SlotsOf(int perPage) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// "Puzzle 3 - X, P, W, NC+": the number and the rules in force.
-QString Heading(const std::string& what, int number, const Variants& v) {
-  std::string rules;
-  for (const auto& [on, name] : {std::pair{v.x, "X"}, {v.p, "P"}, {v.w, "W"}, {v.nc, "NC+"}}) {
-    if (on) rules += std::string(rules.empty() ? "" : ", ") + name;
-  }
-  return Text(what + " " + std::to_string(number) + (rules.empty() ? "" : " - " + rules));
+// "Puzzle 3 - X, P, W, NC+": the number and the rules in force, named by the rule table.
+QString Heading(const std::string& what, int number, RuleSet rules) {
+  const std::string names = RuleNames(rules);
+  return Text(what + " " + std::to_string(number) + (names.empty() ? "" : " - " + names));
 }
-
-// NC+ shows nowhere in the grid: a line under the heading says it.
-constexpr char kNonConsecutiveNote[] = "NC+: no two side-by-side cells hold consecutive digits (N and 1 included)";
 
 QFont PixelFont(double pixels, bool bold) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -76,15 +71,22 @@ void PaintGrid(QPainter& painter, const QRectF& area, const BookletPuzzle& puzzl
   Geometry geometry;
   geometry.SetBoxSize(record.boxRows, record.boxCols);
   const double cell = area.width() / n;
-  const bool windows = record.variants.w && record.boxRows == record.boxCols && record.boxRows >= 2;
+  // The extra houses in force by kind: position groups tinted (on request),
+  // windows and diagonals shaded.
+  bool positions = false, windows = false, diagonals = false;
+  ForEachExtraKind(geometry, record.rules, [&](HouseKind kind) {
+    positions |= kind == HouseKind::Position;
+    windows |= kind == HouseKind::Window;
+    diagonals |= kind == HouseKind::MainDiagonal || kind == HouseKind::AntiDiagonal;
+  });
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
       QColor fill = Qt::white;
-      if (options.positionGroups && record.variants.p) {
+      if (options.positionGroups && positions) {
         fill = QColor::fromHsv(geometry.PosInBox(r, c) * 360 / n, 40, 255);
       }
       if (windows && geometry.WindowOf(r, c) >= 0) fill = kWindowShade;
-      if (record.variants.x && (r == c || r == n - 1 - c)) fill = kDiagonalShade;
+      if (diagonals && (r == c || r == n - 1 - c)) fill = kDiagonalShade;
       if (fill != Qt::white) painter.fillRect(QRectF(area.left() + c * cell, area.top() + r * cell, cell, cell), fill);
     }
   }
@@ -119,11 +121,16 @@ void PaintSlot(QPainter& painter, const QRectF& slot, const BookletPuzzle& puzzl
   painter.setFont(PixelFont(line * 0.6, true));
   QRectF text(slot.left(), slot.top(), slot.width(), line);
   painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   Heading(solution ? "Solution" : "Puzzle", number, puzzle.record.variants));
-  // The notes under the heading: the rating (none yet), NC+ in words.
+                   Heading(solution ? "Solution" : "Puzzle", number, puzzle.record.rules));
+  // The notes under the heading: the rating (none yet), and in words each
+  // rule that the picture does not show (NC+).
   std::vector<std::string> notes;
   if (!puzzle.rating.empty() && !solution) notes.push_back(puzzle.rating);
-  if (puzzle.record.variants.nc && !solution) notes.emplace_back(kNonConsecutiveNote);
+  if (!solution) {
+    ForEachRule(puzzle.record.rules, [&](const RuleSpec& rule) {
+      if (!rule.note.empty()) notes.emplace_back(rule.note);
+    });
+  }
   painter.setFont(PixelFont(line * 0.45, false));
   for (const std::string& note : notes) {
     text.translate(0, line * 0.7);

@@ -40,11 +40,7 @@ struct BookletBench {
     if (wb.puzzle.boxRows != record.boxRows || wb.puzzle.boxCols != record.boxCols) {
       ChooseBoxSize(wb, record.boxRows, record.boxCols);
     }
-    panel.SetChecked(Control::CheckSudokuX, record.variants.x);
-    panel.SetChecked(Control::CheckSudokuP, record.variants.p);
-    panel.SetChecked(Control::CheckSudokuW, record.variants.w);
-    panel.SetChecked(Control::CheckNC, record.variants.nc);
-    wb.SyncVariants();
+    wb.SetRuleSwitches(record.rules);
     PuzzleRecord givens = record;
     givens.grid = record.givens;
     givens.candidates.clear();

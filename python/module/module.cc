@@ -26,14 +26,6 @@ namespace quillion::python {
 
 namespace {
 
-// The rules of a record by the names of their command-line flags.
-struct RuleName {
-  const char* flag;
-  bool Variants::*on;
-};
-constexpr std::array kRuleNames = {RuleName{"x", &Variants::x}, RuleName{"p", &Variants::p},
-                                   RuleName{"w", &Variants::w}, RuleName{"nc", &Variants::nc}};
-
 const char* VerdictName(RatingVerdict verdict) {
   switch (verdict) {
     case RatingVerdict::Rated:
@@ -103,10 +95,9 @@ py::dict ItemDict(const ItemOutcome& item) {
 }
 
 py::dict RecordDict(const PuzzleRecord& record) {
+  // The rules by the names of their command-line flags, without the dashes.
   py::list rules;
-  for (const RuleName& rule : kRuleNames) {
-    if (record.variants.*rule.on) rules.append(rule.flag);
-  }
+  ForEachRule(record.rules, [&rules](const RuleSpec& rule) { rules.append(std::string(rule.flag.substr(2))); });
   return py::dict("box_rows"_a = record.boxRows, "box_cols"_a = record.boxCols, "rules"_a = rules,
                   "grid"_a = record.grid, "givens"_a = record.givens, "candidates"_a = record.candidates,
                   "notes"_a = record.notes, "line"_a = OneLineForm(record.grid, record.GridSize()));

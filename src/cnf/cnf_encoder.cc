@@ -1,5 +1,8 @@
 #include "cnf/cnf_encoder.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,13 @@ BigInteger CellAdmits(const Puzzle& p, int r, int c) {
 }
 
 std::int64_t Pairs(std::int64_t m) { return AtMostOneClauses(m, AtMostOneForm::Pairwise); }
+
+// Digit d + k (d from 1) under the relation, or 0 where there is none.
+int RelatedDigit(const DigitRelation& relation, int d, int k, int n) {
+  int e = d - 1 + k;
+  if (relation.wrapRound) return ((e % n) + n) % n + 1;
+  return e >= 0 && e < n ? e + 1 : 0;
+}
 
 // One member of a unit that admits a digit.
 struct Member {
@@ -155,36 +165,62 @@ class Encoder {
     }
   }
 
-  // X: per digit both at-least-one lines first, then the exclusions of both diagonals.
-  void DiagonalGroup() {
-    UnitMembers main(n_), anti(n_);
+  // A rule of several kinds of house (X: both diagonals): per digit the
+  // at-least-one lines of all its houses first, then their exclusions.
+  void InterleavedGroup(std::span<const HouseKind> kinds) {
+    std::vector<UnitMembers> houses;
     std::vector<CellRef> cells;
-    HouseCells(p_, HouseKind::MainDiagonal, 0, cells);
-    main.Collect(p_, cells);
-    HouseCells(p_, HouseKind::AntiDiagonal, 0, cells);
-    anti.Collect(p_, cells);
+    for (HouseKind kind : kinds) {
+      for (int i = 0; i < HouseCount(p_, kind); ++i) {
+        HouseCells(p_, kind, i, cells);
+        houses.emplace_back(n_);
+        houses.back().Collect(p_, cells);
+      }
+    }
     for (int d = 0; d < n_; ++d) {
-      CandidateLine(main.Of(d));
-      CandidateLine(anti.Of(d));
-      AtMostOne(main.Of(d));
-      AtMostOne(anti.Of(d));
+      for (const UnitMembers& house : houses) CandidateLine(house.Of(d));
+      for (const UnitMembers& house : houses) AtMostOne(house.Of(d));
     }
   }
 
-  // NC+: not pruned. Digit d and its partner e = d mod N + 1 never stand side by side.
-  void NonConsecutiveGroup() {
+  // A relation of neighbours (NC+): not pruned. Per digit d and its related
+  // digit e = d + k for each positive difference k, for each neighbour offset
+  // (down, then right): d and e never stand that way round, nor e and d.
+  void RelationGroup(const RuleSpec& rule) {
     for (int d = 1; d <= n_; ++d) {
-      const int e = d % n_ + 1;
-      for (int r = 0; r + 1 < n_; ++r) {
-        for (int c = 0; c < n_; ++c) {
-          NotBoth(VarNumber(n_, r, c, d), VarNumber(n_, r + 1, c, e));
-          NotBoth(VarNumber(n_, r, c, e), VarNumber(n_, r + 1, c, d));
-        }
+      for (int k : rule.relation.differences) {
+        if (k <= 0) continue;
+        const int e = RelatedDigit(rule.relation, d, k, n_);
+        if (e == 0) continue;
+        ForEachPair(rule.cells, [&](int r, int c, int x, int y) {
+          NotBoth(VarNumber(n_, r, c, d), VarNumber(n_, x, y, e));
+          NotBoth(VarNumber(n_, r, c, e), VarNumber(n_, x, y, d));
+        });
       }
-      for (int c = 0; c + 1 < n_; ++c) {
-        for (int r = 0; r < n_; ++r) {
-          NotBoth(VarNumber(n_, r, c, d), VarNumber(n_, r, c + 1, e));
-          NotBoth(VarNumber(n_, r, c, e), VarNumber(n_, r, c + 1, d));
+    }
+  }
+
+  // Cells that must differ: per pair of them, per digit both admit, not both.
+  void MustDifferGroup(const RuleSpec& rule) {
+    ForEachPair(rule.cells, [&](int r, int c, int x, int y) {
+      ForEachBit(BigAnd(CellAdmits(p_, r, c), CellAdmits(p_, x, y)),
+                 [&](int d) { NotBoth(VarNumber(n_, r, c, d + 1), VarNumber(n_, x, y, d + 1)); });
+    });
+  }
+
+  // Calls f(r, c, x, y) for every pair of cells (r, c) and (x, y) = (r, c) +
+  // offset inside the grid, per offset that points down or right (so each
+  // pair once). A vertical offset walks the anchors row by row, a
+  // horizontal one column by column.
+  template <typename F>
+  void ForEachPair(std::span<const CellOffset> offsets, F&& f) const {
+    for (const CellOffset& o : offsets) {
+      if (o.dr < 0 || (o.dr == 0 && o.dc <= 0)) continue;
+      for (int outer = 0; outer < n_; ++outer) {
+        for (int inner = 0; inner < n_; ++inner) {
+          const int r = o.dr != 0 ? outer : inner;
+          const int c = o.dr != 0 ? inner : outer;
+          if (p_.InGrid(r + o.dr, c + o.dc)) f(r, c, r + o.dr, c + o.dc);
         }
       }
     }
@@ -229,6 +265,41 @@ class Encoder {
   std::vector<int> vars_;
 };
 
+// The pairs of cells of the offsets that point down or right.
+std::int64_t PairCount(const Puzzle& p, std::span<const CellOffset> offsets) {
+  std::int64_t pairs = 0;
+  for (const CellOffset& o : offsets) {
+    if (o.dr < 0 || (o.dr == 0 && o.dc <= 0)) continue;
+    pairs +=
+        static_cast<std::int64_t>(std::max(0, p.gridSize - std::abs(o.dr))) * std::max(0, p.gridSize - std::abs(o.dc));
+  }
+  return pairs;
+}
+
+std::int64_t CountRelationGroup(const Puzzle& p, const RuleSpec& rule) {
+  std::int64_t digitPairs = 0;
+  for (int d = 1; d <= p.gridSize; ++d) {
+    for (int k : rule.relation.differences) digitPairs += k > 0 && RelatedDigit(rule.relation, d, k, p.gridSize) != 0;
+  }
+  return 2 * digitPairs * PairCount(p, rule.cells);
+}
+
+std::int64_t CountMustDifferGroup(const Puzzle& p, const RuleSpec& rule) {
+  std::int64_t count = 0;
+  const int n = p.gridSize;
+  for (const CellOffset& o : rule.cells) {
+    if (o.dr < 0 || (o.dr == 0 && o.dc <= 0)) continue;
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) {
+        if (p.InGrid(r + o.dr, c + o.dc)) {
+          count += BigPopCount(BigAnd(CellAdmits(p, r, c), CellAdmits(p, r + o.dr, c + o.dc)));
+        }
+      }
+    }
+  }
+  return count;
+}
+
 std::int64_t CountUnitGroup(const Puzzle& p, HouseKind kind, AtMostOneForm form) {
   UnitMembers members(p.gridSize);
   std::vector<CellRef> cells;
@@ -260,8 +331,11 @@ std::int64_t CountClauses(const Puzzle& p, AtMostOneForm form) {
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) count += 1 + AtMostOneClauses(BigPopCount(CellAdmits(p, r, c)), form);
   }
-  for (HouseKind kind : HouseKindsInForce(p.variants)) count += CountUnitGroup(p, kind, form);
-  if (p.variants.nc) count += 4 * n * n * (n - 1);
+  for (HouseKind kind : HouseKindsInForce(p, p.rules)) count += CountUnitGroup(p, kind, form);
+  ForEachRule(p.RulesInEffect(), [&](const RuleSpec& rule) {
+    if (rule.form == RuleForm::Relation) count += CountRelationGroup(p, rule);
+    if (rule.form == RuleForm::MustDiffer) count += CountMustDifferGroup(p, rule);
+  });
   return count;
 }
 
@@ -271,10 +345,24 @@ std::int64_t EmitClauses(const Puzzle& p, ClauseSink& sink) {
   encoder.UnitGroup(HouseKind::Row);
   encoder.UnitGroup(HouseKind::Column);
   encoder.UnitGroup(HouseKind::Box);
-  if (p.variants.x) encoder.DiagonalGroup();
-  if (p.variants.p) encoder.UnitGroup(HouseKind::Position);
-  if (p.variants.w) encoder.UnitGroup(HouseKind::Window);
-  if (p.variants.nc) encoder.NonConsecutiveGroup();
+  // The rules' groups in table order (X, P, W, NC+, ...).
+  ForEachRule(p.RulesInEffect(), [&](const RuleSpec& rule) {
+    switch (rule.form) {
+      case RuleForm::ExtraHouses:
+        if (rule.houses.size() == 1) {
+          encoder.UnitGroup(rule.houses[0]);
+        } else {
+          encoder.InterleavedGroup(rule.houses);
+        }
+        break;
+      case RuleForm::MustDiffer:
+        encoder.MustDifferGroup(rule);
+        break;
+      case RuleForm::Relation:
+        encoder.RelationGroup(rule);
+        break;
+    }
+  });
   return encoder.Clauses();
 }
 

@@ -14,11 +14,15 @@
 //   c CNF file in DIMACS format
 //   c Unreduced the problem could have up to <U> clauses
 //   p cnf <N^3> <clauses>
-//   <clauses, one per line, group by group: cell, row, column, box, then X, P, W, NC+ when on>
+//   <clauses, one per line, group by group: cell, row, column, box, then one
+//    group per rule in force in the order of the rule table (X, P, W, NC+, ...)>
 //
 // A clause is an at-least-one line ("1 2 3 0": the candidates of a cell, or the
 // cells of a unit that still may hold a digit), the unit clause of a filled
-// cell ("5 0"), or the exclusion of two ("-1 -2 0"). Every group but NC+ is
+// cell ("5 0"), or the exclusion of two ("-1 -2 0"). A rule's group takes
+// the form of its row (model/rules.h): extra houses as the units, cells that
+// must differ as exclusions per pair and digit, a relation of neighbours as
+// exclusions of the related digits. Every group but the relations (NC+) is
 // pruned by the candidates: a literal that the deductions have ruled out is
 // left out. An empty cell without any candidate has an at-least-one clause
 // with no literal at all, the line "0": the empty clause, which makes the
@@ -75,7 +79,7 @@ std::int64_t WriteCnf(const Puzzle& puzzle, std::int64_t clauseCount, TextOutput
 
 // Per cell, the digits the formula admits: its candidates and its given digit.
 // Exactly these variables occur unnegated; every other one occurs at most
-// negated (in the NC+ clauses), so a solver may leave it true in a model.
+// negated (in the relations' clauses), so a solver may leave it true in a model.
 std::vector<BigInteger> AdmittedDigits(const Puzzle& puzzle);
 
 // The line for a formula of more than kMaxFormulaClauses clauses.

@@ -174,7 +174,7 @@ void RecordFormulaSource(FormulaRecord& record, const Puzzle& puzzle, std::int64
   static_cast<Geometry&>(record.source) = puzzle;
   record.source.grid = puzzle.grid;
   record.source.cellCands = puzzle.cellCands;
-  record.source.variants = puzzle.variants;
+  record.source.rules = puzzle.rules;
   record.clauseCount = clauseCount;
   record.known = true;
 }

@@ -74,15 +74,7 @@ struct AICFind {
 };
 
 // Whether the two candidates (present, different) cannot both be true.
-bool WeakLink(const Puzzle& pz, const HouseGraph& houses, Candidate a, Candidate b) {
-  if (a.cell == b.cell) return a.d != b.d;
-  if (a.d == b.d) return houses.Sees(a.cell, b.cell);
-  if (!pz.variants.nc) return false;
-  const int n = pz.gridSize;
-  const int rows = std::abs(a.cell / n - b.cell / n), cols = std::abs(a.cell % n - b.cell % n);
-  if (rows + cols != 1) return false;
-  return (a.d + 1) % n == b.d || (b.d + 1) % n == a.d;
-}
+bool WeakLink(const HouseGraph& houses, Candidate a, Candidate b) { return houses.Excludes(a.cell, a.d, b.cell, b.d); }
 
 // The candidates with a strong link and their links, by index into `nodes`.
 struct Links {
@@ -124,7 +116,7 @@ Links LinksOf(const Puzzle& pz, const HouseGraph& houses) {
   }
   for (std::size_t a = 0; a < m; ++a) {
     for (std::size_t b = a + 1; b < m; ++b) {
-      if (WeakLink(pz, houses, links.nodes[a], links.nodes[b])) {
+      if (WeakLink(houses, links.nodes[a], links.nodes[b])) {
         links.weak[a].push_back(static_cast<int>(b));
         links.weak[b].push_back(static_cast<int>(a));
       }
@@ -137,19 +129,18 @@ Links LinksOf(const Puzzle& pz, const HouseGraph& houses) {
 // and digit order.
 std::vector<Candidate> WeakPeersOf(const Puzzle& pz, const HouseGraph& houses, Candidate of, std::vector<int>& peers) {
   std::vector<Candidate> found;
-  houses.PeersOf(of.cell, peers);
+  houses.RelationNeighboursOf(of.cell, peers);
+  std::vector<int> seen;
+  houses.PeersOf(of.cell, seen);
+  peers.insert(peers.end(), seen.begin(), seen.end());
   peers.push_back(of.cell);
-  if (pz.variants.nc) {
-    const int n = pz.gridSize;
-    pz.ForEachNeighbour(of.cell / n, of.cell % n, [&](int r, int c) { peers.push_back(r * n + c); });
-  }
   std::sort(peers.begin(), peers.end());
   peers.erase(std::unique(peers.begin(), peers.end()), peers.end());
   for (int cell : peers) {
     if (pz.grid[cell] != 0) continue;
     ForEachBit(pz.cellCands[cell], [&](int d) {
       const Candidate other{cell, d};
-      if (!(other == of) && WeakLink(pz, houses, of, other)) found.push_back(other);
+      if (!(other == of) && WeakLink(houses, of, other)) found.push_back(other);
     });
   }
   return found;

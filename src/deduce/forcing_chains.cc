@@ -74,7 +74,7 @@ Branch Follow(const Puzzle& pz, const HouseGraph& houses, int cell, int d, int m
   trial = pz;
   std::vector<int> goneIds;
   // Records what placing e in c takes away: its cell's other candidates, e
-  // from the cells it sees, the digits next to e beside it under NC+.
+  // from the cells it sees, the digits related to e beside it (NC+).
   auto record = [&](int c, int e) {
     ++branch.placed;
     branch.filled.emplace_back(c * n + e, branch.placed);
@@ -87,17 +87,7 @@ Branch Follow(const Puzzle& pz, const HouseGraph& houses, int cell, int d, int m
     ForEachBit(trial.cellCands[c], [&](int other) {
       if (other != e) take(c, other);
     });
-    for (int h : houses.HousesOf(c)) {
-      for (int peer : houses.CellsOf(h)) {
-        if (peer != c) take(peer, e);
-      }
-    }
-    if (trial.variants.nc) {
-      trial.ForEachNeighbour(c / n, c % n, [&](int r, int col) {
-        take(r * n + col, (e + 1) % n);
-        take(r * n + col, (e + n - 1) % n);
-      });
-    }
+    houses.ForEachExclusion(c, e, take);
   };
   record(cell, d);
   trial.PlaceDigit(cell / n, cell % n, d);

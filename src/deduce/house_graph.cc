@@ -7,19 +7,24 @@
 
 namespace quillion {
 
-HouseGraph::HouseGraph(const Geometry& g, const Variants& variants) : n_(g.gridSize), variants_(variants) {
-  // Windows need square boxes of two rows or more (Puzzle::PlaceDigit alike).
-  if (g.boxRows < 2 || g.boxRows != g.boxCols) variants_.w = false;
+HouseGraph::HouseGraph(const Geometry& g, RuleSet rules) : n_(g.gridSize) {
+  const std::vector<HouseKind> kinds = HouseKindsInForce(g, rules);
+  kindsInForce_ = static_cast<int>(kinds.size());
+  const int cellCount = n_ * n_;
+  houseIndex_.assign(static_cast<std::size_t>(cellCount) * kindsInForce_, -1);
   std::vector<CellRef> members;
-  for (HouseKind kind : HouseKindsInForce(variants_)) {
+  for (int k = 0; k < kindsInForce_; ++k) {
+    const HouseKind kind = kinds[k];
     for (int i = 0; i < quillion::HouseCount(g, kind); ++i) {
       HouseCells(g, kind, i, members);
       kinds_.push_back(kind);
       indexInKind_.push_back(i);
-      for (const CellRef& m : members) cells_.push_back(m.r * n_ + m.c);
+      for (const CellRef& m : members) {
+        cells_.push_back(m.r * n_ + m.c);
+        houseIndex_[static_cast<std::size_t>(m.r * n_ + m.c) * kindsInForce_ + k] = i;
+      }
     }
   }
-  const int cellCount = n_ * n_;
   std::vector<std::vector<int>> housesOf(cellCount);
   for (int h = 0; h < HouseCount(); ++h) {
     for (int cell : CellsOf(h)) housesOf[cell].push_back(h);
@@ -29,12 +34,11 @@ HouseGraph::HouseGraph(const Geometry& g, const Variants& variants) : n_(g.gridS
     housesOf_.insert(housesOf_.end(), houses.begin(), houses.end());
     houseStart_.push_back(static_cast<int>(housesOf_.size()));
   }
-  places_.resize(cellCount);
-  for (int cell = 0; cell < cellCount; ++cell) {
-    const int r = cell / n_, c = cell % n_;
-    places_[cell] = {
-        r, c, g.BoxOf(r, c), g.PosInBox(r, c), variants_.w ? g.WindowOf(r, c) : -1, r == c, r == n_ - 1 - c};
-  }
+  const RuleSet inEffect = InEffect(rules, g.boxRows, g.boxCols);
+  mustDiffer_ = MustDifferOffsets(inEffect);
+  ForEachRule(inEffect, [&](const RuleSpec& rule) {
+    if (rule.form == RuleForm::Relation) relations_.push_back(&rule);
+  });
 }
 
 std::string HouseGraph::Name(int house) const {
@@ -60,12 +64,18 @@ std::string HouseGraph::Name(int house) const {
 
 bool HouseGraph::Sees(int a, int b) const {
   if (a == b) return false;
-  const CellPlace& p = places_[a];
-  const CellPlace& q = places_[b];
-  if (p.row == q.row || p.col == q.col || p.box == q.box) return true;
-  if (variants_.x && ((p.mainDiagonal && q.mainDiagonal) || (p.antiDiagonal && q.antiDiagonal))) return true;
-  if (variants_.p && p.pos == q.pos) return true;
-  return variants_.w && p.window >= 0 && p.window == q.window;
+  const int* p = &houseIndex_[static_cast<std::size_t>(a) * kindsInForce_];
+  const int* q = &houseIndex_[static_cast<std::size_t>(b) * kindsInForce_];
+  for (int k = 0; k < kindsInForce_; ++k) {
+    if (p[k] >= 0 && p[k] == q[k]) return true;
+  }
+  return !mustDiffer_.Empty() && MustDiffer(a, b);
+}
+
+bool HouseGraph::MustDiffer(int a, int b) const {
+  const int dr = b / n_ - a / n_, dc = b % n_ - a % n_;
+  return std::any_of(mustDiffer_.begin(), mustDiffer_.end(),
+                     [&](const CellOffset& o) { return o.dr == dr && o.dc == dc; });
 }
 
 void HouseGraph::PeersOf(int cell, std::vector<int>& peers) const {
@@ -75,8 +85,36 @@ void HouseGraph::PeersOf(int cell, std::vector<int>& peers) const {
       if (other != cell) peers.push_back(other);
     }
   }
+  const int r = cell / n_, c = cell % n_;
+  for (const CellOffset& o : mustDiffer_) {
+    if (InGrid(r + o.dr, c + o.dc)) peers.push_back((r + o.dr) * n_ + c + o.dc);
+  }
   std::sort(peers.begin(), peers.end());
   peers.erase(std::unique(peers.begin(), peers.end()), peers.end());
+}
+
+bool HouseGraph::Excludes(int a, int d, int b, int e) const {
+  if (a == b) return d != e;
+  if (d == e) return Sees(a, b);
+  const int dr = b / n_ - a / n_, dc = b % n_ - a % n_;
+  for (const RuleSpec* rule : relations_) {
+    const bool beside = std::any_of(rule->cells.begin(), rule->cells.end(),
+                                    [&](const CellOffset& o) { return o.dr == dr && o.dc == dc; });
+    if (beside && IsRelated(rule->relation, d, e, n_)) return true;
+  }
+  return false;
+}
+
+void HouseGraph::RelationNeighboursOf(int cell, std::vector<int>& neighbours) const {
+  neighbours.clear();
+  const int r = cell / n_, c = cell % n_;
+  for (const RuleSpec* rule : relations_) {
+    for (const CellOffset& o : rule->cells) {
+      if (InGrid(r + o.dr, c + o.dc)) neighbours.push_back((r + o.dr) * n_ + c + o.dc);
+    }
+  }
+  std::sort(neighbours.begin(), neighbours.end());
+  neighbours.erase(std::unique(neighbours.begin(), neighbours.end()), neighbours.end());
 }
 
 BigInteger HouseGraph::Places(const Puzzle& pz, int house, int d) const {
@@ -120,15 +158,15 @@ std::vector<StrongLink> HouseGraph::StrongLinks(const Puzzle& pz, int d) const {
 const HouseGraph& HousesInForce(const Puzzle& pz) {
   struct Kept {
     int boxRows = 0, boxCols = 0;
-    Variants variants;
+    RuleSet rules;
     std::unique_ptr<HouseGraph> graph;
   };
   thread_local Kept kept;
-  if (!kept.graph || kept.boxRows != pz.boxRows || kept.boxCols != pz.boxCols || !(kept.variants == pz.variants)) {
-    kept.graph = std::make_unique<HouseGraph>(pz, pz.variants);
+  if (!kept.graph || kept.boxRows != pz.boxRows || kept.boxCols != pz.boxCols || !(kept.rules == pz.rules)) {
+    kept.graph = std::make_unique<HouseGraph>(pz, pz.rules);
     kept.boxRows = pz.boxRows;
     kept.boxCols = pz.boxCols;
-    kept.variants = pz.variants;
+    kept.rules = pz.rules;
   }
   return *kept.graph;
 }

@@ -1,19 +1,24 @@
 // The houses of the rules in force, as the techniques beyond the specified
-// ones see the grid: rows, columns and boxes, both diagonals (X), the
-// position groups (P) and the windows (W) alike, each a set of N cells that
-// holds every digit once (model/houses.h lists them). On top of them:
+// ones see the grid: rows, columns and boxes and the extra houses of the
+// rules (both diagonals of X, the position groups of P, the windows of W)
+// alike, each a set of N cells that holds every digit once (model/houses.h
+// lists them). On top of them:
 //
-//   Sees(a, b)            two cells share a house: they cannot hold the same digit
+//   Sees(a, b)            two cells cannot hold the same digit: they share a
+//                         house, or a rule makes them differ (anti-knight)
 //   Places(pz, h, d)      the members of house h where digit d is a candidate
 //   StrongLinks(pz, d)    conjugate pairs: the two cells of a house that alone
 //                         can take d, so one of them holds it
+//   Excludes(a, d, b, e)  the two candidates cannot both be true (a weak link)
 //   BivalueCells(pz)      the empty cells with exactly two candidates
 //
-// Cells are indexes r*N + c. NC+ is a constraint, not a house: two cells
-// beside each other may hold the same digit, so it makes no cell see another.
-// Every elimination that a technique draws from houses alone holds under NC+
-// as well, since NC+ only removes solutions. The chain techniques may use
-// NC+'s own links (a digit beside its successor) in addition.
+// Cells are indexes r*N + c. Cells that must differ are no house (they need
+// not hold every digit), so they give no strong link; a relation of
+// neighbours (NC+) makes no cell see another, since two neighbours may hold
+// the same digit. Every elimination drawn from "sees" holds under every rule,
+// and one drawn from houses alone as well, since a rule only removes
+// solutions. The chain techniques take a relation's own links (a digit
+// beside one related to it) from Excludes.
 //
 // HousesInForce keeps one graph per thread for the shape and rules last
 // asked for; a technique takes it at the start of a call.
@@ -38,7 +43,7 @@ struct StrongLink {
 
 class HouseGraph {
  public:
-  HouseGraph(const Geometry& g, const Variants& variants);
+  HouseGraph(const Geometry& g, RuleSet rules);
 
   int GridSize() const { return n_; }
   int HouseCount() const { return static_cast<int>(kinds_.size()); }
@@ -53,11 +58,39 @@ class HouseGraph {
   // "window 1": the house as the log lines name it.
   std::string Name(int house) const;
 
-  // Whether two different cells share a house.
+  // Whether two different cells cannot hold the same digit: they share a
+  // house, or must differ.
   bool Sees(int a, int b) const;
-  // The cells that share a house with the cell (each once, itself not), in
-  // increasing order.
+  // The cells that the cell sees (each once, itself not), in increasing order.
   void PeersOf(int cell, std::vector<int>& peers) const;
+  // Whether digit index d in cell a and digit index e in cell b cannot both
+  // be true: two digits of one cell, one digit in cells that see each other,
+  // or related digits in neighbours of a relation.
+  bool Excludes(int a, int d, int b, int e) const;
+  // The cells beside the cell under a relation of the rules in force (each
+  // once, itself not), in increasing order; none without one.
+  void RelationNeighboursOf(int cell, std::vector<int>& neighbours) const;
+  // Calls f(other, e) for every candidate that digit index d in the cell
+  // rules out elsewhere: d in the cells it sees, the related digits at its
+  // neighbours. A candidate may come more than once.
+  template <typename F>
+  void ForEachExclusion(int cell, int d, F&& f) const {
+    for (int h : HousesOf(cell)) {
+      for (int other : CellsOf(h)) {
+        if (other != cell) f(other, d);
+      }
+    }
+    const int r = cell / n_, c = cell % n_;
+    for (const CellOffset& o : mustDiffer_) {
+      if (InGrid(r + o.dr, c + o.dc)) f((r + o.dr) * n_ + c + o.dc, d);
+    }
+    for (const RuleSpec* rule : relations_) {
+      for (const CellOffset& o : rule->cells) {
+        if (!InGrid(r + o.dr, c + o.dc)) continue;
+        ForEachRelated(rule->relation, d, n_, [&](int e) { f((r + o.dr) * n_ + c + o.dc, e); });
+      }
+    }
+  }
 
   // The members of the house (bits of member indexes) where digit index d is
   // still a candidate.
@@ -67,18 +100,18 @@ class HouseGraph {
   std::vector<StrongLink> StrongLinks(const Puzzle& pz, int d) const;
 
  private:
-  struct CellPlace {
-    int row, col, box, pos, window;
-    bool mainDiagonal, antiDiagonal;
-  };
+  bool InGrid(int r, int c) const { return r >= 0 && r < n_ && c >= 0 && c < n_; }
+  bool MustDiffer(int a, int b) const;
 
   int n_;
-  Variants variants_;
   std::vector<HouseKind> kinds_;
   std::vector<int> indexInKind_;
   std::vector<int> cells_;  // HouseCount() * N
   std::vector<int> houseStart_, housesOf_;
-  std::vector<CellPlace> places_;
+  int kindsInForce_ = 0;         // rows, columns, boxes, then the extra kinds
+  std::vector<int> houseIndex_;  // per cell, per kind in force: its house of that kind, or -1
+  OffsetList mustDiffer_;
+  std::vector<const RuleSpec*> relations_;
 };
 
 // The graph of the puzzle's shape and rules in force, kept per thread.

@@ -7,7 +7,9 @@
 // in force. Under the classic rules that is so. Under X, P or W a pattern
 // would also have to meet the diagonals, position groups and windows in
 // none or two cells, and under NC+ the exchange may put two consecutive
-// digits side by side; so far they run under the classic rules alone.
+// digits side by side, and under the rules of cells that must differ an
+// exchange may put a digit a knight's or king's move from itself; so far
+// they run under the classic rules alone.
 #pragma once
 
 #include <functional>
@@ -16,12 +18,12 @@
 
 #include "deduce/deduction_context.h"
 #include "deduce/house_graph.h"
+#include "model/rules.h"
 
 namespace quillion {
 
 inline bool UniquenessArgumentsHold(const DeductionContext& ctx) {
-  const Variants& v = ctx.puzzle.variants;
-  return ctx.uniquenessKnown && !v.x && !v.p && !v.w && !v.nc;
+  return ctx.uniquenessKnown && InEffect(ctx.puzzle.rules, ctx.puzzle.boxRows, ctx.puzzle.boxCols).Empty();
 }
 
 // A candidate that a find removes.

@@ -1,6 +1,7 @@
 #include "generate/default_grid.h"
 
 #include <algorithm>
+#include <string>
 
 #include "solver/solve_command.h"
 #include "textio/printer.h"
@@ -9,13 +10,25 @@ namespace quillion {
 
 namespace {
 
-// The pattern breaks X, W and NC+, and its thinned rows may break them too.
-// The refusal names the first rule in force.
-const char* FewCluesRefusal(const Variants& v) {
-  if (v.x) return "Default Grid not implemented for SudokuX";
-  if (v.w) return "Default Grid not implemented for SudokuW";
-  if (v.nc) return "Default Grid not implemented for NC+";
-  return nullptr;
+// What Default Grid starts from under every rule of the set: the strictest
+// start of any (the pattern, the first row 1..N, an empty grid).
+DefaultGridStart StartUnder(RuleSet rules) {
+  DefaultGridStart start = DefaultGridStart::Pattern;
+  ForEachRule(rules, [&](const RuleSpec& rule) { start = std::max(start, rule.defaultGrid); });
+  return start;
+}
+
+// The pattern breaks the rules whose Default Grid is no pattern (X, W,
+// NC+), and its thinned rows may break them too. The refusal names the
+// first of them in force.
+std::string FewCluesRefusal(RuleSet rules) {
+  std::string refusal;
+  ForEachRule(rules, [&](const RuleSpec& rule) {
+    if (refusal.empty() && rule.defaultGrid != DefaultGridStart::Pattern) {
+      refusal = "Default Grid not implemented for " + std::string(rule.title);
+    }
+  });
+  return refusal;
 }
 
 // Both grid commands leave a puzzle that can be solved and reduced.
@@ -58,10 +71,10 @@ void BDefaultClick(Workbench& wb) {
   if (wb.IsBusy()) return;
   wb.SyncVariants();
   Puzzle& p = wb.puzzle;
-  const Variants& v = p.variants;
-  if (v.x || v.w || v.nc) {
+  const DefaultGridStart start = StartUnder(p.RulesInEffect());
+  if (start != DefaultGridStart::Pattern) {
     std::fill(p.grid.begin(), p.grid.end(), 0);
-    if (!v.nc) {
+    if (start == DefaultGridStart::FirstRow) {
       for (int c = 0; c < p.gridSize; ++c) p.grid[c] = static_cast<std::uint16_t>(c + 1);
     }
     // The prepared grid replaces the puzzle; the grid that the solver makes
@@ -81,7 +94,7 @@ bool BLowClueGridClick(Workbench& wb) {
   if (wb.IsBusy()) return false;
   wb.SyncVariants();
   Puzzle& p = wb.puzzle;
-  if (const char* refusal = FewCluesRefusal(p.variants)) {
+  if (const std::string refusal = FewCluesRefusal(p.RulesInEffect()); !refusal.empty()) {
     wb.Log("");
     wb.Log(refusal);
     wb.Log("");

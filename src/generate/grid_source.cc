@@ -12,17 +12,9 @@ namespace quillion {
 namespace {
 
 // "3x3 boxes with SudokuX and NC+", "3x3 boxes": for the reasons.
-std::string ShapeAndRules(int boxRows, int boxCols, const Variants& v) {
-  std::vector<std::string> names;
-  if (v.x) names.emplace_back("SudokuX");
-  if (v.p) names.emplace_back("SudokuP");
-  if (v.w) names.emplace_back("SudokuW");
-  if (v.nc) names.emplace_back("NC+");
+std::string ShapeAndRules(int boxRows, int boxCols, RuleSet rules) {
   std::string text = std::to_string(boxRows) + "x" + std::to_string(boxCols) + " boxes";
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    text += i == 0 ? " with " : i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
-  }
+  if (!rules.Empty()) text += " with " + RuleTitles(rules, ", ", " and ");
   return text;
 }
 
@@ -32,13 +24,14 @@ std::uint64_t ClassicMoves(int boxRows, int boxCols) {
   return 2ull * static_cast<std::uint64_t>(boxRows * boxCols) * static_cast<std::uint64_t>(boxRows + boxCols);
 }
 
-GridSourceResult MakeRandomGrid(int boxRows, int boxCols, const Variants& variants, std::uint64_t seed,
+GridSourceResult MakeRandomGrid(int boxRows, int boxCols, RuleSet asked, std::uint64_t seed,
                                 const std::function<bool()>& stop) {
-  Variants rules = variants;
-  rules.w = variants.w && boxRows == boxCols && boxRows >= 2;
+  const RuleSet rules = InEffect(asked, boxRows, boxCols);
   GridRandom random(seed);
   GridSourceResult result;
-  if (!rules.x && !rules.p && !rules.w && !rules.nc) {
+  // The colouring source knows the classic rules alone; any rule goes to the
+  // search.
+  if (rules.Empty()) {
     result.grid = ColouringGrid(boxRows, boxCols, random);
     GridMoves moves(boxRows, boxCols, result.grid);
     for (std::uint64_t i = ClassicMoves(boxRows, boxCols); i > 0; --i) moves.Move(random);
@@ -88,7 +81,7 @@ GridSourceResult MakeRandomGrid(int boxRows, int boxCols, const Variants& varian
 
   Puzzle check;
   check.Resize(boxRows, boxCols);
-  check.variants = rules;
+  check.rules = rules;
   check.grid = result.grid;
   if (GridErrors(check) != 0) {
     result.outcome = GridSourceOutcome::GaveUp;

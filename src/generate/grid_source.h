@@ -3,7 +3,7 @@
 //
 //   classic rules:  ColouringGrid (generate/colouring_grid.h), then
 //                   2*N*(R+C) random GridMoves (generate/grid_moves.h)
-//   X, P, W, NC+:   RandomFill (generate/random_fill.h), within an effort
+//   any rule:       RandomFill (generate/random_fill.h), within an effort
 //                   limit; a search of every possibility proves that no
 //                   grid exists. Where it gives up on a grid of at most
 //                   36x36, SatGrid (generate/sat_grid.h) decides, within
@@ -44,10 +44,10 @@ struct GridSourceResult {
 inline constexpr std::uint64_t kGridSearchEffort = 100'000'000;
 inline constexpr std::uint64_t kSearchEffortBeforeSat = 10'000'000;
 
-// A random grid for boxes of R rows and C columns under the variants (W only
-// counts with square boxes of side 2 or more). stop, when given, is asked
-// now and then during a search.
-GridSourceResult MakeRandomGrid(int boxRows, int boxCols, const Variants& variants, std::uint64_t seed,
+// A random grid for boxes of R rows and C columns under the rules (those
+// that take effect with the shape: W only with square boxes of side 2 or
+// more). stop, when given, is asked now and then during a search.
+GridSourceResult MakeRandomGrid(int boxRows, int boxCols, RuleSet rules, std::uint64_t seed,
                                 const std::function<bool()>& stop = {});
 
 // Random moves that a classic grid of R x C boxes gets after its

@@ -20,21 +20,19 @@ std::uint64_t Luby(std::uint64_t i) {
 
 }  // namespace
 
-RandomFill::RandomFill(int boxRows, int boxCols, const Variants& variants) {
+RandomFill::RandomFill(int boxRows, int boxCols, RuleSet asked) {
   Geometry g;
   g.SetBoxSize(boxRows, boxCols);
   n_ = g.gridSize;
   cells_ = g.cellCount;
   words_ = (n_ + 63) / 64;
-  nc_ = variants.nc;
-  Variants houses = variants;
-  houses.w = variants.w && boxRows == boxCols && boxRows >= 2;
+  const RuleSet rules = InEffect(asked, boxRows, boxCols);
 
   std::vector<CellRef> members;
   std::vector<int> houseCount(static_cast<std::size_t>(cells_), 0);
   cellHouses_.assign(static_cast<std::size_t>(cells_) * kMaxHouses, -1);
   int house = 0;
-  for (HouseKind kind : HouseKindsInForce(houses)) {
+  for (HouseKind kind : HouseKindsInForce(g, rules)) {
     for (int i = 0; i < HouseCount(g, kind); ++i, ++house) {
       HouseCells(g, kind, i, members);
       for (const CellRef& m : members) {
@@ -46,16 +44,29 @@ RandomFill::RandomFill(int boxRows, int boxCols, const Variants& variants) {
   }
   items_ = cells_ + house * n_;
 
-  if (nc_) {
-    neighbours_.assign(static_cast<std::size_t>(cells_) * 4, -1);
-    for (int r = 0; r < n_; ++r) {
-      for (int c = 0; c < n_; ++c) {
-        int* out = &neighbours_[static_cast<std::size_t>(r * n_ + c) * 4];
-        if (r > 0) *out++ = (r - 1) * n_ + c;
-        if (r < n_ - 1) *out++ = (r + 1) * n_ + c;
-        if (c > 0) *out++ = r * n_ + c - 1;
-        if (c < n_ - 1) *out++ = r * n_ + c + 1;
+  // Per cell its must-differ cells, and its neighbours under each relation.
+  const OffsetList mustDiffer = MustDifferOffsets(rules);
+  ForEachRule(rules, [&](const RuleSpec& rule) {
+    if (rule.form == RuleForm::Relation) relations_.push_back(&rule.relation);
+  });
+  tiedStart_.assign(1, 0);
+  for (int r = 0; r < n_; ++r) {
+    for (int c = 0; c < n_; ++c) {
+      int relation = 0;
+      ForEachRule(rules, [&](const RuleSpec& rule) {
+        if (rule.form != RuleForm::Relation) return;
+        for (const CellOffset& o : rule.cells) {
+          if (r + o.dr >= 0 && r + o.dr < n_ && c + o.dc >= 0 && c + o.dc < n_) {
+            tied_.push_back({(r + o.dr) * n_ + c + o.dc, relation});
+          }
+        }
+        ++relation;
+      });
+      for (const CellOffset& o : mustDiffer) {
+        if (r + o.dr >= 0 && r + o.dr < n_ && c + o.dc >= 0 && c + o.dc < n_)
+          tied_.push_back({(r + o.dr) * n_ + c + o.dc, -1});
       }
+      tiedStart_.push_back(static_cast<int>(tied_.size()));
     }
   }
 }
@@ -185,14 +196,14 @@ void RandomFill::Assign(int cell, int digit) {
       if (members[m] != cell) Eliminate(members[m], digit);
     }
   }
-  if (nc_) {
-    const int above = (digit + 1) % n_;
-    const int below = (digit + n_ - 1) % n_;
-    for (int k = 0; k < 4; ++k) {
-      const int neighbour = neighbours_[static_cast<std::size_t>(cell) * 4 + k];
-      if (neighbour < 0) break;
-      Eliminate(neighbour, above);
-      Eliminate(neighbour, below);
+  // The digits related to it beside it, then the digit itself at the cells
+  // that must differ.
+  for (int k = tiedStart_[cell]; k < tiedStart_[cell + 1]; ++k) {
+    const Tie& tie = tied_[static_cast<std::size_t>(k)];
+    if (tie.relation < 0) {
+      Eliminate(tie.cell, digit);
+    } else {
+      ForEachRelated(*relations_[tie.relation], digit, n_, [&](int e) { Eliminate(tie.cell, e); });
     }
   }
 }
@@ -206,7 +217,7 @@ void RandomFill::Eliminate(int cell, int digit) {
   ++work_;
   if (digit_[cell] == digit) conflict_ = true;  // a neighbour's digit ruled out an assigned one
   Decrement(cell);
-  if (nc_ && count_[cell] == 2 && digit_[cell] < 0) twoLeft_.push_back(cell);
+  if (!relations_.empty() && count_[cell] == 2 && digit_[cell] < 0) twoLeft_.push_back(cell);
   const int* houses = &cellHouses_[static_cast<std::size_t>(cell) * kMaxHouses];
   for (int k = 0; k < kMaxHouses && houses[k] >= 0; ++k) Decrement(HouseItem(houses[k], digit));
 }
@@ -223,15 +234,15 @@ void RandomFill::PropagateNeighbours() {
         pair[found++] = w * 64 + std::countr_zero(bits);
       }
     }
-    // A digit next to both of the cell's digits cannot stand beside it.
-    for (int e = 0; e < n_; ++e) {
-      const int up = (e + 1) % n_, down = (e + n_ - 1) % n_;
-      const bool nextToBoth = (pair[0] == up || pair[0] == down) && (pair[1] == up || pair[1] == down);
-      if (!nextToBoth) continue;
-      for (int k = 0; k < 4; ++k) {
-        const int neighbour = neighbours_[static_cast<std::size_t>(cell) * 4 + k];
-        if (neighbour < 0) break;
-        Eliminate(neighbour, e);
+    // A digit related to both of the cell's digits cannot stand beside it.
+    for (std::size_t relation = 0; relation < relations_.size(); ++relation) {
+      const DigitRelation& related = *relations_[relation];
+      for (int e = 0; e < n_; ++e) {
+        if (RelatedCount(related, e, pair[0], n_) == 0 || RelatedCount(related, e, pair[1], n_) == 0) continue;
+        for (int k = tiedStart_[cell]; k < tiedStart_[cell + 1]; ++k) {
+          const Tie& tie = tied_[static_cast<std::size_t>(k)];
+          if (tie.relation == static_cast<int>(relation)) Eliminate(tie.cell, e);
+        }
       }
     }
   }

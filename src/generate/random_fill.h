@@ -1,6 +1,7 @@
 // A randomised search for a full grid under any rules in force: every house
-// of model/houses.h holds every digit once, and under NC+ no digit stands
-// beside its successor (N's successor is 1).
+// of model/houses.h holds every digit once, cells that must differ hold
+// different digits, and no digit stands beside one related to it (NC+: its
+// successor, N's successor being 1).
 //
 // It works as an exact-cover search: the items to cover are the cells and
 // the (house, digit) pairs; each item counts its remaining options (the
@@ -41,7 +42,7 @@ struct FillResult {
 
 class RandomFill {
  public:
-  RandomFill(int boxRows, int boxCols, const Variants& variants);
+  RandomFill(int boxRows, int boxCols, RuleSet rules);
 
   // Searches until a grid is found, none can exist, maxWork assignments and
   // eliminations are spent over all runs (the effort limit, which takes
@@ -79,7 +80,8 @@ class RandomFill {
   void Assign(int cell, int digit);
   void Eliminate(int cell, int digit);
   void Undo(std::size_t mark);
-  // NC+: a cell left with two digits rules out, beside it, a digit next to both.
+  // A relation (NC+): a cell left with two digits rules out, beside it, a
+  // digit related to both.
   void PropagateNeighbours();
 
   void Link(int item);
@@ -91,11 +93,18 @@ class RandomFill {
 
   // The rules, fixed for the shape.
   int n_ = 0, cells_ = 0, words_ = 0, items_ = 0;
-  bool nc_ = false;
   std::vector<int> houseCells_;         // house h: cells h*N .. h*N+N-1
   std::vector<int> cellHouses_;         // per cell kMaxHouses entries, -1 after the last
-  std::vector<int> neighbours_;         // per cell 4 entries, -1 where the grid ends (NC+ only)
   static constexpr int kMaxHouses = 7;  // row, column, box, position, window, two diagonals
+  // A cell tied to another by a rule: its neighbour under relation (an index
+  // into relations_), or one that must differ from it (relation -1).
+  struct Tie {
+    int cell;
+    int relation;
+  };
+  std::vector<const DigitRelation*> relations_;
+  std::vector<int> tiedStart_;  // per cell its ties: tied_[tiedStart_[cell] .. tiedStart_[cell + 1]]
+  std::vector<Tie> tied_;
 
   // The search state.
   std::vector<std::uint64_t> cand_;      // per cell `words_` words
@@ -106,8 +115,8 @@ class RandomFill {
   std::vector<TrailEntry> trail_;
   std::vector<Frame> frames_;
   std::vector<int> options_;  // cell * N + digit
-  std::vector<int> twoLeft_;  // NC+: cells just left with two candidates
-  bool conflict_ = false;     // an assigned cell lost its digit (NC+)
+  std::vector<int> twoLeft_;  // under a relation: cells just left with two candidates
+  bool conflict_ = false;     // an assigned cell lost its digit (a relation, cells that must differ)
   std::uint64_t work_ = 0;    // assignments and eliminations made
 };
 

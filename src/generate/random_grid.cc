@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "generate/grid_source.h"
 #include "generate/shuffle.h"
 #include "model/tallies.h"
 #include "shell/abort_caption.h"
@@ -21,9 +22,48 @@ constexpr char kAbortedLine[] = "Grid generation aborted.";
 // `by`: a digit counts as an error unless it occurs exactly once.
 int ErrorChange(int count, int by) { return static_cast<int>(count + by != 1) - static_cast<int>(count != 1); }
 
-bool AnyVariantChecked(const Workbench& wb) {
-  return wb.IsChecked(Control::CheckSudokuX) || wb.IsChecked(Control::CheckSudokuP) ||
-         wb.IsChecked(Control::CheckSudokuW) || wb.IsChecked(Control::CheckNC);
+// The local search refuses X, P, W and NC+ when they are switched on,
+// whether the box shape lets them take effect or not.
+bool AnySpecifiedRuleSwitched(const Workbench& wb) {
+  bool any = false;
+  ForEachRule(wb.SwitchedRules(), [&](const RuleSpec& rule) { any |= rule.specified; });
+  return any;
+}
+
+// Under the project's own rules the local search (rows, columns and boxes
+// alone) cannot keep them: the grid comes from the grid source, checked
+// there, or its reason why none came.
+RandomGridOutcome MakeGridBySource(Workbench& wb) {
+  Puzzle& p = wb.puzzle;
+  const TickClock::time_point start = TickClock::now();
+  wb.stopRequested = false;
+  GridSourceResult made;
+  {
+    const AbortCaptionScope abortCaption(wb.panel, Control::BCreate);
+    Workbench::BusyScope busy(wb);
+    made = MakeRandomGrid(p.boxRows, p.boxCols, p.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); });
+  }
+  RandomGridOutcome outcome = RandomGridOutcome::Created;
+  wb.Log("");
+  if (made.outcome == GridSourceOutcome::Made) {
+    p.grid = std::move(made.grid);
+    PrintCurrentPuzzle(wb);
+    p.RebuildCandidates();
+    wb.RecordGivens();
+    wb.Log(ElapsedSince(start) + " s total time.");
+  } else if (made.outcome == GridSourceOutcome::Stopped) {
+    wb.stopRequested = false;
+    wb.Log(kAbortedLine);
+    outcome = RandomGridOutcome::Aborted;
+  } else {
+    wb.Log(made.reason);
+    wb.Log("");
+    outcome = made.outcome == GridSourceOutcome::NoGrid ? RandomGridOutcome::NoGrid : RandomGridOutcome::GaveUp;
+  }
+  for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT}) {
+    wb.panel.SetEnabled(button, outcome == RandomGridOutcome::Created);
+  }
+  return outcome;
 }
 
 // Every row a fresh shuffle of the one permutation array, which is not reset
@@ -159,13 +199,14 @@ RandomGridOutcome BCreateClick(Workbench& wb) {
     return RandomGridOutcome::StopRequest;
   }
   if (wb.IsBusy()) return RandomGridOutcome::Ignored;
-  if (AnyVariantChecked(wb)) {
+  if (AnySpecifiedRuleSwitched(wb)) {
     wb.Log("");
     wb.Log(kVariantRefusal);
     wb.Log("");
     return RandomGridOutcome::Refused;
   }
   wb.SyncVariants();
+  if (!wb.puzzle.rules.Empty()) return MakeGridBySource(wb);
   wb.stopRequested = false;
   const AbortCaptionScope abortCaption(panel, Control::BCreate);
   Workbench::BusyScope busy(wb);

@@ -5,7 +5,9 @@
 // counted a million swaps without success starts afresh. While the search
 // runs the button reads "Abort"; a click on it, or on "Stop Reduce", stops it
 // with "Grid generation aborted." and the swaps line, and the puzzle stays
-// as it was before the click.
+// as it was before the click. Under the project's own rules alone (none of
+// X, P, W and NC+ switched on) the grid comes from the grid source
+// (generate/grid_source.h) instead.
 #pragma once
 
 #include <cstdint>
@@ -50,10 +52,12 @@ int ClassicErrors(const Puzzle& puzzle);
 // How a click on the button ended.
 enum class RandomGridOutcome {
   Ignored,      // another command is running
-  Refused,      // a variant rule is in force
+  Refused,      // one of X, P, W and NC+ is switched on
   StopRequest,  // the click was a stop request ("Abort")
   Created,      // the grid is a valid solution
   Aborted,      // the search was stopped; the puzzle is as before
+  NoGrid,       // the project's own rules in force allow no grid of this size
+  GaveUp,       // under them the grid source found none within its effort limit
 };
 
 // BCreateClick: "Random Grid", or a stop request while it shows "Abort".

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/houses.h"
+
 #include "generate/shuffle.h"
 #include "generate/symmetry.h"
 #include "textio/printer.h"
@@ -19,34 +21,32 @@ void EnableReduceButtons(Panel& panel, bool enabled) {
 
 bool GivensBreakRule(const Puzzle& p) {
   const int n = p.gridSize;
-  std::vector<BigInteger> rows(n), cols(n), boxes(n), groups(n), windows(std::max(p.windowCount, 0));
-  BigInteger diagonal, antiDiagonal;
-  // Marks digit index d as seen in a unit; true when it was seen before.
-  auto twice = [](BigInteger& seen, int d) {
-    if (BigTest(seen, d)) return true;
-    BigSet(seen, d);
-    return false;
-  };
-  auto consecutive = [n](int a, int b) {
-    if (a == 0 || b == 0) return false;
-    const int diff = a > b ? a - b : b - a;
-    return diff == 1 || (n > 2 && diff == n - 1);
-  };
-  const bool useWindows = p.variants.w && p.boxRows >= 2;
+  const std::vector<HouseKind> kinds = HouseKindsInForce(p, p.rules);
+  // Per kind of house, per house the digits seen in it.
+  std::vector<std::vector<BigInteger>> seen;
+  for (HouseKind kind : kinds) seen.emplace_back(static_cast<std::size_t>(std::max(HouseCount(p, kind), 0)));
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
       const int v = p.Cell(r, c);
       if (v == 0) continue;
       const int d = v - 1;
-      if (twice(rows[r], d) || twice(cols[c], d) || twice(boxes[p.BoxOf(r, c)], d)) return true;
-      if (p.variants.p && twice(groups[p.PosInBox(r, c)], d)) return true;
-      if (p.variants.x && r == c && twice(diagonal, d)) return true;
-      if (p.variants.x && r == n - 1 - c && twice(antiDiagonal, d)) return true;
-      if (useWindows && p.WindowOf(r, c) >= 0 && twice(windows[p.WindowOf(r, c)], d)) return true;
-      if (p.variants.nc) {
-        if (r + 1 < n && consecutive(v, p.Cell(r + 1, c))) return true;
-        if (c + 1 < n && consecutive(v, p.Cell(r, c + 1))) return true;
+      for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const int h = HouseOfCell(p, kinds[k], r, c);
+        if (h < 0) continue;
+        if (BigTest(seen[k][h], d)) return true;
+        BigSet(seen[k][h], d);
       }
+      // A must-differ cell with the same digit, or a neighbour with a related one.
+      bool broken = false;
+      p.ForEachRuleCell(
+          r, c,
+          [&](int x, int y, const RuleSpec& rule) {
+            const int w = p.Cell(x, y);
+            if (w == 0) return;
+            broken |= rule.form == RuleForm::Relation ? IsRelated(rule.relation, d, w - 1, n) : w == v;
+          },
+          false);
+      if (broken) return true;
     }
   }
   return false;

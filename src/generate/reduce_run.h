@@ -39,7 +39,8 @@ struct ReduceResult {
 };
 
 // Whether two filled cells exclude each other under the rules in force (a
-// digit twice in a unit, or consecutive NC+ neighbours). For a full grid this
+// digit twice in a house, a digit twice in cells that must differ, related
+// digits side by side). For a full grid this
 // is exactly "the grid breaks a rule".
 bool GivensBreakRule(const Puzzle& puzzle);
 

@@ -5,12 +5,17 @@
 
 namespace quillion {
 
-SatGridOutcome SatGrid(int boxRows, int boxCols, const Variants& variants, GridRandom& random,
-                       const std::function<bool()>& stop, std::vector<std::uint16_t>& grid, int maxConflicts) {
+SatGridOutcome SatGrid(int boxRows, int boxCols, RuleSet rules, GridRandom& random, const std::function<bool()>& stop,
+                       std::vector<std::uint16_t>& grid, int maxConflicts) {
   Puzzle empty;
   empty.Resize(boxRows, boxCols);
-  empty.variants = variants;
+  empty.rules = rules;
   empty.RebuildCandidates();
+  const RuleSet inEffect = empty.RulesInEffect();
+  bool everyRelationWraps = true;
+  ForEachRule(inEffect, [&](const RuleSpec& rule) {
+    if (rule.form == RuleForm::Relation && !rule.relation.wrapRound) everyRelationWraps = false;
+  });
   const int n = empty.gridSize;
   bool stopped = false;
   const auto askStop = [&] {
@@ -19,7 +24,8 @@ SatGridOutcome SatGrid(int boxRows, int boxCols, const Variants& variants, GridR
   };
   EmbeddedSolver solver;
   solver.Load(empty, false, AtMostOneForm::Pairwise, askStop);
-  if (variants.nc) {
+  const bool relabelAtWill = MovesKeeping(inEffect).Has(GridMove::Relabel);
+  if (!relabelAtWill) {
     solver.Assume(VarNumber(n, 0, 0, random.Below(n) + 1));
   } else {
     std::vector<int> digits(static_cast<std::size_t>(n));
@@ -28,7 +34,14 @@ SatGridOutcome SatGrid(int boxRows, int boxCols, const Variants& variants, GridR
     for (int c = 0; c < n; ++c) solver.Assume(VarNumber(n, 0, c, digits[c]));
   }
   solver.LimitConflicts(maxConflicts);
-  switch (solver.Solve(askStop)) {
+  EmbeddedSolver::Result result = solver.Solve(askStop);
+  if (result == EmbeddedSolver::Result::Unsatisfiable && !relabelAtWill && !everyRelationWraps) {
+    // The top-left digit was a guess that no relabelling backs: the formula
+    // itself decides.
+    solver.LimitConflicts(maxConflicts);
+    result = solver.Solve(askStop);
+  }
+  switch (result) {
     case EmbeddedSolver::Result::Unsatisfiable:
       return SatGridOutcome::None;
     case EmbeddedSolver::Result::Stopped:

@@ -1,11 +1,13 @@
 // A grid from the SAT solver in this process, for rule sets where the random
 // search gives up: the formula of the empty grid, solved under one random
 // choice that every grid can be brought to by relabelling its digits, so
-// that it loses no grid: the first row in random order (without NC+, any
-// relabelling keeps the rules), or the top-left cell a random digit (NC+
-// keeps its rules when every digit moves on by the same step). A grid
-// exists exactly when the solver finds one. The grids depend on the solver's
-// own order of search and are far from uniformly distributed.
+// that it loses no grid: the first row in random order (where the rules let
+// the digits be relabelled at will), or the top-left cell a random digit
+// (where every relation wraps round, as NC+'s: it holds on when every digit
+// moves on by the same step). Under a relation that does not wrap round the
+// top-left digit is a guess: refuted, the formula is solved without it. A
+// grid exists exactly when the solver finds one. The grids depend on the
+// solver's own order of search and are far from uniformly distributed.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +33,9 @@ inline constexpr int kSatGridConflicts = 25'000;
 
 enum class SatGridOutcome { Found, None, GaveUp, Stopped };
 
-// For R x C boxes under the variants in force; grid gets the grid when found.
+// For R x C boxes under the rules in force; grid gets the grid when found.
 // GaveUp: maxConflicts came before an answer.
-SatGridOutcome SatGrid(int boxRows, int boxCols, const Variants& variants, GridRandom& random,
-                       const std::function<bool()>& stop, std::vector<std::uint16_t>& grid,
-                       int maxConflicts = kSatGridConflicts);
+SatGridOutcome SatGrid(int boxRows, int boxCols, RuleSet rules, GridRandom& random, const std::function<bool()>& stop,
+                       std::vector<std::uint16_t>& grid, int maxConflicts = kSatGridConflicts);
 
 }  // namespace quillion

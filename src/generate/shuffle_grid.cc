@@ -126,30 +126,29 @@ void BPermuteClick(Workbench& wb) {
   if (wb.IsBusy()) return;
   wb.SyncVariants();
   const Puzzle& p = wb.puzzle;
-  const Variants v = p.variants;
-  const bool squareBoxes = p.boxRows == p.boxCols;
-  if (!v.x && !v.w) {
-    if (v.nc) {
-      // Moving rows or columns inside bands and stacks, or whole bands and
-      // stacks, would part neighbours: mirror images keep them together.
-      MaybeMirrorRows(wb);
-      MaybeMirrorCols(wb);
-      if (squareBoxes) MaybeTranspose(wb);
-    } else {
-      if (v.p) {
-        // One permutation for all bands (stacks) keeps the position groups.
-        ShuffleRowsAllBands(wb);
-        ShuffleColsAllStacks(wb);
-      } else {
-        for (int band = 0; band < p.boxCols; ++band) ShuffleRowsInBand(wb, band);
-        for (int stack = 0; stack < p.boxRows; ++stack) ShuffleColsInStack(wb, stack);
-      }
-      if (squareBoxes) MaybeTranspose(wb);
-      ShuffleBands(wb);
-      ShuffleStacks(wb);
-    }
+  // The moves that keep every rule in force (model/rules.h), in a fixed order.
+  const MoveSet moves = MovesKeeping(p.RulesInEffect());
+  const bool lineMoves = moves.Has(GridMove::LinesInBlocks) || moves.Has(GridMove::LinesAllBlocks);
+  if (moves.Has(GridMove::LinesInBlocks)) {
+    for (int band = 0; band < p.boxCols; ++band) ShuffleRowsInBand(wb, band);
+    for (int stack = 0; stack < p.boxRows; ++stack) ShuffleColsInStack(wb, stack);
+  } else if (moves.Has(GridMove::LinesAllBlocks)) {
+    // One permutation for all bands (stacks) keeps the position groups.
+    ShuffleRowsAllBands(wb);
+    ShuffleColsAllStacks(wb);
   }
-  if (!v.nc) RelabelDigits(wb);
+  // Bands and stacks moved with the lines inside them already make the
+  // mirror images; without them only the mirrors keep neighbours together.
+  if (moves.Has(GridMove::Mirrors) && !(lineMoves && moves.Has(GridMove::Blocks))) {
+    MaybeMirrorRows(wb);
+    MaybeMirrorCols(wb);
+  }
+  if (moves.Has(GridMove::Transpose) && p.boxRows == p.boxCols) MaybeTranspose(wb);
+  if (moves.Has(GridMove::Blocks)) {
+    ShuffleBands(wb);
+    ShuffleStacks(wb);
+  }
+  if (moves.Has(GridMove::Relabel)) RelabelDigits(wb);
   PrintCurrentPuzzle(wb);
   wb.RecordGivens();
 }

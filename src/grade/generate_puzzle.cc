@@ -76,7 +76,7 @@ struct Attempt {
 // A random full grid of the shape and rules in force.
 Attempt DrawGrid(Workbench& wb) {
   Attempt attempt;
-  GridSourceResult grid = MakeRandomGrid(wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.variants, wb.Rng()(),
+  GridSourceResult grid = MakeRandomGrid(wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.rules, wb.Rng()(),
                                          [&wb] { return wb.PollStopRequest(); });
   if (grid.outcome == GridSourceOutcome::Stopped) {
     attempt.end = AttemptEnd::Stopped;
@@ -177,7 +177,10 @@ int GivensOf(const Puzzle& puzzle) {
   return static_cast<int>(std::count_if(puzzle.grid.begin(), puzzle.grid.end(), [](auto v) { return v != 0; }));
 }
 
-bool ThinsByTechniques(const Puzzle& puzzle) { return puzzle.gridSize > kLargestMinimalPathGrid || puzzle.variants.nc; }
+bool ThinsByTechniques(const Puzzle& puzzle) {
+  return puzzle.gridSize > kLargestMinimalPathGrid || AnyOfForm(puzzle.rules, RuleForm::MustDiffer) ||
+         AnyOfForm(puzzle.rules, RuleForm::Relation);
+}
 
 int ThinningCeiling(RatingBand band) { return std::min(band.high, kThinningCeilingMost); }
 

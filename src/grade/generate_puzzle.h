@@ -40,7 +40,8 @@ namespace quillion {
 inline constexpr int kGenerateAttempts = 2000;
 
 // The largest grid side whose attempts reduce to a minimal puzzle at once
-// (not under NC+, whose minimal 9x9 puzzles are nearly all Extreme).
+// (only under rules of extra houses: not under relations such as NC+, whose
+// minimal 9x9 puzzles are nearly all Extreme, nor cells that must differ).
 inline constexpr int kLargestMinimalPathGrid = 9;
 // The most the techniques that thin a larger grid may be worth (tenths):
 // above it (the chains, forcing chains) each removal would cost more than the

@@ -110,10 +110,7 @@ bool Rater::CountEnds() { return StopRequested() || panel_.Expired(); }
 void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget, bool rebuild) {
   panel_.deadline = Clock::now() + budget;
   panel_.Restart();
-  panel_.SetChecked(Control::CheckSudokuX, position.variants.x);
-  panel_.SetChecked(Control::CheckSudokuP, position.variants.p);
-  panel_.SetChecked(Control::CheckSudokuW, position.variants.w);
-  panel_.SetChecked(Control::CheckNC, position.variants.nc);
+  scratch_.SetRuleSwitches(position.rules);
   scratch_.ListenTo(user_.Bell());
   scratch_.puzzle = position;
   if (rebuild) scratch_.puzzle.RebuildCandidates();
@@ -277,7 +274,7 @@ bool Rater::FindLostCandidates(const Puzzle& position, std::vector<int>& cells) 
     question.givens = digits.grid;
     question.limit = 1;
     question.budget = GridSearch::DefaultBudget(digits);
-    solutions.solution = search_.Run(digits, digits.variants, question).first;
+    solutions.solution = search_.Run(digits, digits.rules, question).first;
   }
   cells.clear();
   if (solutions.solution.size() != static_cast<std::size_t>(position.cellCount)) return true;

@@ -2,11 +2,9 @@
 
 namespace quillion {
 
-std::vector<HouseKind> HouseKindsInForce(const Variants& variants) {
+std::vector<HouseKind> HouseKindsInForce(const Geometry& g, RuleSet rules) {
   std::vector<HouseKind> kinds{HouseKind::Row, HouseKind::Column, HouseKind::Box};
-  if (variants.x) kinds.insert(kinds.end(), {HouseKind::MainDiagonal, HouseKind::AntiDiagonal});
-  if (variants.p) kinds.push_back(HouseKind::Position);
-  if (variants.w) kinds.push_back(HouseKind::Window);
+  ForEachExtraKind(g, rules, [&](HouseKind kind) { kinds.push_back(kind); });
   return kinds;
 }
 
@@ -22,34 +20,29 @@ int HouseCount(const Geometry& g, HouseKind kind) {
   }
 }
 
-void HouseCells(const Geometry& g, HouseKind kind, int i, std::vector<CellRef>& cells) {
-  const int n = g.gridSize;
-  cells.clear();
-  for (int k = 0; k < n; ++k) {
-    switch (kind) {
-      case HouseKind::Row:
-        cells.push_back({i, k});
-        break;
-      case HouseKind::Column:
-        cells.push_back({k, i});
-        break;
-      case HouseKind::Box:
-        cells.push_back({g.BoxOf(i, k), g.PosInBox(i, k)});
-        break;
-      case HouseKind::Position:
-        cells.push_back({g.PGroupCellRow(i, k), g.PGroupCellCol(i, k)});
-        break;
-      case HouseKind::Window:
-        cells.push_back({g.WindowCellRow(i, k), g.WindowCellCol(i, k)});
-        break;
-      case HouseKind::MainDiagonal:
-        cells.push_back({k, k});
-        break;
-      case HouseKind::AntiDiagonal:
-        cells.push_back({n - 1 - k, k});
-        break;
-    }
+int HouseOfCell(const Geometry& g, HouseKind kind, int r, int c) {
+  switch (kind) {
+    case HouseKind::Row:
+      return r;
+    case HouseKind::Column:
+      return c;
+    case HouseKind::Box:
+      return g.BoxOf(r, c);
+    case HouseKind::Position:
+      return g.PosInBox(r, c);
+    case HouseKind::Window:
+      return g.WindowOf(r, c);
+    case HouseKind::MainDiagonal:
+      return r == c ? 0 : -1;
+    case HouseKind::AntiDiagonal:
+      break;
   }
+  return r == g.gridSize - 1 - c ? 0 : -1;
+}
+
+void HouseCells(const Geometry& g, HouseKind kind, int i, std::vector<CellRef>& cells) {
+  cells.clear();
+  ForEachMember(g, kind, i, [&](int r, int c) { cells.push_back({r, c}); });
 }
 
 }  // namespace quillion

@@ -1,7 +1,9 @@
 // The houses: the units of N cells in which every digit stands exactly once
-// under the rules in force. Rows, columns and boxes always; both diagonals
-// with X, the position groups with P, the extra windows with W. The formula
-// and the search of the solver in this process both take them from here.
+// under the rules in force. Rows, columns and boxes always, then the extra
+// houses of the rules (model/rules.h) that take effect with the box shape,
+// in the order of the rule table: both diagonals (X), the position groups
+// (P), the extra windows (W). The formula and the search of the solver in
+// this process both take them from here.
 //
 // Every house lists its N cells in a fixed member order:
 //   Row i       (i, 0) .. (i, N-1)
@@ -16,22 +18,58 @@
 #include <vector>
 
 #include "model/geometry.h"
-#include "model/puzzle.h"
+#include "model/house_kind.h"
+#include "model/rules.h"
 
 namespace quillion {
 
-enum class HouseKind { Row, Column, Box, Position, Window, MainDiagonal, AntiDiagonal };
+// Calls f(kind) for every kind of extra house of the rules that take effect
+// with the shape, in table order.
+template <typename F>
+void ForEachExtraKind(const Geometry& g, RuleSet rules, F&& f) {
+  ForEachRule(InEffect(rules, g.boxRows, g.boxCols), [&](const RuleSpec& rule) {
+    for (HouseKind kind : rule.houses) f(kind);
+  });
+}
 
-struct CellRef {
-  int r, c;
-};
-
-// The kinds of house of the rules in force, in the order above: rows,
-// columns and boxes, then both diagonals (X), positions (P), windows (W).
-std::vector<HouseKind> HouseKindsInForce(const Variants& variants);
+// The kinds of house in force, in the order above: rows, columns and boxes,
+// then the extra houses of the rules.
+std::vector<HouseKind> HouseKindsInForce(const Geometry& g, RuleSet rules);
 
 // How many houses of the kind the grid has (windows: (R-1)*(C-1); diagonals: 1).
 int HouseCount(const Geometry& g, HouseKind kind);
+
+// The house of the kind that holds (r, c), or -1 when none does.
+int HouseOfCell(const Geometry& g, HouseKind kind, int r, int c);
+
+// Calls f(r, c) for the cells of house i of the kind, in member order.
+template <typename F>
+void ForEachMember(const Geometry& g, HouseKind kind, int i, F&& f) {
+  const int n = g.gridSize;
+  switch (kind) {
+    case HouseKind::Row:
+      for (int k = 0; k < n; ++k) f(i, k);
+      break;
+    case HouseKind::Column:
+      for (int k = 0; k < n; ++k) f(k, i);
+      break;
+    case HouseKind::Box:
+      for (int k = 0; k < n; ++k) f(g.BoxOf(i, k), g.PosInBox(i, k));
+      break;
+    case HouseKind::Position:
+      for (int k = 0; k < n; ++k) f(g.PGroupCellRow(i, k), g.PGroupCellCol(i, k));
+      break;
+    case HouseKind::Window:
+      for (int k = 0; k < n; ++k) f(g.WindowCellRow(i, k), g.WindowCellCol(i, k));
+      break;
+    case HouseKind::MainDiagonal:
+      for (int k = 0; k < n; ++k) f(k, k);
+      break;
+    case HouseKind::AntiDiagonal:
+      for (int k = 0; k < n; ++k) f(n - 1 - k, k);
+      break;
+  }
+}
 
 // The cells of house i of the kind, in member order, into cells.
 void HouseCells(const Geometry& g, HouseKind kind, int i, std::vector<CellRef>& cells);

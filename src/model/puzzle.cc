@@ -16,6 +16,8 @@ void Puzzle::Resize(int rows, int cols) {
   RebuildCandidates();
 }
 
+// The position view is kept in step with the others whatever the rules: a
+// clear bit costs less than asking whether the position groups are in force.
 void Puzzle::RemoveCandidate(int r, int c, int d) {
   const int n = gridSize;
   ++candCount;
@@ -25,7 +27,7 @@ void Puzzle::RemoveCandidate(int r, int c, int d) {
   const int b = BoxOf(r, c);
   const int p = PosInBox(r, c);
   BigReset(boxCands[b * n + d], p);
-  if (variants.p) BigReset(posCands[p * n + d], b);
+  BigReset(posCands[p * n + d], b);
 }
 
 void Puzzle::RestoreCandidate(int r, int c, int d) {
@@ -39,7 +41,7 @@ void Puzzle::RestoreCandidate(int r, int c, int d) {
   const int b = BoxOf(r, c);
   const int p = PosInBox(r, c);
   BigSet(boxCands[b * n + d], p);
-  if (variants.p) BigSet(posCands[p * n + d], b);
+  BigSet(posCands[p * n + d], b);
 }
 
 bool Puzzle::CanPlace(int r, int c, int d) const {
@@ -52,13 +54,12 @@ bool Puzzle::CanPlace(int r, int c, int d) const {
     if (grid[r * n + k] == digit) return false;
     if (grid[BoxOf(b, k) * n + PosInBox(b, k)] == digit) return false;
   }
-  if (variants.p) {
-    const int p = PosInBox(r, c);
-    for (int k = 0; k < n; ++k) {
-      if (grid[PGroupCellRow(p, k) * n + PGroupCellCol(p, k)] == digit) return false;
-    }
-  }
-  return true;
+  bool held = false;
+  ForEachExtraKind(*this, rules, [&](HouseKind kind) {
+    if (kind != HouseKind::Position) return;
+    ForEachMember(*this, kind, PosInBox(r, c), [&](int x, int y) { held |= grid[x * n + y] == digit; });
+  });
+  return !held;
 }
 
 void Puzzle::PlaceDigit(int r, int c, int d) {
@@ -80,30 +81,7 @@ void Puzzle::PlaceDigit(int r, int c, int d) {
       ++boxRow;
     }
   }
-  if (variants.p) {
-    const int p = PosInBox(r, c);
-    for (int k = 0; k < n; ++k) EliminateCandidate(PGroupCellRow(p, k), PGroupCellCol(p, k), d);
-  }
-  if (variants.x) {
-    if (r == c) {
-      for (int k = 0; k < n; ++k) EliminateCandidate(k, k, d);
-    }
-    if (r == n - 1 - c) {
-      for (int k = 0; k < n; ++k) EliminateCandidate(k, n - 1 - k, d);
-    }
-  }
-  if (WindowsInForce()) {
-    const int w = WindowOf(r, c);
-    if (w >= 0) {
-      for (int k = 0; k < n; ++k) EliminateCandidate(WindowCellRow(w, k), WindowCellCol(w, k), d);
-    }
-  }
-  if (variants.nc) {
-    ForEachNeighbour(r, c, [&](int x, int y) {
-      EliminateCandidate(x, y, Below(d));
-      EliminateCandidate(x, y, Above(d));
-    });
-  }
+  if (!rules.Empty()) ForEachRuleExclusion(r, c, d, [&](int x, int y, int e) { EliminateCandidate(x, y, e); });
   grid[r * n + c] = static_cast<std::uint16_t>(d + 1);
 }
 
@@ -113,9 +91,11 @@ void Puzzle::UnplaceDigit(int r, int c, int d) {
   // The emptied cell: every digit that no filled cell rules out.
   ForEachBit(BigAndNot(fullMask, DigitsRuledOut(r, c)), [&](int k) { RestoreCandidate(r, c, k); });
 
-  // The cells that share a house with (r, c) lost d; it comes back wherever
-  // no other digit rules it out. A cell that shares several houses is tried
-  // more than once, which changes nothing.
+  // The cells that share a house with (r, c), or must differ from it, lost
+  // d; it comes back wherever no other digit rules it out. A cell that
+  // shares several houses is tried more than once, which changes nothing.
+  // The neighbours of a relation lost the digits related to d+1, which come
+  // back alike.
   const DigitHouses houses = HousesHolding(d);
   auto giveBack = [&](int x, int y) {
     if (grid[x * n + y] == 0 && !RuledOut(houses, x, y, d)) RestoreCandidate(x, y, d);
@@ -133,41 +113,25 @@ void Puzzle::UnplaceDigit(int r, int c, int d) {
       ++boxRow;
     }
   }
-  if (variants.p) {
-    const int p = PosInBox(r, c);
-    for (int k = 0; k < n; ++k) giveBack(PGroupCellRow(p, k), PGroupCellCol(p, k));
-  }
-  if (variants.x) {
-    if (r == c) {
-      for (int k = 0; k < n; ++k) giveBack(k, k);
+  ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
+    if (rule.form != RuleForm::Relation) {
+      giveBack(x, y);
+      return;
     }
-    if (r == n - 1 - c) {
-      for (int k = 0; k < n; ++k) giveBack(k, n - 1 - k);
-    }
-  }
-  if (WindowsInForce()) {
-    const int w = WindowOf(r, c);
-    if (w >= 0) {
-      for (int k = 0; k < n; ++k) giveBack(WindowCellRow(w, k), WindowCellCol(w, k));
-    }
-  }
-
-  // The NC+ neighbours lost the digits next to d+1.
-  if (variants.nc) {
-    ForEachNeighbour(r, c, [&](int x, int y) {
-      if (grid[x * n + y] != 0) return;
-      const BigInteger ruledOut = DigitsRuledOut(x, y);
-      for (int e : {Below(d), Above(d)}) {
-        if (!BigTest(ruledOut, e)) RestoreCandidate(x, y, e);
-      }
+    if (grid[x * n + y] != 0) return;
+    const BigInteger ruledOut = DigitsRuledOut(x, y);  // once per neighbour, for all its related digits
+    ForEachRelated(rule.relation, d, gridSize, [&](int e) {
+      if (!BigTest(ruledOut, e)) RestoreCandidate(x, y, e);
     });
-  }
+  });
 }
 
 Puzzle::DigitHouses Puzzle::HousesHolding(int d) const {
   const int n = gridSize;
-  const bool windows = WindowsInForce();
   DigitHouses houses;
+  ForEachExtraKind(*this, rules, [&](HouseKind kind) { houses.kinds[houses.extraKinds++] = kind; });
+  const RuleSet inEffect = RulesInEffect();
+  houses.cellRules = AnyOfForm(inEffect, RuleForm::MustDiffer) || AnyOfForm(inEffect, RuleForm::Relation);
   for (int r = 0; r < n; ++r) {
     const std::uint16_t* row = &grid[r * n];
     for (int c = 0; c < n; ++c) {
@@ -175,10 +139,9 @@ Puzzle::DigitHouses Puzzle::HousesHolding(int d) const {
       BigSet(houses.rows, r);
       BigSet(houses.cols, c);
       BigSet(houses.boxes, BoxOf(r, c));
-      BigSet(houses.positions, PosInBox(r, c));
-      if (r == c) houses.mainDiagonal = true;
-      if (r == n - 1 - c) houses.antiDiagonal = true;
-      if (windows && WindowOf(r, c) >= 0) BigSet(houses.windows, WindowOf(r, c));
+      for (int i = 0; i < houses.extraKinds; ++i) {
+        if (const int h = HouseOfCell(*this, houses.kinds[i], r, c); h >= 0) BigSet(houses.extra[i], h);
+      }
     }
   }
   return houses;
@@ -186,20 +149,38 @@ Puzzle::DigitHouses Puzzle::HousesHolding(int d) const {
 
 bool Puzzle::RuledOut(const DigitHouses& houses, int r, int c, int d) const {
   if (BigTest(houses.rows, r) || BigTest(houses.cols, c) || BigTest(houses.boxes, BoxOf(r, c))) return true;
-  if (variants.p && BigTest(houses.positions, PosInBox(r, c))) return true;
-  if (variants.x) {
-    if (r == c && houses.mainDiagonal) return true;
-    if (r == gridSize - 1 - c && houses.antiDiagonal) return true;
+  for (int i = 0; i < houses.extraKinds; ++i) {
+    const int h = HouseOfCell(*this, houses.kinds[i], r, c);
+    if (h >= 0 && BigTest(houses.extra[i], h)) return true;
   }
-  if (WindowsInForce() && WindowOf(r, c) >= 0 && BigTest(houses.windows, WindowOf(r, c))) return true;
-  bool besideNext = false;
-  if (variants.nc) {
-    ForEachNeighbour(r, c, [&](int x, int y) {
-      const int v = Cell(x, y);
-      if (v != 0 && (v - 1 == Below(d) || v - 1 == Above(d))) besideNext = true;
-    });
-  }
-  return besideNext;
+  // A must-differ cell holding d+1, or a neighbour holding a digit related
+  // to it (a relation goes both ways: v related to d+1 is d+1 related to v).
+  if (!houses.cellRules) return false;
+  bool ruledOut = false;
+  ForEachRuleCell(
+      r, c,
+      [&](int x, int y, const RuleSpec& rule) {
+        const int v = Cell(x, y);
+        if (v == 0) return;
+        ruledOut |= rule.form == RuleForm::Relation ? IsRelated(rule.relation, d, v - 1, gridSize) : v == d + 1;
+      },
+      false);
+  return ruledOut;
+}
+
+void Puzzle::AddCellRuleDigits(int r, int c, BigInteger& digits) const {
+  ForEachRuleCell(
+      r, c,
+      [&](int x, int y, const RuleSpec& rule) {
+        const int v = Cell(x, y);
+        if (v == 0) return;
+        if (rule.form == RuleForm::Relation) {
+          ForEachRelated(rule.relation, v - 1, gridSize, [&](int e) { BigSet(digits, e); });
+        } else {
+          BigSet(digits, v - 1);
+        }
+      },
+      false);
 }
 
 BigInteger Puzzle::DigitsRuledOut(int r, int c) const {
@@ -221,32 +202,10 @@ BigInteger Puzzle::DigitsRuledOut(int r, int c) const {
       ++boxRow;
     }
   }
-  if (variants.p) {
-    const int p = PosInBox(r, c);
-    for (int k = 0; k < n; ++k) add(PGroupCellRow(p, k), PGroupCellCol(p, k));
-  }
-  if (variants.x) {
-    if (r == c) {
-      for (int k = 0; k < n; ++k) add(k, k);
-    }
-    if (r == n - 1 - c) {
-      for (int k = 0; k < n; ++k) add(k, n - 1 - k);
-    }
-  }
-  if (WindowsInForce()) {
-    const int w = WindowOf(r, c);
-    if (w >= 0) {
-      for (int k = 0; k < n; ++k) add(WindowCellRow(w, k), WindowCellCol(w, k));
-    }
-  }
-  if (variants.nc) {
-    ForEachNeighbour(r, c, [&](int x, int y) {
-      if (const int v = Cell(x, y); v != 0) {
-        BigSet(ruledOut, Below(v - 1));
-        BigSet(ruledOut, Above(v - 1));
-      }
-    });
-  }
+  ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
+    if (rule.form == RuleForm::ExtraHouses) add(x, y);
+  });
+  AddCellRuleDigits(r, c, ruledOut);
   return ruledOut;
 }
 
@@ -256,9 +215,14 @@ BigInteger Puzzle::DigitsRuledOut(int r, int c) const {
 // the other views are its transposes, unit by unit.
 void Puzzle::RebuildCandidates() {
   const int n = gridSize;
-  std::vector<BigInteger> rowUsed(n), colUsed(n), boxUsed(n), posUsed(n), windowUsed(std::max(windowCount, 0));
-  BigInteger diagonalUsed, antiDiagonalUsed;
-  const bool windows = WindowsInForce();
+  std::vector<BigInteger> rowUsed(n), colUsed(n), boxUsed(n);
+  // The digits of each extra house in force, kind by kind.
+  std::vector<HouseKind> kinds;
+  ForEachExtraKind(*this, rules, [&](HouseKind kind) { kinds.push_back(kind); });
+  std::vector<std::vector<BigInteger>> extraUsed;
+  for (HouseKind kind : kinds) extraUsed.emplace_back(static_cast<std::size_t>(std::max(HouseCount(*this, kind), 0)));
+  const RuleSet inEffect = RulesInEffect();
+  const bool cellRules = AnyOfForm(inEffect, RuleForm::MustDiffer) || AnyOfForm(inEffect, RuleForm::Relation);
   placedCount = 0;
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
@@ -269,10 +233,9 @@ void Puzzle::RebuildCandidates() {
       BigSet(rowUsed[r], d);
       BigSet(colUsed[c], d);
       BigSet(boxUsed[BoxOf(r, c)], d);
-      BigSet(posUsed[PosInBox(r, c)], d);
-      if (r == c) BigSet(diagonalUsed, d);
-      if (r == n - 1 - c) BigSet(antiDiagonalUsed, d);
-      if (windows && WindowOf(r, c) >= 0) BigSet(windowUsed[WindowOf(r, c)], d);
+      for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (const int h = HouseOfCell(*this, kinds[i], r, c); h >= 0) BigSet(extraUsed[i][h], d);
+      }
     }
   }
 
@@ -285,18 +248,10 @@ void Puzzle::RebuildCandidates() {
         continue;
       }
       BigInteger used = BigOr(BigOr(rowUsed[r], colUsed[c]), boxUsed[BoxOf(r, c)]);
-      if (variants.p) used = BigOr(used, posUsed[PosInBox(r, c)]);
-      if (variants.x && r == c) used = BigOr(used, diagonalUsed);
-      if (variants.x && r == n - 1 - c) used = BigOr(used, antiDiagonalUsed);
-      if (windows && WindowOf(r, c) >= 0) used = BigOr(used, windowUsed[WindowOf(r, c)]);
-      if (variants.nc) {
-        ForEachNeighbour(r, c, [&](int x, int y) {
-          if (const int v = Cell(x, y); v != 0) {
-            BigSet(used, Below(v - 1));
-            BigSet(used, Above(v - 1));
-          }
-        });
+      for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (const int h = HouseOfCell(*this, kinds[i], r, c); h >= 0) used = BigOr(used, extraUsed[i][h]);
       }
+      if (cellRules) AddCellRuleDigits(r, c, used);
       cands = BigAndNot(fullMask, used);
       left += BigPopCount(cands);
     }
@@ -313,12 +268,7 @@ void Puzzle::RebuildCandidates() {
     for (int p = 0; p < n; ++p) unit[p] = cellCands[BoxOf(b, p) * n + PosInBox(b, p)];
     TransposeBits(unit.data(), n, &boxCands[b * n]);
   }
-  // The position view follows the others only while the P rule is on.
   for (int p = 0; p < n; ++p) {
-    if (!variants.p) {
-      std::fill(posCands.begin() + p * n, posCands.begin() + (p + 1) * n, fullMask);
-      continue;
-    }
     for (int b = 0; b < n; ++b) unit[b] = cellCands[PGroupCellRow(p, b) * n + PGroupCellCol(p, b)];
     TransposeBits(unit.data(), n, &posCands[p * n]);
   }

@@ -9,29 +9,23 @@
 //   rowCands   [r*N + d]        column j of row r holds digit d+1
 //   colCands   [c*N + d]        row j of column c holds digit d+1
 //   boxCands   [b*N + d]        position j of box b holds digit d+1
-//   posCands   [p*N + d]        box j at position p holds digit d+1 (P variant)
+//   posCands   [p*N + d]        box j at position p holds digit d+1
 //
 // Digits are stored 1..N in the grid (0 = empty) and as indexes 0..N-1
-// everywhere else. The variant rules in force are in `variants`; the
+// everywhere else. The rules in force are in `rules` (model/rules.h); the
 // workbench refreshes them from the switches whenever they may have changed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "model/big_integer.h"
 #include "model/geometry.h"
+#include "model/houses.h"
+#include "model/rules.h"
 
 namespace quillion {
-
-struct Variants {
-  bool x = false;   // both main diagonals
-  bool p = false;   // the cells at the same position of every box
-  bool w = false;   // extra windows (square boxes only)
-  bool nc = false;  // orthogonal neighbours never consecutive, 1 and N included
-
-  friend bool operator==(const Variants&, const Variants&) = default;
-};
 
 class Puzzle : public Geometry {
  public:
@@ -39,7 +33,7 @@ class Puzzle : public Geometry {
   std::vector<BigInteger> cellCands, rowCands, colCands, boxCands, posCands;
   int placedCount = 0;  // digits placed since the last reset
   int candCount = 0;    // candidates eliminated since the last reset
-  Variants variants;
+  RuleSet rules;
 
   // Sizes the state for a new box size. The first cellCount cells of the grid
   // are kept, read in the new layout, and new cells are empty; a kept value
@@ -60,60 +54,129 @@ class Puzzle : public Geometry {
   }
   void RestoreCandidate(int r, int c, int d);
   // Whether (r, c) is empty and digit index d is not yet in its row, column,
-  // box or (P) position group; the diagonals, windows and NC+ neighbours are
-  // not consulted.
+  // box or position group (when those are in force); the diagonals, windows,
+  // must-differ cells and neighbours are not consulted.
   bool CanPlace(int r, int c, int d) const;
   void PlaceDigit(int r, int c, int d);
   // After the caller has emptied (r, c): gives back what digit index d ruled
   // out, exactly as far as the digits left allow under the rules in force:
   // every digit of (r, c) that none of them rules out, d wherever d+1 stood in
-  // a house with (r, c), and at the NC+ neighbours the digits next to d+1.
-  // From a state whose candidates are those of a rebuild, the result is a
-  // rebuild of the grid left, also when several cells are emptied before any
-  // of them is given back. Other eliminations stay as they are.
+  // a house or a must-differ cell of (r, c), and at the neighbours of a
+  // relation the digits related to d+1. From a state whose candidates are
+  // those of a rebuild, the result is a rebuild of the grid left, also when
+  // several cells are emptied before any of them is given back. Other
+  // eliminations stay as they are.
   void UnplaceDigit(int r, int c, int d);
 
   // Resets all views and both counters and places every digit of the grid
-  // anew under the variants in force.
+  // anew under the rules in force.
   void RebuildCandidates();
 
-  // Whether the windows take part: W on, which the switches allow only for
-  // square boxes of side 2 or more.
-  bool WindowsInForce() const { return variants.w && boxRows == boxCols && boxRows >= 2; }
+  // The rules that take effect with this box shape (W needs square boxes of
+  // side 2 or more). Kept for the last rules and shape asked about: the
+  // candidate bookkeeping asks for every cell it gives a digit back to (a
+  // puzzle serves one thread at a time, as its workbench does).
+  RuleSet RulesInEffect() const {
+    if (rules != effectFor_.rules || boxRows != effectFor_.boxRows || boxCols != effectFor_.boxCols) {
+      effectFor_ = {rules, boxRows, boxCols};
+      inEffect_ = InEffect(rules, boxRows, boxCols);
+    }
+    return inEffect_;
+  }
+
+  // Calls f(x, y, rule) for every cell that a rule in effect ties to (r, c):
+  // the other members of its extra houses, its must-differ cells, the
+  // neighbours of a relation. The ties go both ways (the offsets of a rule
+  // come in pairs). A cell may come more than once, (r, c) itself never.
+  // Without houses, the members of extra houses are left out.
+  template <typename F>
+  void ForEachRuleCell(int r, int c, F&& f, bool houses = true) const;
+  // Calls f(x, y) for every cell that the rule ties to (r, c).
+  template <typename F>
+  void ForEachRuleCellOf(const RuleSpec& rule, int r, int c, F&& f) const;
+  // Calls f(x, y, e) for every candidate that the rules take away when (r, c)
+  // holds digit index d, beyond the cell and its row, column and box: d at
+  // the cells of its extra houses and its must-differ cells, the digits
+  // related to d at the neighbours of a relation.
+  template <typename F>
+  void ForEachRuleExclusion(int r, int c, int d, F&& f) const {
+    ForEachRule(RulesInEffect(), [&](const RuleSpec& rule) {
+      if (rule.form != RuleForm::Relation) {
+        ForEachRuleCellOf(rule, r, c, [&](int x, int y) { f(x, y, d); });
+        return;
+      }
+      // The related digits once, for all the neighbours.
+      std::array<int, kMaxRelationDifferences> related{};
+      int count = 0;
+      ForEachRelated(rule.relation, d, gridSize, [&](int e) { related[count++] = e; });
+      for (const CellOffset& o : rule.cells) {
+        if (!InGrid(r + o.dr, c + o.dc)) continue;
+        for (int i = 0; i < count; ++i) f(r + o.dr, c + o.dc, related[i]);
+      }
+    });
+  }
 
   // Whether (r, c) lies inside the grid.
   bool InGrid(int r, int c) const { return r >= 0 && r < gridSize && c >= 0 && c < gridSize; }
   int Cell(int r, int c) const { return grid[r * gridSize + c]; }
-  // Calls f(x, y) for the NC+ neighbours of (r, c) inside the grid: above,
-  // below, left, right.
-  template <typename F>
-  void ForEachNeighbour(int r, int c, F&& f) const {
-    if (r > 0) f(r - 1, c);
-    if (r < gridSize - 1) f(r + 1, c);
-    if (c > 0) f(r, c - 1);
-    if (c < gridSize - 1) f(r, c + 1);
-  }
 
  private:
+  struct RulesAndShape {
+    RuleSet rules;
+    int boxRows = 0, boxCols = 0;
+  };
+  mutable RulesAndShape effectFor_;
+  mutable RuleSet inEffect_;
+
   void RemoveCandidate(int r, int c, int d);
   // The houses that hold one digit: bit i of rows is set when row i holds
-  // it, and so on for columns, boxes, position groups and windows.
+  // it, and so on for columns, boxes and the extra houses of each kind in
+  // force (in the order of ForEachExtraKind).
   struct DigitHouses {
-    BigInteger rows, cols, boxes, positions, windows;
-    bool mainDiagonal = false, antiDiagonal = false;
+    BigInteger rows, cols, boxes;
+    std::array<HouseKind, 8> kinds{};
+    std::array<BigInteger, 8> extra{};
+    int extraKinds = 0;
+    bool cellRules = false;  // a rule of must-differ cells or of neighbours is in force
   };
   // The houses of digit index d, in one pass over the grid.
   DigitHouses HousesHolding(int d) const;
   // Whether a filled cell rules out digit index d at (r, c) under the rules in
-  // force: a house of (r, c) holds d+1 (houses = HousesHolding(d)), or an NC+
-  // neighbour holds a digit next to it.
+  // force: a house of (r, c) holds d+1 (houses = HousesHolding(d)), a
+  // must-differ cell holds it, or a neighbour holds a related digit.
   bool RuledOut(const DigitHouses& houses, int r, int c, int d) const;
   // The digit indexes that the filled cells rule out of (r, c): those of its
-  // houses, and those next to the digits of its NC+ neighbours.
+  // houses and must-differ cells, and those related to the digits of its
+  // neighbours.
   BigInteger DigitsRuledOut(int r, int c) const;
-  // Digit index d+1 and d-1, cyclically: the digits next to digit d+1 under NC+.
-  int Above(int d) const { return (d + 1) % gridSize; }
-  int Below(int d) const { return (d + gridSize - 1) % gridSize; }
+  // Adds to digits those that the filled must-differ cells and neighbours of
+  // (r, c) rule out of it.
+  void AddCellRuleDigits(int r, int c, BigInteger& digits) const;
 };
+
+template <typename F>
+void Puzzle::ForEachRuleCell(int r, int c, F&& f, bool houses) const {
+  ForEachRule(RulesInEffect(), [&](const RuleSpec& rule) {
+    if (rule.form == RuleForm::ExtraHouses && !houses) return;
+    ForEachRuleCellOf(rule, r, c, [&](int x, int y) { f(x, y, rule); });
+  });
+}
+
+template <typename F>
+void Puzzle::ForEachRuleCellOf(const RuleSpec& rule, int r, int c, F&& f) const {
+  if (rule.form == RuleForm::ExtraHouses) {
+    for (HouseKind kind : rule.houses) {
+      const int house = HouseOfCell(*this, kind, r, c);
+      if (house < 0) continue;
+      ForEachMember(*this, kind, house, [&](int x, int y) {
+        if (x != r || y != c) f(x, y);
+      });
+    }
+    return;
+  }
+  for (const CellOffset& o : rule.cells) {
+    if (InGrid(r + o.dr, c + o.dc)) f(r + o.dr, c + o.dc);
+  }
+}
 
 }  // namespace quillion

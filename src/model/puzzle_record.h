@@ -24,7 +24,7 @@ using PuzzleNote = std::pair<std::string, std::string>;
 struct PuzzleRecord {
   int boxRows = 3;
   int boxCols = 3;
-  Variants variants;
+  RuleSet rules;
   // Whether the format states the box size and the rules (f-puzzles, and the
   // classic 9x9 formats), so that reading it sets them.
   bool statesShape = false;

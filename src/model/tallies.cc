@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/houses.h"
+
 namespace quillion {
 
 template <typename CellAt>
@@ -33,53 +35,48 @@ int UnitTally::Box(int b) {
   return Unit([&](int k) { return p_.BoxOf(b, k) * n + p_.PosInBox(b, k); });
 }
 
-int UnitTally::PGroup(int p) {
+int UnitTally::House(HouseKind kind, int i) {
   const int n = p_.gridSize;
-  return Unit([&](int k) { return p_.PGroupCellRow(p, k) * n + p_.PGroupCellCol(p, k); });
-}
-
-int UnitTally::Window(int w) {
-  const int n = p_.gridSize;
-  return Unit([&](int k) { return p_.WindowCellRow(w, k) * n + p_.WindowCellCol(w, k); });
-}
-
-int UnitTally::Diagonals() {
-  const int n = p_.gridSize;
-  return Unit([&](int k) { return k * n + k; }) + Unit([&](int k) { return k * n + (n - 1 - k); });
-}
-
-int NeighbourErrors(const Puzzle& p) {
-  const int n = p.gridSize;
+  std::fill(counts_.begin(), counts_.end(), 0);
+  ForEachMember(p_, kind, i, [&](int r, int c) {
+    const int v = p_.grid[r * n + c];
+    ++counts_[v <= n ? v : 0];
+  });
   int errors = 0;
-  auto pair = [&](int a, int b) {
-    if (a == 0 || b == 0) return;
-    const int diff = std::abs(a - b);
-    errors += diff == 1;
-    errors += diff == n - 1;
-  };
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      if (c + 1 < n) pair(p.Cell(r, c), p.Cell(r, c + 1));
-      if (r + 1 < n) pair(p.Cell(r, c), p.Cell(r + 1, c));
-    }
-  }
+  for (int d = 1; d <= n; ++d) errors += counts_[d] != 1;
   return errors;
 }
 
-int GridErrors(const Puzzle& p) {
+int CellRuleErrors(const Puzzle& p, RuleSet rules) {
+  const int n = p.gridSize;
+  int errors = 0;
+  ForEachRule(InEffect(rules, p.boxRows, p.boxCols), [&](const RuleSpec& rule) {
+    if (rule.form == RuleForm::ExtraHouses) return;
+    // Each pair of cells once: the offsets that point down or right.
+    for (const CellOffset& o : rule.cells) {
+      if (o.dr < 0 || (o.dr == 0 && o.dc <= 0)) continue;
+      for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+          if (!p.InGrid(r + o.dr, c + o.dc)) continue;
+          const int a = p.Cell(r, c), b = p.Cell(r + o.dr, c + o.dc);
+          if (a == 0 || b == 0 || a > n || b > n) continue;
+          errors += rule.form == RuleForm::MustDiffer ? a == b : RelatedCount(rule.relation, a - 1, b - 1, n);
+        }
+      }
+    }
+  });
+  return errors;
+}
+
+int GridErrors(const Puzzle& p, RuleSet rules) {
   const int n = p.gridSize;
   UnitTally tally(p);
   int errors = 0;
   for (int i = 0; i < n; ++i) errors += tally.Row(i) + tally.Col(i) + tally.Box(i);
-  if (p.variants.p) {
-    for (int i = 0; i < n; ++i) errors += tally.PGroup(i);
-  }
-  if (p.variants.w) {
-    for (int w = 0; w < p.windowCount; ++w) errors += tally.Window(w);
-  }
-  if (p.variants.x) errors += tally.Diagonals();
-  if (p.variants.nc) errors += NeighbourErrors(p);
-  return errors;
+  ForEachExtraKind(p, rules, [&](HouseKind kind) {
+    for (int i = 0; i < HouseCount(p, kind); ++i) errors += tally.House(kind, i);
+  });
+  return errors + CellRuleErrors(p, rules);
 }
 
 int SwapErrors(const Puzzle& p, int r, int c1, int c2) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "model/house_kind.h"
 #include "model/puzzle.h"
 
 namespace quillion {
@@ -19,10 +20,8 @@ class UnitTally {
   int Row(int r);
   int Col(int c);
   int Box(int b);
-  int PGroup(int p);
-  int Window(int w);
-  // Both main diagonals together.
-  int Diagonals();
+  // House i of any kind (model/houses.h).
+  int House(HouseKind kind, int i);
 
  private:
   // The tally of the unit whose k-th cell is cellAt(k) (a row-major index).
@@ -33,14 +32,19 @@ class UnitTally {
   std::vector<int> counts_;  // index 0 collects empty cells, 1..N the digits
 };
 
-// Adjacent pairs of filled cells that break the NC+ rule: one for digits that
-// differ by 1, one more for digits that differ by N-1 (1 beside N).
-int NeighbourErrors(const Puzzle& puzzle);
+// The pairs of filled cells that break a rule of cells in force: two cells
+// that must differ with one digit, and neighbours under a relation counted
+// once for every difference of the relation that joins their digits (NC+:
+// one for digits that differ by 1, one more for digits that differ by N-1,
+// so 1 beside 2 counts twice when N = 2).
+int CellRuleErrors(const Puzzle& puzzle, RuleSet rules);
 
-// The sum of the tallies of every row, column and box, and of the position
-// groups (P), windows (W), diagonals (X) and neighbour pairs (NC+) in force.
-// 0 exactly when the grid is full and obeys every active rule.
-int GridErrors(const Puzzle& puzzle);
+// The sum of the tallies of every house in force (rows, columns, boxes and
+// the rules' extra houses: diagonals, position groups, windows) and of
+// CellRuleErrors, under the rules of the set (the puzzle's own by default).
+// 0 exactly when the grid is full and obeys every rule.
+int GridErrors(const Puzzle& puzzle, RuleSet rules);
+inline int GridErrors(const Puzzle& puzzle) { return GridErrors(puzzle, puzzle.rules); }
 
 // The tallies of the units that a swap of (r, c1) and (r, c2) can change:
 // the two columns and the two boxes (each once when they coincide). Rows are

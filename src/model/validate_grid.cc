@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/tallies.h"
+
 namespace quillion {
 
 namespace {
@@ -20,11 +22,6 @@ bool EachDigitOnce(const Puzzle& p, CellAt cellAt) {
   return true;
 }
 
-bool Consecutive(int a, int b, int n) {
-  const int diff = a > b ? a - b : b - a;
-  return diff == 1 || (n > 2 && diff == n - 1);  // 1 and N count as consecutive
-}
-
 }  // namespace
 
 bool ClassicRulesHold(const Puzzle& p) {
@@ -37,36 +34,7 @@ bool ClassicRulesHold(const Puzzle& p) {
   return true;
 }
 
-bool ValidateGrid(const Puzzle& p, bool sudokuX) {
-  if (!ClassicRulesHold(p)) return false;
-  if (!sudokuX) return true;
-  const int n = p.gridSize;
-  return EachDigitOnce(p, [&](int k) { return p.Cell(k, k); }) &&
-         EachDigitOnce(p, [&](int k) { return p.Cell(n - 1 - k, k); });
-}
-
-bool OtherVariantRulesHold(const Puzzle& p) {
-  const int n = p.gridSize;
-  if (p.variants.p) {
-    for (int i = 0; i < n; ++i) {
-      if (!EachDigitOnce(p, [&](int k) { return p.Cell(p.PGroupCellRow(i, k), p.PGroupCellCol(i, k)); })) return false;
-    }
-  }
-  if (p.variants.w) {
-    for (int w = 0; w < p.windowCount; ++w) {
-      if (!EachDigitOnce(p, [&](int k) { return p.Cell(p.WindowCellRow(w, k), p.WindowCellCol(w, k)); })) return false;
-    }
-  }
-  if (p.variants.nc) {
-    for (int r = 0; r < n; ++r) {
-      for (int c = 0; c < n; ++c) {
-        if (r + 1 < n && Consecutive(p.Cell(r, c), p.Cell(r + 1, c), n)) return false;
-        if (c + 1 < n && Consecutive(p.Cell(r, c), p.Cell(r, c + 1), n)) return false;
-      }
-    }
-  }
-  return true;
-}
+bool RulesHold(const Puzzle& p, RuleSet rules) { return ClassicRulesHold(p) && GridErrors(p, rules) == 0; }
 
 bool SatisfiedBy(const Puzzle& p, std::span<const int> clause) {
   for (int literal : clause) {

@@ -12,11 +12,9 @@ namespace quillion {
 // The grid is full and every row, column and box holds each digit 1..N once.
 bool ClassicRulesHold(const Puzzle& puzzle);
 
-// ClassicRulesHold, and with sudokuX also both main diagonals.
-bool ValidateGrid(const Puzzle& puzzle, bool sudokuX);
-
-// For a full grid: the P, W and NC+ rules that are in force hold.
-bool OtherVariantRulesHold(const Puzzle& puzzle);
+// ClassicRulesHold, and every rule of the set (those that take effect with
+// the shape) holds.
+bool RulesHold(const Puzzle& puzzle, RuleSet rules);
 
 // Whether the grid, read as an assignment (a variable is true when its cell
 // holds its digit), satisfies the clause.

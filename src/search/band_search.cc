@@ -77,17 +77,19 @@ void SetCell(std::array<std::uint32_t, 3>& words, int cell) { words[cell / 27] |
 
 }  // namespace
 
-void BandSearch::SetRules(const Variants& variants) {
-  if (rulesSet_ && variants_ == variants) return;
+void BandSearch::SetRules(RuleSet asked) {
+  const RuleSet rules = InEffect(asked, 3, 3);
+  if (rulesSet_ && rules_ == rules) return;
   rulesSet_ = true;
-  variants_ = variants;
+  rules_ = rules;
   Geometry g;
   g.SetBoxSize(3, 3);
   peers_ = {};
-  neighbours_ = {};
+  relations_.clear();
+  otherPeers_ = !MustDifferOffsets(rules).Empty();
   extraHouses_.clear();
   std::vector<CellRef> refs;
-  for (HouseKind kind : HouseKindsInForce(variants)) {
+  for (HouseKind kind : HouseKindsInForce(g, rules)) {
     for (int i = 0; i < HouseCount(g, kind); ++i) {
       HouseCells(g, kind, i, refs);
       Words house{};
@@ -98,15 +100,27 @@ void BandSearch::SetRules(const Variants& variants) {
       if (kind != HouseKind::Row && kind != HouseKind::Column && kind != HouseKind::Box) extraHouses_.push_back(house);
     }
   }
+  // Cells that must differ are peers too (no house: no hidden single in them).
+  const OffsetList mustDiffer = MustDifferOffsets(rules);
+  auto inGrid = [](int r, int c) { return r >= 0 && r < 9 && c >= 0 && c < 9; };
   for (int cell = 0; cell < 81; ++cell) {
-    peers_[cell][cell / 27] &= ~(1u << (cell % 27));
-    if (!variants.nc) continue;
     const int r = cell / 9, c = cell % 9;
-    if (r > 0) SetCell(neighbours_[cell], cell - 9);
-    if (r < 8) SetCell(neighbours_[cell], cell + 9);
-    if (c > 0) SetCell(neighbours_[cell], cell - 1);
-    if (c < 8) SetCell(neighbours_[cell], cell + 1);
+    for (const CellOffset& o : mustDiffer) {
+      if (inGrid(r + o.dr, c + o.dc)) SetCell(peers_[cell], (r + o.dr) * 9 + c + o.dc);
+    }
+    peers_[cell][cell / 27] &= ~(1u << (cell % 27));
   }
+  ForEachRule(rules, [&](const RuleSpec& rule) {
+    if (rule.form != RuleForm::Relation) return;
+    Relation& relation = relations_.emplace_back();
+    relation.digits = &rule.relation;
+    for (int cell = 0; cell < 81; ++cell) {
+      const int r = cell / 9, c = cell % 9;
+      for (const CellOffset& o : rule.cells) {
+        if (inGrid(r + o.dr, c + o.dc)) SetCell(relation.neighbours[cell], (r + o.dr) * 9 + c + o.dc);
+      }
+    }
+  });
 }
 
 // Takes cells out of a digit's word of a band, and notes the change.
@@ -131,14 +145,15 @@ bool BandSearch::Place(Board& s, int digit, int cell) const {
   }
   s.unsolved[b] &= ~bit;
   RemoveFromPeers(s, digit, cell, peers_);
-  if (variants_.nc) RemoveNeighbours(s, digit, cell);
+  if (!relations_.empty()) RemoveNeighbours(s, digit, cell);
   return true;
 }
 
 void BandSearch::RemoveNeighbours(Board& s, int digit, int cell) const {
-  // No neighbour holds the digit before or after it (9 and 1 are neighbours too).
-  RemoveFromPeers(s, digit == 8 ? 0 : digit + 1, cell, neighbours_);
-  RemoveFromPeers(s, digit == 0 ? 8 : digit - 1, cell, neighbours_);
+  // No neighbour holds a digit related to it (NC+: the one before or after it, 9 and 1 too).
+  for (const Relation& relation : relations_) {
+    ForEachRelated(*relation.digits, digit, 9, [&](int e) { RemoveFromPeers(s, e, cell, relation.neighbours); });
+  }
 }
 
 // Every digit and band whose word changed: its minirows cut to the
@@ -167,11 +182,11 @@ bool BandSearch::UpdateBands(Board& s) const {
     for (int other = 0; other < 3; ++other) {
       if (other != b) Remove(s, d, other, columns);
     }
-    if (!extraHouses_.empty() || variants_.nc) {
+    if (!extraHouses_.empty() || !relations_.empty() || otherPeers_) {
       for (std::uint32_t cells = placed; cells != 0; cells &= cells - 1) {
         const int cell = 27 * b + std::countr_zero(cells);
         RemoveFromPeers(s, d, cell, peers_);
-        if (variants_.nc) RemoveNeighbours(s, d, cell);
+        if (!relations_.empty()) RemoveNeighbours(s, d, cell);
       }
     }
   }
@@ -359,8 +374,8 @@ void BandSearch::Branch(Board& s) {
 }
 
 // Places the givens all at once: per digit its cells, less the other
-// givens' cells and its own givens' peers (and with NC+ the neighbours of
-// the digits beside it). False when a given loses its own digit so.
+// givens' cells and its own givens' peers (and under a relation the
+// neighbours of the digits related to it). False when a given loses its own digit so.
 bool BandSearch::PlaceGivens(Board& s, std::span<const std::uint16_t> givens) const {
   std::array<Words, 9> at{}, seen{};
   Words given{};
@@ -370,10 +385,10 @@ bool BandSearch::PlaceGivens(Board& s, std::span<const std::uint16_t> givens) co
     SetCell(at[d], cell);
     SetCell(given, cell);
     for (int b = 0; b < 3; ++b) seen[d][b] |= peers_[cell][b];
-    if (variants_.nc) {
-      for (const int beside : {d == 8 ? 0 : d + 1, d == 0 ? 8 : d - 1}) {
-        for (int b = 0; b < 3; ++b) seen[beside][b] |= neighbours_[cell][b];
-      }
+    for (const Relation& relation : relations_) {
+      ForEachRelated(*relation.digits, d, 9, [&](int beside) {
+        for (int b = 0; b < 3; ++b) seen[beside][b] |= relation.neighbours[cell][b];
+      });
     }
   }
   for (int d = 0; d < 9; ++d) {

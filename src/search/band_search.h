@@ -1,4 +1,6 @@
-// The search of a 9x9 grid of 3x3 boxes, under every variant (X, P, W, NC+).
+// The search of a 9x9 grid of 3x3 boxes, under every rule of the table: its
+// extra houses, its cells that must differ (peers of each other), its
+// relations of neighbours (NC+).
 //
 // It keeps per digit the cells that may still take it, one 27-bit word per
 // band of three rows:
@@ -22,7 +24,9 @@
 //  - across the bands the same cut, with columns for rows: the locked
 //    candidates of columns and boxes, and the columns left with one cell;
 //  - an extra house (diagonal, position group, window) left with one cell
-//    for a digit places it there.
+//    for a digit places it there;
+//  - a placed digit leaves its must-differ cells, and the digits related to
+//    it leave its neighbours.
 // Then it guesses on a cell with two candidates that sees the most open
 // cells (else three, else the fewest): the choice halves the guesses on hard
 // puzzles against taking the first such cell.
@@ -40,9 +44,9 @@ namespace quillion {
 
 class BandSearch {
  public:
-  // The rules in force: rows, columns and boxes, with the houses and the
-  // neighbour rule of the variants.
-  void SetRules(const Variants& variants);
+  // The rules in force: rows, columns and boxes, with the houses, cells that
+  // must differ and relations of the rules.
+  void SetRules(RuleSet rules);
 
   // Counts the question's solutions up to its limit (81 cells, digits 1..9).
   SearchAnswer Run(const SearchQuestion& question);
@@ -70,11 +74,18 @@ class BandSearch {
   void Branch(Board& s);
   void Record(const Board& s);
 
-  Variants variants_;
+  // A relation of neighbours: per cell its neighbours, and the digits related.
+  struct Relation {
+    std::array<Words, 81> neighbours{};
+    const DigitRelation* digits = nullptr;
+  };
+
+  RuleSet rules_;
   bool rulesSet_ = false;
-  std::array<Words, 81> peers_{};       // per cell the other cells of its houses
-  std::array<Words, 81> neighbours_{};  // per cell its orthogonal neighbours (NC+)
-  std::vector<Words> extraHouses_;      // diagonals, position groups, windows
+  std::array<Words, 81> peers_{};  // per cell the other cells of its houses, and those that must differ from it
+  bool otherPeers_ = false;        // some peers share no house with the cell
+  std::vector<Relation> relations_;
+  std::vector<Words> extraHouses_;  // diagonals, position groups, windows
 
   const SearchQuestion* question_ = nullptr;
   long guesses_ = 0;

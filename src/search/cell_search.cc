@@ -23,12 +23,13 @@ bool IsSingle(std::uint64_t m) { return (m & (m - 1)) == 0; }
 
 bool CellSearch::Fits(const Geometry& g) { return g.gridSize <= kMaxSearchGridSize; }
 
-void CellSearch::SetRules(const Geometry& g, const Variants& variants) {
-  if (prepared_ && boxRows_ == g.boxRows && boxCols_ == g.boxCols && variants_ == variants) return;
+void CellSearch::SetRules(const Geometry& g, RuleSet asked) {
+  const RuleSet rules = InEffect(asked, g.boxRows, g.boxCols);
+  if (prepared_ && boxRows_ == g.boxRows && boxCols_ == g.boxCols && rules_ == rules) return;
   prepared_ = true;
   boxRows_ = g.boxRows;
   boxCols_ = g.boxCols;
-  variants_ = variants;
+  rules_ = rules;
   n_ = g.gridSize;
   cells_ = g.cellCount;
   full_ = LowBits(n_);
@@ -37,7 +38,7 @@ void CellSearch::SetRules(const Geometry& g, const Variants& variants) {
   if (!fits_) return;
 
   std::vector<CellRef> refs;
-  for (HouseKind kind : HouseKindsInForce(variants)) {
+  for (HouseKind kind : HouseKindsInForce(g, rules)) {
     for (int i = 0; i < HouseCount(g, kind); ++i) {
       HouseCells(g, kind, i, refs);
       for (const CellRef& ref : refs) {
@@ -61,8 +62,20 @@ void CellSearch::SetRules(const Geometry& g, const Variants& variants) {
   }
   words_ = (cells_ + 63) / 64;
   peerSets_.assign(static_cast<std::size_t>(cells_) * words_, 0);
-  neighbourStart_.assign(1, 0);
-  neighbours_.clear();
+  const OffsetList mustDiffer = MustDifferOffsets(rules);
+  relations_.clear();
+  ForEachRule(rules, [&](const RuleSpec& rule) {
+    if (rule.form != RuleForm::Relation) return;
+    Relation& relation = relations_.emplace_back();
+    for (int d = 0; d < n_; ++d) {
+      Mask related = 0;
+      ForEachRelated(rule.relation, d, n_, [&](int e) { related |= Mask{1} << e; });
+      relation.related.push_back(related);
+    }
+  });
+  tieStart_.assign(1, 0);
+  ties_.clear();
+  auto inGrid = [&](int r, int c) { return r >= 0 && r < n_ && c >= 0 && c < n_; };
   for (int cell = 0; cell < cells_; ++cell) {
     // Every cell of its houses but itself (a cell in two of them is one bit).
     Mask* peers = &peerSets_[static_cast<std::size_t>(cell) * words_];
@@ -72,15 +85,24 @@ void CellSearch::SetRules(const Geometry& g, const Variants& variants) {
         peers[other / 64] |= Mask{1} << (other % 64);
       }
     }
-    peers[cell / 64] &= ~(Mask{1} << (cell % 64));
-    if (variants.nc) {
-      const int r = cell / n_, c = cell % n_;
-      for (const CellRef& d : {CellRef{-1, 0}, CellRef{1, 0}, CellRef{0, -1}, CellRef{0, 1}}) {
-        if (r + d.r >= 0 && r + d.r < n_ && c + d.c >= 0 && c + d.c < n_)
-          neighbours_.push_back((r + d.r) * n_ + c + d.c);
-      }
+    const int r = cell / n_, c = cell % n_;
+    // Cells that must differ are peers too, and ties: a placed digit leaves them.
+    for (const CellOffset& o : mustDiffer) {
+      if (!inGrid(r + o.dr, c + o.dc)) continue;
+      const int other = (r + o.dr) * n_ + c + o.dc;
+      peers[other / 64] |= Mask{1} << (other % 64);
+      ties_.push_back({other, -1});
     }
-    neighbourStart_.push_back(static_cast<int>(neighbours_.size()));
+    peers[cell / 64] &= ~(Mask{1} << (cell % 64));
+    int relation = 0;
+    ForEachRule(rules, [&](const RuleSpec& rule) {
+      if (rule.form != RuleForm::Relation) return;
+      for (const CellOffset& o : rule.cells) {
+        if (inGrid(r + o.dr, c + o.dc)) ties_.push_back({(r + o.dr) * n_ + c + o.dc, relation});
+      }
+      ++relation;
+    });
+    tieStart_.push_back(static_cast<int>(ties_.size()));
   }
 
   // Members of a box: position r * C + c; a row's members are its columns,
@@ -159,12 +181,17 @@ bool CellSearch::Assign(State& s, int cell, int digit) {
     const Mask others = s.where[member.house * n_ + digit] & ~(Mask{1} << member.index);
     if (!RemoveFromMembers(s, member.house, others, digit)) return false;
   }
-  if (neighbourStart_[cell] < neighbourStart_[cell + 1]) {
-    // The digit's successor and predecessor, N and 1 counting as consecutive.
-    const int next = digit == n_ - 1 ? 0 : digit + 1;
-    const int previous = digit == 0 ? n_ - 1 : digit - 1;
-    for (int i = neighbourStart_[cell]; i < neighbourStart_[cell + 1]; ++i) {
-      if (!Eliminate(s, neighbours_[i], next) || !Eliminate(s, neighbours_[i], previous)) return false;
+  // The digit leaves the cells that must differ; the digits related to it
+  // (NC+: its successor and predecessor, N and 1 counting as consecutive)
+  // leave the neighbours.
+  for (int i = tieStart_[cell]; i < tieStart_[cell + 1]; ++i) {
+    const Tie& tie = ties_[i];
+    if (tie.relation < 0) {
+      if (!Eliminate(s, tie.cell, digit)) return false;
+      continue;
+    }
+    for (Mask related = relations_[tie.relation].related[digit]; related != 0; related &= related - 1) {
+      if (!Eliminate(s, tie.cell, std::countr_zero(related))) return false;
     }
   }
   return true;
@@ -260,12 +287,12 @@ bool CellSearch::Setup(State& s, const SearchQuestion& q) {
     s.cand[cell] = m;
   }
   for (const CellDigit& out : q.ruledOut) s.cand[out.cell] &= ~(Mask{1} << (out.digit - 1));
-  if (variants_.nc) {
-    for (int cell = 0; cell < cells_; ++cell) {
-      if (q.givens[cell] == 0) continue;
-      const int digit = q.givens[cell] - 1;
-      const Mask beside = Mask{1} << (digit == n_ - 1 ? 0 : digit + 1) | Mask{1} << (digit == 0 ? n_ - 1 : digit - 1);
-      for (int i = neighbourStart_[cell]; i < neighbourStart_[cell + 1]; ++i) s.cand[neighbours_[i]] &= ~beside;
+  for (int cell = 0; cell < cells_; ++cell) {
+    if (q.givens[cell] == 0) continue;
+    const int digit = q.givens[cell] - 1;
+    for (int i = tieStart_[cell]; i < tieStart_[cell + 1]; ++i) {
+      const Tie& tie = ties_[i];
+      s.cand[tie.cell] &= ~(tie.relation < 0 ? Mask{1} << digit : relations_[tie.relation].related[digit]);
     }
   }
   // A cell without candidates ends it before the second view is built (a

@@ -1,4 +1,4 @@
-// The search of any grid up to 64x64, under every variant. It keeps two views
+// The search of any grid up to 64x64, under every rule. It keeps two views
 // of the candidates, each a 64-bit mask:
 //
 //   cand [cell]           bit d: the cell may hold digit d+1
@@ -12,7 +12,9 @@
 //    rest of that row or column; in a row or column, all left in one box:
 //    it leaves the rest of that box (locked candidates);
 //  - a cell left with one digit takes it (naked single);
-//  - with NC+ no digit beside its successor (N's successor is 1).
+//  - a placed digit leaves the cells that must differ from it, and the
+//    digits related to it leave its neighbours (NC+: no digit beside its
+//    successor, N's successor being 1).
 // Then it guesses on a cell with the fewest candidates.
 #pragma once
 
@@ -30,7 +32,7 @@ class CellSearch {
   static bool Fits(const Geometry& g);
 
   // The shape and rules in force; the tables are kept while they stay.
-  void SetRules(const Geometry& g, const Variants& variants);
+  void SetRules(const Geometry& g, RuleSet rules);
 
   // Counts the question's solutions up to its limit.
   SearchAnswer Run(const SearchQuestion& question);
@@ -66,20 +68,31 @@ class CellSearch {
 
   // The shape and rules the tables below were made for.
   int boxRows_ = 0, boxCols_ = 0;
-  Variants variants_;
+  RuleSet rules_;
   bool prepared_ = false;
 
   int n_ = 0;
   int cells_ = 0;
-  int houses_ = 0;  // rows 0..N-1, columns N..2N-1, boxes 2N..3N-1, then the variants' houses
+  int houses_ = 0;  // rows 0..N-1, columns N..2N-1, boxes 2N..3N-1, then the rules' extra houses
   Mask full_ = 0;
   bool fits_ = false;             // every house lies inside the grid and N <= 64
   std::vector<int> houseCells_;   // per house its N cells in member order
   std::vector<int> memberStart_;  // per cell its memberships
   std::vector<Membership> members_;
-  int words_ = 0;                                 // masks to a set of cells
-  std::vector<Mask> peerSets_;                    // per cell words_ masks: the other cells of its houses
-  std::vector<int> neighbourStart_, neighbours_;  // per cell its orthogonal neighbours (NC+ only)
+  int words_ = 0;               // masks to a set of cells
+  std::vector<Mask> peerSets_;  // per cell words_ masks: the other cells of its houses, and those that must differ
+  // A cell tied to another by a rule: a neighbour under relation (an index
+  // into relations_), or one that must differ (relation -1).
+  struct Tie {
+    int cell;
+    int relation;
+  };
+  struct Relation {
+    std::vector<Mask> related;  // per digit index the digits related to it
+  };
+  std::vector<int> tieStart_;  // per cell its ties: ties_[tieStart_[cell] .. tieStart_[cell + 1]]
+  std::vector<Tie> ties_;
+  std::vector<Relation> relations_;
   std::vector<Mask> boxRow_, boxColumn_;          // members of a box in its row i / column j
   std::vector<Mask> rowSegment_, columnSegment_;  // members of a row in box k of its band / of a column in band k
   std::vector<Mask> alongLine_, alongColumn_;     // per house * N + member: see SetRules

@@ -22,7 +22,7 @@ long GridSearch::DefaultBudget(const Geometry& shape) {
 
 bool GridSearch::Searches(const Geometry& shape) { return CellSearch::Fits(shape); }
 
-SearchAnswer GridSearch::Run(const Geometry& shape, const Variants& variants, const SearchQuestion& question) {
+SearchAnswer GridSearch::Run(const Geometry& shape, const RuleSet& variants, const SearchQuestion& question) {
   if (IsNineByNine(shape)) {
     bands_.SetRules(variants);
     return bands_.Run(question);
@@ -42,7 +42,7 @@ SearchResult GridSearch::Count(const Puzzle& p, long guessBudget) {
   question.candidates = p.cellCands;
   question.limit = 2;
   question.budget = guessBudget;
-  SearchAnswer answer = Run(p, p.variants, question);
+  SearchAnswer answer = Run(p, p.rules, question);
   const SolutionCount count = CountOf(answer);
   if (count != SolutionCount::One) return {count, {}};
   return {count, std::move(answer.first)};

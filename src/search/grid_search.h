@@ -36,7 +36,7 @@ class GridSearch {
   SearchResult Count(const Puzzle& puzzle, long guessBudget);
 
   // The question on a grid of this shape under these rules.
-  SearchAnswer Run(const Geometry& shape, const Variants& variants, const SearchQuestion& question);
+  SearchAnswer Run(const Geometry& shape, const RuleSet& variants, const SearchQuestion& question);
 
   // Whether grids of this shape are searched at all.
   static bool Searches(const Geometry& shape);

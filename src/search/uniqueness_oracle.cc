@@ -18,7 +18,7 @@ constexpr char kAnswerDropsGivensMessage[] = "ERROR: SAT-solver's answer does no
 bool UniquenessOracle::KeepsRulesOf(const Puzzle& p) const {
   // A stop may have given the instance up (EmbeddedSolver::Solve).
   return rulesLoaded_ && solver_.HasFormula() && ruleClauses_ <= maxKeptRuleClauses_ && boxRows_ == p.boxRows &&
-         boxCols_ == p.boxCols && variants_ == p.variants;
+         boxCols_ == p.boxCols && variants_ == p.rules;
 }
 
 void UniquenessOracle::Start(const Puzzle& puzzle, const std::vector<std::uint16_t>& solution) {
@@ -63,7 +63,7 @@ void UniquenessOracle::PlanSat(const Puzzle& puzzle) {
   keepsRules_ = ruleClauses_ <= maxKeptRuleClauses_;
   boxRows_ = puzzle.boxRows;
   boxCols_ = puzzle.boxCols;
-  variants_ = puzzle.variants;
+  variants_ = puzzle.rules;
   solver_.Clear();
   rulesLoaded_ = false;
 }
@@ -107,7 +107,7 @@ void UniquenessOracle::End() {
 }
 
 SearchAnswer UniquenessOracle::Search(const Puzzle& puzzle, const SearchQuestion& question) {
-  return search_.Run(puzzle, puzzle.variants, question);
+  return search_.Run(puzzle, puzzle.rules, question);
 }
 
 UniquenessOracle::SearchVerdict UniquenessOracle::AskSearch(const Puzzle& puzzle, const std::function<bool()>& stop) {

@@ -96,4 +96,23 @@ std::span<const std::string_view> ChoicesOf(Control control) {
 
 std::string_view ControlName(Control control) { return SpecOf(control).name; }
 
+std::optional<Control> ControlNamed(std::string_view name) {
+  for (const ControlSpec& spec : kControls) {
+    if (spec.name == name) return spec.id;
+  }
+  return std::nullopt;
+}
+
+std::optional<Control> RuleControl(Rule rule) {
+  // Looked up once: the workbench reads the switches at every event point.
+  static const std::array<std::optional<Control>, kRuleCount> kRuleControls = [] {
+    std::array<std::optional<Control>, kRuleCount> controls{};
+    for (const RuleSpec& spec : AllRules()) {
+      if (!spec.control.empty()) controls[static_cast<int>(spec.id)] = ControlNamed(spec.control);
+    }
+    return controls;
+  }();
+  return kRuleControls[static_cast<int>(rule)];
+}
+
 }  // namespace quillion

@@ -5,9 +5,11 @@
 // same table.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "model/rules.h"
 #include "shell/panel.h"
 
 namespace quillion {
@@ -33,6 +35,11 @@ std::span<const ControlSpec> DifficultyControls();
 const ControlSpec& SpecOf(Control control);
 // The choices of a combo box, in order; none for another control.
 std::span<const std::string_view> ChoicesOf(Control control);
+// The control of that name ("CheckSudokuX"), if there is one.
+std::optional<Control> ControlNamed(std::string_view name);
+// The window's check box of the rule (the rule table names it); none while
+// the window has no control for it, and the workbench keeps its switch.
+std::optional<Control> RuleControl(Rule rule);
 
 // Caption texts that commands switch between.
 inline constexpr std::string_view kSolveCaption = "Solve puzzle";

@@ -17,10 +17,13 @@ void SetSizeLimitMaxima(Workbench& wb) {
   for (Control spin : kSizeLimits) wb.panel.SetSpinMaximum(spin, wb.puzzle.gridSize / 2);
 }
 
+// The switch of a rule for square boxes only (X, W) is enabled with square boxes.
 void EnableVariantsForBoxShape(Workbench& wb) {
   const bool square = wb.puzzle.boxRows == wb.puzzle.boxCols;
-  wb.panel.SetEnabled(Control::CheckSudokuX, square);
-  wb.panel.SetEnabled(Control::CheckSudokuW, wb.panel.IsEnabled(Control::CheckSudokuX));
+  for (const RuleSpec& rule : AllRules()) {
+    const std::optional<Control> control = RuleControl(rule.id);
+    if (control && rule.squareBoxes) wb.panel.SetEnabled(*control, square);
+  }
 }
 
 int BoxSideOf(Workbench& wb, Control spinEdit) {
@@ -59,10 +62,13 @@ void BoxSizeChanged(Workbench& wb, Control spinEdit) {
   for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT, Control::BAddSolution}) {
     wb.panel.SetEnabled(button, false);
   }
-  // X and W are switched off first, so the kept cells are rebuilt under the rules that stay.
-  wb.panel.SetChecked(Control::CheckSudokuX, false);
-  wb.panel.SetChecked(Control::CheckSudokuW, false);
-  wb.SyncVariants();
+  // The rules for square boxes only (X, W) are switched off first, so the
+  // kept cells are rebuilt under the rules that stay.
+  RuleSet kept = wb.SwitchedRules();
+  for (const RuleSpec& rule : AllRules()) {
+    if (rule.squareBoxes) kept.Set(rule.id, false);
+  }
+  wb.SetRuleSwitches(kept);
   if (newSize) {
     // The cells of the former grid would land in other rows and boxes of
     // the new one: a new box size starts an empty grid without givens, and

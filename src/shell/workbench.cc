@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "shell/controls.h"
+
 namespace quillion {
 
 Workbench::Workbench(Panel& p, std::uint64_t seed) : panel(p), rng_(seed) {}
@@ -21,18 +23,36 @@ void Workbench::RecordGivens() {
 }
 
 void Workbench::PuzzleReplaced() {
-  placedUnder = puzzle.variants;
+  placedUnder = puzzle.rules;
   lastStep = {};
   hint = {};
   panel.SetEnabled(Control::BAddSolution, false);
 }
 
 void Workbench::SyncVariants() {
-  puzzle.variants.x = panel.IsChecked(Control::CheckSudokuX);
-  puzzle.variants.p = panel.IsChecked(Control::CheckSudokuP);
-  // W needs square boxes of side 2 or more; the switch is off otherwise.
-  puzzle.variants.w = panel.IsChecked(Control::CheckSudokuW) && puzzle.boxRows == puzzle.boxCols && puzzle.boxRows >= 2;
-  puzzle.variants.nc = panel.IsChecked(Control::CheckNC);
+  // A rule whose shape does not fit (W without square boxes of side 2 or
+  // more) is off.
+  puzzle.rules = InEffect(SwitchedRules(), puzzle.boxRows, puzzle.boxCols);
+}
+
+RuleSet Workbench::SwitchedRules() const {
+  RuleSet rules;
+  for (const RuleSpec& spec : AllRules()) {
+    const std::optional<Control> control = RuleControl(spec.id);
+    rules.Set(spec.id, control ? panel.IsChecked(*control) : ruleFlags.Has(spec.id));
+  }
+  return rules;
+}
+
+void Workbench::SetRuleSwitches(RuleSet rules) {
+  for (const RuleSpec& spec : AllRules()) {
+    if (const std::optional<Control> control = RuleControl(spec.id)) {
+      panel.SetChecked(*control, rules.Has(spec.id));
+    } else {
+      ruleFlags.Set(spec.id, rules.Has(spec.id));
+    }
+  }
+  SyncVariants();
 }
 
 int Workbench::Random(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }

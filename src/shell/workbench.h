@@ -78,11 +78,11 @@ class Workbench {
   // The rules that the last format stating its rules set (f-puzzles, ...):
   // a puzzle read later without rules of its own while some of them are
   // still on says so in a line.
-  Variants rulesFromFile;
+  RuleSet rulesFromFile;
   // The rules in force when the digits of the grid that are no givens were
   // placed (by a Solve, or as a file held them): Solve under other rules
   // starts from the givens.
-  Variants placedUnder;
+  RuleSet placedUnder;
 
   // The box size and rules that the command line fixed: a text whose format
   // states another box size, or lacks a rule switched on, is refused with
@@ -92,7 +92,7 @@ class Workbench {
     bool box = false;  // the box size was given
     int boxRows = 0;
     int boxCols = 0;
-    Variants rules;  // the rules switched on
+    RuleSet rules;  // the rules switched on
   };
   ShapeLock shapeLock;
   std::string shapeConflict;
@@ -168,8 +168,18 @@ class Workbench {
   // pending events, then reads the variant switches again, since a handler
   // may have changed them.
   void ProcessEvents();
-  // Reads the four variant switches into the puzzle model.
+  // Reads the rule switches into the puzzle model: the rules switched on
+  // that take effect with the box shape.
   void SyncVariants();
+  // The rules switched on: the window's check box of each rule that has one
+  // (shell/controls.h, RuleControl), ruleFlags for the others.
+  RuleSet SwitchedRules() const;
+  // Sets the switch of every rule to whether the set holds it, then
+  // SyncVariants.
+  void SetRuleSwitches(RuleSet rules);
+  // The switches of the rules that the window has no control for yet; the
+  // command line sets them.
+  RuleSet ruleFlags;
 
   // For long inner loops (a combination search can run for minutes at large
   // sizes): lets window events run when the bell has rung since they last

@@ -45,12 +45,13 @@ std::string HousePlace(HouseKind kind, int i) {
 }
 
 // The first rule that the full grid breaks, as a cause line: a digit twice in
-// one house, or (NC+) consecutive digits side by side. "" when none is broken.
+// one house, twice in cells that must differ, or related digits side by side
+// (NC+: consecutive ones). "" when none is broken.
 std::string BrokenRuleCause(const Puzzle& p) {
   const int n = p.gridSize;
   std::vector<CellRef> cells;
   std::vector<int> seenAt(static_cast<std::size_t>(n) + 1);
-  for (HouseKind kind : HouseKindsInForce(p.variants)) {
+  for (HouseKind kind : HouseKindsInForce(p, p.rules)) {
     const int houses = HouseCount(p, kind);
     for (int i = 0; i < houses; ++i) {
       HouseCells(p, kind, i, cells);
@@ -66,34 +67,50 @@ std::string BrokenRuleCause(const Puzzle& p) {
       }
     }
   }
-  if (!p.variants.nc) return "";
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      for (const CellRef next : {CellRef{r, c + 1}, CellRef{r + 1, c}}) {
-        if (!p.InGrid(next.r, next.c)) continue;
-        const int a = p.Cell(r, c), b = p.Cell(next.r, next.c);
-        const int diff = std::abs(a - b);
-        if (a != 0 && b != 0 && (diff == 1 || (n > 1 && diff == n - 1))) {
-          return "Cause: the solver's model has " + std::to_string(a) + " and " + std::to_string(b) +
-                 " side by side: " + CellName({r, c}) + " and " + CellName(next) + ".";
+  // Then the rules of cells: per rule, cell by cell, each pair once (its
+  // offset to the right or down, in that order).
+  std::string cause;
+  ForEachRule(p.RulesInEffect(), [&](const RuleSpec& rule) {
+    if (rule.form == RuleForm::ExtraHouses || !cause.empty()) return;
+    std::vector<CellOffset> ahead;
+    for (const CellOffset& o : rule.cells) {
+      if (o.dr > 0 || (o.dr == 0 && o.dc > 0)) ahead.push_back(o);
+    }
+    std::sort(ahead.begin(), ahead.end(),
+              [](const CellOffset& x, const CellOffset& y) { return x.dr != y.dr ? x.dr < y.dr : x.dc < y.dc; });
+    for (int r = 0; r < n && cause.empty(); ++r) {
+      for (int c = 0; c < n && cause.empty(); ++c) {
+        for (const CellOffset& o : ahead) {
+          const CellRef next{r + o.dr, c + o.dc};
+          if (!p.InGrid(next.r, next.c)) continue;
+          const int a = p.Cell(r, c), b = p.Cell(next.r, next.c);
+          if (a == 0 || b == 0) continue;
+          if (rule.form == RuleForm::Relation && RelatedCount(rule.relation, a - 1, b - 1, n) > 0) {
+            cause = "Cause: the solver's model has " + std::to_string(a) + " and " + std::to_string(b) +
+                    " side by side: " + CellName({r, c}) + " and " + CellName(next) + ".";
+          } else if (rule.form == RuleForm::MustDiffer && a == b) {
+            cause = "Cause: the solver's model has " + std::to_string(a) + " in " + CellName({r, c}) + " and " +
+                    CellName(next) + ", which " + std::string(rule.name) + " makes differ.";
+          }
+          if (!cause.empty()) break;
         }
       }
     }
-  }
-  return "";
+  });
+  return cause;
 }
 
 AnswerFaultLines RuleFault(Workbench& wb) {
   Puzzle& p = wb.puzzle;
-  const Variants active = p.variants;
-  if (wb.formula.known) p.variants = wb.formula.source.variants;
+  const RuleSet active = p.rules;
+  if (wb.formula.known) p.rules = wb.formula.source.rules;
   AnswerFaultLines fault;
   if (GridErrors(p) != 0) {
     fault.message = kAnswerBreaksRulesMessage;
     fault.cause = BrokenRuleCause(p);
     if (fault.cause.empty()) fault.cause = "Cause: the solver's model breaks a rule.";
   }
-  p.variants = active;
+  p.rules = active;
   return fault;
 }
 

@@ -49,7 +49,7 @@ std::optional<BatchSolveResult> SolveBySearch(Workbench& wb, std::string_view pu
   question.givens = *givens;
   question.limit = 2;
   question.budget = GridSearch::DefaultBudget(p);
-  const SearchAnswer answer = wb.embedded.Search().Run(p, p.variants, question);
+  const SearchAnswer answer = wb.embedded.Search().Run(p, p.rules, question);
   if (CountOf(answer) != SolutionCount::One) return std::nullopt;
   return BatchSolveResult{"unique", OneLineForm(answer.first, p.gridSize), {}, false};
 }

@@ -25,6 +25,14 @@ bool HasEmptyCell(const Puzzle& p) {
   return false;
 }
 
+// The rules whose break the verdict does not name.
+RuleSet RulesNotNamed(RuleSet rules) {
+  ForEachRule(rules, [&](const RuleSpec& rule) {
+    if (rule.namedWhenBroken) rules.Set(rule.id, false);
+  });
+  return rules;
+}
+
 // The report when the solver was not needed: the grid and what it means.
 SolveOutcome ReportWithoutSolver(Workbench& wb) {
   const Puzzle& p = wb.puzzle;
@@ -35,11 +43,11 @@ SolveOutcome ReportWithoutSolver(Workbench& wb) {
   if (empty > 0) {
     wb.Log(StatusLine(p));
     outcome = SolveOutcome::CellsLeft;
-  } else if (!ClassicRulesHold(p) || !OtherVariantRulesHold(p)) {
+  } else if (!RulesHold(p, RulesNotNamed(p.RulesInEffect()))) {
     // Contradictory givens can fill the grid with a broken rule.
     wb.Log(kPuzzleUnsolvable);
     outcome = SolveOutcome::Contradiction;
-  } else if (!ValidateGrid(p, p.variants.x)) {
+  } else if (!RulesHold(p, p.RulesInEffect())) {
     wb.Log(kInvalidSudokuX);
     outcome = SolveOutcome::InvalidSudokuX;
   } else {
@@ -98,6 +106,14 @@ void WriteTotalTime(Workbench& wb, Clock::time_point start) {
 
 std::string TotalTimeLine(long long milliseconds) { return ElapsedText(milliseconds) + kTotalTimeSuffix; }
 
+bool BandPatternServes(const Puzzle& p) {
+  bool serves = true;
+  ForEachRule(p.RulesInEffect(), [&](const RuleSpec& rule) {
+    if (!rule.specified || (rule.form == RuleForm::Relation && (p.boxRows < 5 || p.boxCols < 5))) serves = false;
+  });
+  return serves;
+}
+
 void NarrowToBandPattern(Puzzle& p) {
   const int n = p.gridSize;
   const int rows = p.boxRows;
@@ -134,15 +150,15 @@ SolveOutcome BSATSolverClick(Workbench& wb, SolveMode mode) {
   wb.SyncVariants();
   // Digits placed under other rules may break the rules in force (or miss a
   // solution of them): after a rule change a Solve starts from the givens.
-  if (mode == SolveMode::Solve && p.variants != wb.placedUnder && wb.givens.size() == p.grid.size()) {
+  if (mode == SolveMode::Solve && p.rules != wb.placedUnder && wb.givens.size() == p.grid.size()) {
     p.grid = wb.givens;
   }
-  wb.placedUnder = p.variants;
+  wb.placedUnder = p.rules;
   p.RebuildCandidates();
   const Clock::time_point start = Clock::now();
 
   if (mode != SolveMode::Repeat) {
-    if (mode == SolveMode::Default && (!p.variants.nc || (p.boxRows >= 5 && p.boxCols >= 5))) NarrowToBandPattern(p);
+    if (mode == SolveMode::Default && BandPatternServes(p)) NarrowToBandPattern(p);
     // A stop in the last pass lets the deduction finish; it still ends the
     // command before a solver starts.
     if (!RunDeductionStepwise(wb) || wb.stopRequested) {

@@ -47,6 +47,10 @@ SolveOutcome BAddSolutionClick(Workbench& wb);
 // Default mode: narrows every cell to a band of R consecutive digits (R =
 // boxRows), which steers the solver to a regular grid.
 void NarrowToBandPattern(Puzzle& puzzle);
+// Whether the band pattern leaves a grid under the rules in force: it is
+// known to under the specified ones (NC+ only with boxes of 5 rows and
+// columns or more), and is not used under any other rule.
+bool BandPatternServes(const Puzzle& puzzle);
 
 // "<seconds> s total time." for a duration in milliseconds (ElapsedText).
 std::string TotalTimeLine(long long milliseconds);

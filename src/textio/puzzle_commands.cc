@@ -42,7 +42,7 @@ struct ReadOutcome {
 
 ReadContext ContextOf(Workbench& wb) {
   wb.SyncVariants();
-  return {wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.variants, false};
+  return {wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.rules, false};
 }
 
 std::string BoxText(int rows, int cols) { return std::to_string(rows) + "x" + std::to_string(cols); }
@@ -52,7 +52,7 @@ std::string ReadAsLine(const ReadDocument& document) {
   const PuzzleRecord& first = document.puzzles.front();
   std::string line = std::string("Read as ") + FormatSpecOf(document.format).title;
   if (first.statesShape) {
-    const std::string rules = RulesText(first.variants);
+    const std::string rules = RulesText(first.rules);
     line += ": box size " + BoxText(first.boxRows, first.boxCols) + ", " +
             (rules.empty() ? "no variant rules" : "rules " + rules);
   }
@@ -74,27 +74,22 @@ std::string CollectionLine(const Workbench& wb) {
 std::string ShapeConflict(const Workbench& wb, const ReadDocument& document) {
   const Workbench::ShapeLock& lock = wb.shapeLock;
   const PuzzleRecord& first = document.puzzles.front();
-  const Variants& v = first.variants;
   const bool boxDiffers = lock.box && (lock.boxRows != first.boxRows || lock.boxCols != first.boxCols);
-  const bool ruleMissing =
-      (lock.rules.x && !v.x) || (lock.rules.p && !v.p) || (lock.rules.w && !v.w) || (lock.rules.nc && !v.nc);
+  const bool ruleMissing = !first.rules.Includes(lock.rules);
   if (!boxDiffers && !ruleMissing) return "";
-  const std::string rules = RulesText(v);
+  const std::string rules = RulesText(first.rules);
   return std::string("the ") + FormatSpecOf(document.format).title + " states box size " +
          BoxText(first.boxRows, first.boxCols) + " and " + (rules.empty() ? "no variant rules" : "the rules " + rules) +
          ", which the box size or rules given contradict";
 }
-
-// The rules that both hold.
-Variants Common(const Variants& a, const Variants& b) { return {a.x && b.x, a.p && b.p, a.w && b.w, a.nc && b.nc}; }
 
 // "Read under the rules X, which an earlier file set." when a text without
 // rules of its own is read while rules that a file set are still on; empty
 // otherwise. A rule switched off since is forgotten.
 std::string CarriedRulesLine(Workbench& wb) {
   wb.SyncVariants();
-  wb.rulesFromFile = Common(wb.rulesFromFile, wb.puzzle.variants);
-  if (wb.rulesFromFile == Variants{}) return "";
+  wb.rulesFromFile = wb.rulesFromFile & wb.puzzle.rules;
+  if (wb.rulesFromFile.Empty()) return "";
   return "Read under the rules " + RulesText(wb.rulesFromFile) + ", which an earlier file set.";
 }
 
@@ -103,12 +98,8 @@ void TakeShape(Workbench& wb, const PuzzleRecord& record) {
   if (wb.puzzle.boxRows != record.boxRows || wb.puzzle.boxCols != record.boxCols) {
     ChooseBoxSize(wb, record.boxRows, record.boxCols);
   }
-  wb.panel.SetChecked(Control::CheckSudokuX, record.variants.x);
-  wb.panel.SetChecked(Control::CheckSudokuP, record.variants.p);
-  wb.panel.SetChecked(Control::CheckSudokuW, record.variants.w);
-  wb.panel.SetChecked(Control::CheckNC, record.variants.nc);
-  wb.SyncVariants();
-  wb.rulesFromFile = wb.puzzle.variants;
+  wb.SetRuleSwitches(record.rules);
+  wb.rulesFromFile = wb.puzzle.rules;
 }
 
 // Places the first puzzle of a foreign document (the collection keeps the rest).
@@ -142,7 +133,7 @@ std::vector<PuzzleRecord> PuzzleBlocks(std::string_view text, const Puzzle& shap
     PuzzleRecord record;
     record.boxRows = scratch.boxRows;
     record.boxCols = scratch.boxCols;
-    record.variants = scratch.variants;
+    record.rules = scratch.rules;
     record.grid = record.givens = scratch.grid;
     records.push_back(std::move(record));
     return true;
@@ -282,7 +273,7 @@ bool StepCollection(Workbench& wb, int step) {
 std::string RejectionReason(const Puzzle& puzzle, std::string_view text) {
   text = WithoutByteOrderMark(text);
   if (HoldsControlCharacters(text)) return kBinaryNotice;
-  const ReadContext context{puzzle.boxRows, puzzle.boxCols, puzzle.variants, false};
+  const ReadContext context{puzzle.boxRows, puzzle.boxCols, puzzle.rules, false};
   if (const std::optional<ReadDocument> marked = ReadMarkedFormat(text, "", context);
       marked && !marked->refusal.empty()) {
     return marked->refusal;

@@ -29,7 +29,7 @@ PuzzleRecord CurrentRecord(Workbench& wb) {
   wb.SyncVariants();
   const Puzzle& p = wb.puzzle;
   PuzzleRecord record = EmptyRecord(p.boxRows, p.boxCols);
-  record.variants = p.variants;
+  record.rules = p.rules;
   record.grid = p.grid;
   for (std::size_t cell = 0; cell < record.grid.size(); ++cell) {
     if (wb.IsGiven(static_cast<int>(cell))) record.givens[cell] = record.grid[cell];

@@ -24,7 +24,7 @@
 using quillion::Control;
 using quillion::TForm1;
 using quillion::testing::Grid;
-using quillion::testing::RuleSet;
+using quillion::testing::RuleCase;
 using namespace quillion::testing;
 
 class EndToEndTest : public QObject {
@@ -152,7 +152,7 @@ void EndToEndTest::solveVerboseFindDifferentAndCheck() {
   QCOMPARE(CompactLines(PaneLines(window), 9), QStringList{kThreeSolutions});
   QVERIFY(window.IsEnabled(Control::BSATSolver));
   QVERIFY(!window.IsEnabled(Control::BAddSolution));
-  const std::vector<Grid> truth = Solutions(RuleSet{}, GridOf(kThreeSolutions), 4);
+  const std::vector<Grid> truth = Solutions(RuleCase{}, GridOf(kThreeSolutions), 4);
   QCOMPARE(truth.size(), std::size_t{3});
 
   Click(window, Control::CheckVerbose);
@@ -213,7 +213,7 @@ void EndToEndTest::reduceBothWaysWithASymmetry() {
   Click(window, Control::BDefault);
   Click(window, Control::BPermute);
   const Grid full = GridOf(CompactLines(PaneLines(window), 9).last());
-  QVERIFY(KeepsRules(RuleSet{}, full));
+  QVERIFY(KeepsRules(RuleCase{}, full));
   Click(window, Control::BCheckSolution);
   QCOMPARE(PaneLines(window).last(), QStringLiteral("Solution is valid!"));
 
@@ -228,7 +228,7 @@ void EndToEndTest::reduceBothWaysWithASymmetry() {
   QVERIFY(lines.contains(QStringLiteral("The SAT-method may eventually remove more givens. ")));
   const Grid basic = GridOf(CompactLines(lines, 9).last());
   QVERIFY(SymmetricUnderTwoFoldDiagonal(basic, 9));
-  QCOMPARE(Solutions(RuleSet{}, basic, 2), std::vector<Grid>{full});
+  QCOMPARE(Solutions(RuleCase{}, basic, 2), std::vector<Grid>{full});
   QVERIFY(window.IsEnabled(Control::BReduceBasic) && window.IsEnabled(Control::BReduceSAT));
 
   before = PaneLines(window).size();
@@ -239,7 +239,7 @@ void EndToEndTest::reduceBothWaysWithASymmetry() {
   const Grid sat = GridOf(CompactLines(lines, 9).last());
   QVERIFY(SymmetricUnderTwoFoldDiagonal(sat, 9));
   QVERIFY(Givens(sat) <= Givens(basic));
-  QCOMPARE(Solutions(RuleSet{}, sat, 2), std::vector<Grid>{full});
+  QCOMPARE(Solutions(RuleCase{}, sat, 2), std::vector<Grid>{full});
   QVERIFY(window.IsEnabled(Control::BReduceBasic) && window.IsEnabled(Control::BReduceSAT));
 
   // Solving the reduced puzzle gives back the grid.
@@ -272,7 +272,7 @@ void EndToEndTest::createGridsAndChangeTheBoxSize() {
   QVERIFY(window.IsEnabled(Control::BSATSolver) && window.IsEnabled(Control::BReduceBasic));
 
   for (int size : {3, 2}) {
-    const RuleSet rules{size == 3 ? 3 : 2, 3};
+    const RuleCase rules{size == 3 ? 3 : 2, 3};
     const int n = rules.GridSize();
     if (size == 2) {
       TypeInto(window, Control::SpinEditRow, 2);

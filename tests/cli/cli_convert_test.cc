@@ -275,14 +275,14 @@ TEST(CliConvertTest, ACollectionIsBatchInput) {
 // A batch line in a format that refuses it is named with that format's
 // reason; a byte-order mark before a format's document is skipped.
 TEST(CliConvertTest, RefusedLinesSayWhyAndAByteOrderMarkIsSkipped) {
-  std::string json = FileText(Fixture("nonconsecutive.fpuzzles.json"));
+  std::string json = FileText(Fixture("cages.fpuzzles.json"));
   std::erase(json, '\n');
   const auto batch = RunProgram(Cli("print --batch"), kTop1 + "\n" + json + "\n");
   EXPECT_EQ(batch.exitCode, 0) << batch.err;
   EXPECT_EQ(LinesOf(batch.out), (std::vector<std::string>{kTop1, "rejected"}));
   EXPECT_EQ(batch.err,
-            "quillion-cli: line 2 rejected: The f-puzzles puzzle is not read: f-puzzles' nonconsecutive rule is not "
-            "NC+: NC+ also counts N and 1 as consecutive.\n");
+            "quillion-cli: line 2 rejected: The f-puzzles puzzle is not read: its constraints killercage, thermometer "
+            "have no rule here.\n");
 
   const auto marked = RunProgram(Cli("print"), "\xEF\xBB\xBF" + FileText(Fixture("diagonals.fpuzzles.json")));
   EXPECT_EQ(marked.exitCode, 0) << marked.err;

@@ -24,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Cli;
 using testing::LinesOf;
-using testing::RuleSet;
+using testing::RuleCase;
 using testing::RunProgram;
 
 struct Line {
@@ -41,7 +41,7 @@ int Tenths(const std::string& rating) { return std::stoi(rating) * 10 + (rating[
 
 // Unique, and every given (or, under 2-fold symmetry, every pair of givens
 // opposite each other) is needed for it.
-void ExpectUniqueAndMinimal(const RuleSet& rules, const std::string& puzzle, bool twofold) {
+void ExpectUniqueAndMinimal(const RuleCase& rules, const std::string& puzzle, bool twofold) {
   const testing::Grid givens = testing::GridFromText(puzzle);
   ASSERT_EQ(testing::Solutions(rules, givens, 2).size(), 1u) << puzzle;
   const std::size_t cells = givens.size();
@@ -61,7 +61,7 @@ TEST(CliGenerateTest, PuzzlesAreUniqueMinimalAndRatedWithinTheBand) {
   const struct {
     const char* band;
     const char* shape;  // box size and rules, for rate too
-    RuleSet rules;
+    RuleCase rules;
     int low, high;
     bool twofold;
   } cases[] = {

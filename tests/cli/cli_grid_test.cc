@@ -20,11 +20,11 @@ namespace {
 
 using testing::Cli;
 using testing::LinesOf;
-using testing::RuleSet;
+using testing::RuleCase;
 using testing::RunProgram;
 
 // Every line a full grid that keeps the rules, each a different one.
-void ExpectDistinctValidGrids(const std::vector<std::string>& lines, const RuleSet& rules) {
+void ExpectDistinctValidGrids(const std::vector<std::string>& lines, const RuleCase& rules) {
   for (const std::string& line : lines) {
     const std::vector<int> grid = testing::ParseCells(line);
     ASSERT_EQ(grid.size(), static_cast<std::size_t>(rules.GridSize() * rules.GridSize())) << line;
@@ -70,7 +70,7 @@ TEST(CliGridTest, SingleModePrintsTheLinesOfTheWindow) {
 TEST(CliGridTest, RandomGridBatchGivesDistinctValidGridsAndRepeatsWithItsSeed) {
   const struct {
     const char* box;
-    RuleSet rules;
+    RuleCase rules;
     int count;
   } cases[] = {{"2x2", {2, 2}, 40}, {"3x3", {3, 3}, 12}, {"3x4", {3, 4}, 3}};
   for (const auto& c : cases) {
@@ -136,7 +136,7 @@ TEST(CliGridTest, BatchRefusalsExitWithTwo) {
 TEST(CliGridTest, RandomGridBatchKeepsEveryRuleSet) {
   const struct {
     const char* args;
-    RuleSet rules;
+    RuleCase rules;
   } cases[] = {{"--box 3x3 --x", {3, 3, true}},
                {"--box 2x3 --p", {2, 3, false, true}},
                {"--box 3x3 --w", {3, 3, false, false, true}},

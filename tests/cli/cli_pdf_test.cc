@@ -30,7 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Cli;
 using testing::Grid;
-using testing::RuleSet;
+using testing::RuleCase;
 using testing::RunProgram;
 using testing::TestDataPath;
 
@@ -119,7 +119,7 @@ TEST_F(CliPdfTest, NineByNineDigitsAndSolutionReadBack) {
   ASSERT_EQ(Pages(pdf), 2);
   const Grid givens = testing::GridFromText(kTop1);
   EXPECT_EQ(GridNumbers(pdf, 1), Filled(givens));
-  const std::optional<Grid> solution = testing::Solve(RuleSet{}, givens);
+  const std::optional<Grid> solution = testing::Solve(RuleCase{}, givens);
   ASSERT_TRUE(solution);
   EXPECT_EQ(GridNumbers(pdf, 2), *solution);
   EXPECT_NE(PageText(pdf, 1).find("Weekly"), std::string::npos);
@@ -128,7 +128,7 @@ TEST_F(CliPdfTest, NineByNineDigitsAndSolutionReadBack) {
 }
 
 TEST_F(CliPdfTest, SixteenBySixteenDigitsAndSolutionReadBack) {
-  const RuleSet rules{4, 4};
+  const RuleCase rules{4, 4};
   std::mt19937 rng(16);
   const std::optional<Grid> full = testing::RandomGrid(rules, rng);
   ASSERT_TRUE(full);
@@ -238,6 +238,16 @@ TEST_F(CliPdfTest, RulesAreDrawnAndNamed) {
   EXPECT_GT(InkedPixels(variants), InkedPixels(plain) + 100);
   const std::string heading = PageText(variants, 1);
   EXPECT_NE(heading.find("Puzzle 1 - X, W, NC+"), std::string::npos) << heading;
+
+  // The rules that the picture does not show are named and written out.
+  const std::string own = Path("own.pdf");
+  ASSERT_EQ(RunProgram(Cli("pdf --anti-king --nonconsecutive --output " + own), kTop1 + "\n").exitCode, 0);
+  const std::string ownHeading = PageText(own, 1);
+  for (const char* text :
+       {"Puzzle 1 - Anti-King, Nonconsecutive", "Anti-King: no two cells a king's move apart hold the same digit",
+        "Nonconsecutive: no two side-by-side cells hold consecutive digits"}) {
+    EXPECT_NE(ownHeading.find(text), std::string::npos) << ownHeading;
+  }
 }
 
 TEST_F(CliPdfTest, GridsAboveThirtySixAreRefused) {

@@ -71,7 +71,7 @@ class CnfVariantTest : public ::testing::TestWithParam<VariantCase> {};
 TEST_P(CnfVariantTest, SolutionsObeyEveryRule) {
   const VariantCase& c = GetParam();
   const int n = c.rows * c.cols;
-  const testing::RuleSet rules{c.rows, c.cols, c.x, c.p, c.w, c.nc};
+  const testing::RuleCase rules{c.rows, c.cols, c.x, c.p, c.w, c.nc};
   Bench b(c.rows, c.cols);
   b.SetVariants(c.x, c.p, c.w, c.nc);
   b.SetGrid(CellsText(std::vector<int>(n * n, 0), n));
@@ -102,7 +102,7 @@ TEST_P(CnfVariantTest, SolutionsObeyEveryRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Variants, CnfVariantTest,
+    RuleSet, CnfVariantTest,
     ::testing::Values(VariantCase{3, 3, false, false, false, false}, VariantCase{3, 3, true, false, false, false},
                       VariantCase{3, 3, false, true, false, false}, VariantCase{3, 3, false, false, true, false},
                       VariantCase{3, 3, false, false, false, true}, VariantCase{3, 3, true, true, true, false},

@@ -27,7 +27,7 @@ constexpr std::string_view kChainTechniques[] = {"AIC", "ForcingChainsPair", "Fo
 // Candidates removed by each technique over all the puzzles.
 using Removals = std::map<std::string_view, int>;
 
-void RunChainsAlone(const RuleSet& rules, const Grid& givens, const Grid& solution, Removals& removals) {
+void RunChainsAlone(const RuleCase& rules, const Grid& givens, const Grid& solution, Removals& removals) {
   Session s(rules);
   s.SetMethods(true, 4);
   for (std::string_view name : kChainTechniques) {
@@ -51,7 +51,7 @@ void RunChainsAlone(const RuleSet& rules, const Grid& givens, const Grid& soluti
 }
 
 struct ShapeCase {
-  RuleSet rules;
+  RuleCase rules;
   int puzzles;
 };
 
@@ -84,16 +84,17 @@ TEST(ChainSoundnessData, VariantPuzzles) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, ChainSoundness,
-                         ::testing::Values(ShapeCase{Rules(2, 2, "XPW"), 6}, ShapeCase{Rules(2, 3), 8},
-                                           ShapeCase{Rules(3, 2, "P"), 8}, ShapeCase{Rules(2, 3, "N"), 8},
-                                           ShapeCase{Rules(3, 3), 8}, ShapeCase{Rules(3, 3, "X"), 6},
-                                           ShapeCase{Rules(3, 3, "P"), 6}, ShapeCase{Rules(3, 3, "W"), 6},
-                                           ShapeCase{Rules(3, 3, "N"), 6}, ShapeCase{Rules(3, 3, "XPW"), 4},
-                                           ShapeCase{Rules(3, 3, "XPN"), 4}, ShapeCase{Rules(3, 4), 2},
-                                           ShapeCase{Rules(4, 3, "P"), 1}, ShapeCase{Rules(4, 4), 1},
-                                           ShapeCase{Rules(4, 4, "XW"), 1}, ShapeCase{Rules(4, 4, "N"), 1}),
-                         [](const ::testing::TestParamInfo<ShapeCase>& param) { return ParamName(param.param.rules); });
+INSTANTIATE_TEST_SUITE_P(
+    BoxShapesAndVariants, ChainSoundness,
+    ::testing::Values(ShapeCase{Rules(2, 2, "XPW"), 6}, ShapeCase{Rules(2, 3), 8}, ShapeCase{Rules(3, 2, "P"), 8},
+                      ShapeCase{Rules(2, 3, "N"), 8}, ShapeCase{Rules(3, 3), 8}, ShapeCase{Rules(3, 3, "X"), 6},
+                      ShapeCase{Rules(3, 3, "P"), 6}, ShapeCase{Rules(3, 3, "W"), 6}, ShapeCase{Rules(3, 3, "N"), 6},
+                      ShapeCase{Rules(3, 3, "XPW"), 4}, ShapeCase{Rules(3, 3, "XPN"), 4}, ShapeCase{Rules(3, 4), 2},
+                      ShapeCase{Rules(4, 3, "P"), 1}, ShapeCase{Rules(4, 4), 1}, ShapeCase{Rules(4, 4, "XW"), 1},
+                      ShapeCase{Rules(4, 4, "N"), 1}, ShapeCase{Rules(2, 3, "K"), 8}, ShapeCase{Rules(3, 3, "K"), 6},
+                      ShapeCase{Rules(3, 3, "G"), 6}, ShapeCase{Rules(3, 3, "KG"), 4}, ShapeCase{Rules(4, 4, "G"), 1},
+                      ShapeCase{Rules(3, 3, "C"), 6}, ShapeCase{Rules(3, 3, "CK"), 4}),
+    [](const ::testing::TestParamInfo<ShapeCase>& param) { return ParamName(param.param.rules); });
 
 }  // namespace
 }  // namespace quillion::testing

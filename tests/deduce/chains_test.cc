@@ -70,7 +70,7 @@ TEST_P(Chain, FindWritesItsLineAndRecordsItsLength) {
   const ChainCase& c = GetParam();
   for (const bool stopAtFirst : {false, true}) {
     SCOPED_TRACE(stopAtFirst ? "stopAtFirst" : "every find");
-    Session s(RuleSet{3, 3});
+    Session s(RuleCase{3, 3});
     s.Load(Grid(81, 0));
     c.setup(s);
     s.panel.TakeLines();
@@ -91,7 +91,7 @@ TEST_P(Chain, FindWritesItsLineAndRecordsItsLength) {
     EXPECT_FALSE(s.madeProgress);
 
     // Without Verbose: the same candidates go, and no line.
-    Session quiet(RuleSet{3, 3});
+    Session quiet(RuleCase{3, 3});
     quiet.Load(Grid(81, 0));
     c.setup(quiet);
     quiet.panel.TakeLines();
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Techniques, Chain, ::testing::ValuesIn(kChains),
 // take seconds. A stop 100 ms in (a bell rung, as a signal or the window's
 // ticker rings it) ends the technique at once.
 TEST(XChainsOnALargeGrid, AStopEndsThePairsOfPlaces) {
-  Session s(RuleSet{15, 15});
+  Session s(RuleCase{15, 15});
   s.Load(SparseGrid(15));
   for (int c = 17; c < 225; ++c) s.wb.puzzle.EliminateCandidate(1, c, 0);
   StopBell bell;

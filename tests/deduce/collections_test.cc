@@ -23,7 +23,7 @@ std::vector<std::string> ReadLines(const std::string& relative) {
   return lines;
 }
 
-const RuleSet kClassic{3, 3};
+const RuleCase kClassic{3, 3};
 
 // Default methods (fish off, sizes 3), or every method up to size 4.
 void ChooseMethods(Session& s, bool everything) {

@@ -18,19 +18,16 @@
 #include "shell/window_commands.h"
 #include "shell/workbench.h"
 #include "support/reference_solver.h"
+#include "support/solver_fixtures.h"
 
 namespace quillion::testing {
 
 class Session {
  public:
-  explicit Session(const RuleSet& rules) : wb(panel, /*seed=*/1) {
+  explicit Session(const RuleCase& rules) : wb(panel, /*seed=*/1) {
     StartUp(wb);
     ChooseBoxSize(wb, rules.boxRows, rules.boxCols);
-    panel.SetChecked(Control::CheckSudokuX, rules.x);
-    panel.SetChecked(Control::CheckSudokuP, rules.p);
-    panel.SetChecked(Control::CheckSudokuW, rules.w);
-    panel.SetChecked(Control::CheckNC, rules.nc);
-    wb.SyncVariants();
+    wb.SetRuleSwitches(CoreRules(rules));
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -103,7 +100,7 @@ inline Grid WithoutCells(Grid grid, const std::vector<int>& cells) {
 // A puzzle with one solution made from a full grid: its cells emptied in
 // random order as long as the solution stays unique, keeping at least
 // `keep` givens.
-inline Grid UniquePuzzle(const RuleSet& rules, const Grid& solution, std::mt19937& rng, size_t keep = 0) {
+inline Grid UniquePuzzle(const RuleCase& rules, const Grid& solution, std::mt19937& rng, size_t keep = 0) {
   Grid givens = solution;
   std::vector<int> order(givens.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);

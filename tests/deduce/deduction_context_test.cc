@@ -69,7 +69,7 @@ std::vector<Puzzle> StuckPositions(std::size_t most) {
   std::ifstream in(TestDataPath("9x9-top1465-sample.txt"));
   std::vector<Puzzle> stuck;
   for (std::string line; stuck.size() < most && std::getline(in, line);) {
-    Session s(RuleSet{3, 3});
+    Session s(RuleCase{3, 3});
     s.Load(GridFromText(line.substr(0, 81)));
     if (RunDeduction(s.wb) > 0) stuck.push_back(s.wb.puzzle);
   }
@@ -85,7 +85,7 @@ TEST(DeductionContext, EveryTechniqueDoesOnItsOwnContextWhatItDoesOnAWorkbench) 
     for (const Puzzle& position : positions) {
       for (const bool stopAtFirst : {false, true}) {
         SCOPED_TRACE(std::string(t.name) + (stopAtFirst ? " stopAtFirst" : ""));
-        Session s(RuleSet{3, 3});
+        Session s(RuleCase{3, 3});
         s.wb.puzzle = position;
         s.wb.verboseLog = true;
         s.wb.stopAtFirst = stopAtFirst;

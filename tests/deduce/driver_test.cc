@@ -89,7 +89,7 @@ const std::string kDefaultPass =
 
 class Driver : public ::testing::Test {
  protected:
-  Driver() : s(RuleSet{3, 3}) {
+  Driver() : s(RuleCase{3, 3}) {
     EXPECT_EQ(StandInTable().size(), AllTechniques().size());
     script = &steps;
     s.Load(Grid(81, 0));
@@ -316,7 +316,7 @@ struct Outcome {
 };
 
 Outcome Deduce(bool stepwise, const std::function<void(Session&)>& duringSecondPass) {
-  Session s(RuleSet{3, 3});
+  Session s(RuleCase{3, 3});
   s.Load(GridFromText(kPuzzle));
   if (duringSecondPass) s.panel.At(2, [&] { duringSecondPass(s); });
   const bool finished = stepwise ? RunDeductionStepwise(s.wb) : (RunDeduction(s.wb), true);
@@ -326,7 +326,7 @@ Outcome Deduce(bool stepwise, const std::function<void(Session&)>& duringSecondP
 }
 
 TEST(DriverEvents, BoxSizeChangeDuringADeductionIsKeptOut) {
-  const std::optional<Grid> solution = Solve(RuleSet{3, 3}, GridFromText(kPuzzle));
+  const std::optional<Grid> solution = Solve(RuleCase{3, 3}, GridFromText(kPuzzle));
   ASSERT_TRUE(solution);
   for (bool stepwise : {false, true}) {
     const Outcome plain = Deduce(stepwise, nullptr);
@@ -345,9 +345,9 @@ TEST(DriverEvents, BoxSizeChangeDuringADeductionIsKeptOut) {
 }
 
 TEST(DriverEvents, StopEndsTheStepwiseDeductionSoundly) {
-  const std::optional<Grid> solution = Solve(RuleSet{3, 3}, GridFromText(kPuzzle));
+  const std::optional<Grid> solution = Solve(RuleCase{3, 3}, GridFromText(kPuzzle));
   ASSERT_TRUE(solution);
-  Session s(RuleSet{3, 3});
+  Session s(RuleCase{3, 3});
   s.panel.SetChecked(Control::CheckVerbose, true);  // one find per pass
   s.Load(GridFromText(kPuzzle));
   s.panel.At(3, [&] { s.wb.stopRequested = true; });
@@ -370,7 +370,7 @@ namespace {
 // while it searches, and a Stop click ends it.
 TEST(DriverEvents, StopEndsAnEndlessCombinationSearch) {
   for (TechniqueFn technique : {&NakedTuplesRow, &HiddenTuplesRow}) {
-    Session s(RuleSet{11, 11});
+    Session s(RuleCase{11, 11});
     const int n = 121;
     Grid grid(static_cast<std::size_t>(n * n));
     for (int r = 0; r < n; ++r) {

@@ -32,7 +32,7 @@ int Removed(Session& s, std::string_view technique, bool stopAtFirst) {
 // cells with three or fewer (or of digits with three places or fewer in a
 // house) are tried: r1c3 (1,3,4) and r2c3 (2,5,6), not the 1 of r1c4.
 TEST(ForcingChains, ContradictionTakesTheCandidateThatEmptiesACell) {
-  Session s(RuleSet{3, 3});
+  Session s(RuleCase{3, 3});
   s.Load(Grid(81, 0));
   KeepOnly(s, "r1c1", "12");
   KeepOnly(s, "r1c2", "12");
@@ -58,7 +58,7 @@ TEST(ForcingChains, ContradictionTakesTheCandidateThatEmptiesACell) {
 // assume it is 2: r5c5 is 1. Both remove the 1 and the 2 of the rest of row
 // 5, after the assumption and one single (four candidates in all).
 TEST(ForcingChains, PairKeepsWhatBothBranchesRemove) {
-  Session s(RuleSet{3, 3});
+  Session s(RuleCase{3, 3});
   s.Load(Grid(81, 0));
   KeepOnly(s, "r5c1", "12");
   KeepOnly(s, "r5c5", "12");
@@ -80,7 +80,7 @@ TEST(ForcingChains, PairKeepsWhatBothBranchesRemove) {
 TEST(ForcingChains, TripleFromThreePlaces) {
   // Digit 1 of row 1 only in r1c1, r1c2, r1c3 (box 1): every branch takes
   // the 1 from the rest of box 1, a pointing seen as a triple forcing chain.
-  Session s(RuleSet{3, 3});
+  Session s(RuleCase{3, 3});
   s.Load(Grid(81, 0));
   RemoveDigit(s, 1, "r1c4 r1c5 r1c6 r1c7 r1c8 r1c9");
   s.panel.TakeLines();
@@ -102,7 +102,7 @@ TEST(ForcingChains, TripleFromThreePlaces) {
 // candidates (a table over them had taken 5 GB and seconds, with no look at
 // a stop). The process's peak memory tells, however busy the machine.
 TEST(ForcingChains, ANearlyEmptyLargeGridEndsAtOnce) {
-  Session s(RuleSet{21, 21});
+  Session s(RuleCase{21, 21});
   s.Load(SparseGrid(21));
   s.wb.stopAtFirst = true;
   for (std::string_view technique : {"ForcingChainsPair", "ForcingChainsTriple", "ForcingChainsContradiction"}) {
@@ -117,7 +117,7 @@ TEST(ForcingChains, ANearlyEmptyLargeGridEndsAtOnce) {
 
 TEST(AICUnderNC, NeighbourDigitsAreWeakLinks) {
   for (const bool nc : {true, false}) {
-    RuleSet rules{3, 3};
+    RuleCase rules{3, 3};
     rules.nc = nc;
     Session s(rules);
     s.Load(Grid(81, 0));

@@ -156,7 +156,7 @@ class LogLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LogLine, FindWritesItsLine) {
   const LineCase& c = GetParam();
-  Session s(RuleSet{3, 3});
+  Session s(RuleCase{3, 3});
   s.Load(Grid(81, 0));
   c.setup(s);
   s.panel.TakeLines();
@@ -171,7 +171,7 @@ TEST_P(LogLine, FindWritesItsLine) {
     EXPECT_EQ(s.wb.puzzle.candCount - candBefore, c.eliminated);
   }
   // The same call without verboseLog changes the same candidates and writes nothing.
-  Session quiet(RuleSet{3, 3});
+  Session quiet(RuleCase{3, 3});
   quiet.Load(Grid(81, 0));
   c.setup(quiet);
   quiet.panel.TakeLines();

@@ -27,7 +27,7 @@ namespace quillion::testing {
 namespace {
 
 struct Case {
-  RuleSet rules;
+  RuleCase rules;
   Grid givens;
   Grid solution;
   std::string name;
@@ -54,15 +54,15 @@ std::vector<Case> NineByNineCases() {
   std::vector<Case> cases;
   for (const std::string& line : DataLines("9x9-se-bands-sample.txt")) {
     const auto f = Fields(line);
-    cases.push_back({RuleSet{3, 3}, GridFromText(f[1]), GridFromText(f[2]), f[0] + " " + f[1]});
+    cases.push_back({RuleCase{3, 3}, GridFromText(f[1]), GridFromText(f[2]), f[0] + " " + f[1]});
   }
   for (const std::string& line : DataLines("9x9-se-uniqueness-sample.txt")) {
     const Grid givens = GridFromText(Fields(line)[0]);
-    cases.push_back({RuleSet{3, 3}, givens, *Solve(RuleSet{3, 3}, givens), "uniqueness " + line});
+    cases.push_back({RuleCase{3, 3}, givens, *Solve(RuleCase{3, 3}, givens), "uniqueness " + line});
   }
   for (const std::string& line : DataLines("9x9-top1465-sample.txt")) {
     const Grid givens = GridFromText(line);
-    cases.push_back({RuleSet{3, 3}, givens, *Solve(RuleSet{3, 3}, givens), "top1465 " + line});
+    cases.push_back({RuleCase{3, 3}, givens, *Solve(RuleCase{3, 3}, givens), "top1465 " + line});
   }
   for (const VariantPuzzle& puzzle : UniqueVariantPuzzles()) {
     cases.push_back({puzzle.rules, puzzle.givens, puzzle.solution, puzzle.name});
@@ -71,7 +71,7 @@ std::vector<Case> NineByNineCases() {
 }
 
 // A puzzle with one solution from a random grid.
-Case MadeCase(const RuleSet& rules, std::mt19937& rng) {
+Case MadeCase(const RuleCase& rules, std::mt19937& rng) {
   const Grid solution = *RandomGrid(rules, rng);
   // Minimal 16x16 puzzles make the reference solver slow.
   const std::size_t keep = rules.GridSize() > 9 ? solution.size() * 2 / 5 : 0;
@@ -152,10 +152,10 @@ TEST(OwnTechniques, NineByNineSamplesLoseNoSolutionDigit) {
   }
 }
 
-class OwnTechniquesMade : public ::testing::TestWithParam<RuleSet> {};
+class OwnTechniquesMade : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(OwnTechniquesMade, LoseNoSolutionDigit) {
-  const RuleSet rules = GetParam();
+  const RuleCase rules = GetParam();
   if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const int puzzles = SweepShare(rules.GridSize() <= 9 ? 6 : 1);
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, OwnTechniquesMade,
                                            Rules(3, 3, "X"), Rules(3, 3, "P"), Rules(3, 3, "W"), Rules(3, 3, "N"),
                                            Rules(3, 3, "XPW"), Rules(3, 4), Rules(3, 4, "P"), Rules(4, 4),
                                            Rules(4, 4, "XW"), Rules(4, 4, "N")),
-                         [](const ::testing::TestParamInfo<RuleSet>& param) { return ParamName(param.param); });
+                         [](const ::testing::TestParamInfo<RuleCase>& param) { return ParamName(param.param); });
 
 }  // namespace
 }  // namespace quillion::testing

@@ -12,7 +12,7 @@ namespace {
 
 // A fresh empty 9x9 grid with the given candidates removed.
 struct Board {
-  explicit Board(const std::function<void(Session&)>& setup) : s(RuleSet{3, 3}) {
+  explicit Board(const std::function<void(Session&)>& setup) : s(RuleCase{3, 3}) {
     s.Load(Grid(81, 0));
     setup(s);
     s.wb.verboseLog = true;
@@ -171,7 +171,7 @@ TEST(LiveReading, TupleFoundAgainWritesNothing) {
 // box-line techniques along that line never find anything outside the box.
 TEST(BoxLineEdge, BoxesOfOneLineLeaveTheirLineVariantsNothing) {
   struct EdgeCase {
-    RuleSet rules;
+    RuleCase rules;
     std::vector<std::string_view> idle;
   };
   const EdgeCase cases[] = {{{1, 4}, {"PointingRow", "ClaimingRow"}},
@@ -207,7 +207,7 @@ TEST(BoxLineEdge, BoxesOfOneLineLeaveTheirLineVariantsNothing) {
 // costs at most one path, not all subsets. (With a few more empty cells than
 // k the number of combinations is inherent to the technique and explodes.)
 TEST(LargeSizes, TupleAndFishSearchesTakeAnySize) {
-  const RuleSet rules{11, 11};
+  const RuleCase rules{11, 11};
   const int n = rules.GridSize();
   Grid solution(n * n);
   for (int r = 0; r < n; ++r) {

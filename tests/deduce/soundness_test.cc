@@ -120,10 +120,10 @@ void BothDrivers(Session& s, const Grid& givens, const Grid& solution) {
   }
 }
 
-class Soundness : public ::testing::TestWithParam<RuleSet> {};
+class Soundness : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
-  const RuleSet rules = GetParam();
+  const RuleCase rules = GetParam();
   if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const int cells = rules.GridSize() * rules.GridSize();
@@ -183,18 +183,22 @@ TEST_P(Soundness, NoTechniqueRemovesASolutionDigit) {
   EXPECT_EQ(productive, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, Soundness,
-                         // X, P and W together at 2x2 and 3x3; no 3x3 grid keeps all four
-                         // variants, so NC+ joins X and P there.
-                         ::testing::Values(Rules(2, 2), Rules(2, 2, "X"), Rules(2, 2, "P"), Rules(2, 2, "W"),
-                                           Rules(2, 2, "XPW"), Rules(1, 4), Rules(4, 1), Rules(2, 3), Rules(3, 2),
-                                           Rules(2, 3, "P"), Rules(2, 3, "N"), Rules(3, 3), Rules(3, 3, "X"),
-                                           Rules(3, 3, "P"), Rules(3, 3, "W"), Rules(3, 3, "N"), Rules(3, 3, "XPW"),
-                                           Rules(3, 3, "XPN"), Rules(3, 4), Rules(4, 3), Rules(3, 4, "P"), Rules(4, 4),
-                                           Rules(4, 4, "X"), Rules(4, 4, "P"), Rules(4, 4, "W"), Rules(4, 4, "N"),
-                                           Rules(4, 4, "XW"), Rules(5, 5), Rules(5, 5, "X"), Rules(5, 5, "P"),
-                                           Rules(5, 5, "N")),
-                         [](const ::testing::TestParamInfo<RuleSet>& param) { return ParamName(param.param); });
+INSTANTIATE_TEST_SUITE_P(
+    BoxShapesAndVariants, Soundness,
+    // X, P and W together at 2x2 and 3x3; no 3x3 grid keeps all four
+    // variants, so NC+ joins X and P there.
+    ::testing::Values(Rules(2, 2), Rules(2, 2, "X"), Rules(2, 2, "P"), Rules(2, 2, "W"), Rules(2, 2, "XPW"),
+                      Rules(1, 4), Rules(4, 1), Rules(2, 3), Rules(3, 2), Rules(2, 3, "P"), Rules(2, 3, "N"),
+                      Rules(3, 3), Rules(3, 3, "X"), Rules(3, 3, "P"), Rules(3, 3, "W"), Rules(3, 3, "N"),
+                      Rules(3, 3, "XPW"), Rules(3, 3, "XPN"), Rules(3, 4), Rules(4, 3), Rules(3, 4, "P"), Rules(4, 4),
+                      Rules(4, 4, "X"), Rules(4, 4, "P"), Rules(4, 4, "W"), Rules(4, 4, "N"), Rules(4, 4, "XW"),
+                      Rules(5, 5), Rules(5, 5, "X"), Rules(5, 5, "P"), Rules(5, 5, "N"),
+                      // The cells a knight's or a king's move away are peers.
+                      Rules(2, 3, "K"), Rules(3, 2, "G"), Rules(3, 3, "K"), Rules(3, 3, "G"), Rules(3, 3, "KG"),
+                      Rules(3, 3, "XG"), Rules(3, 3, "PK"), Rules(4, 4, "K"), Rules(4, 4, "G"),
+                      // Nonconsecutive: a relation of neighbours without wrap-round.
+                      Rules(2, 3, "C"), Rules(3, 3, "C"), Rules(3, 3, "CG"), Rules(4, 4, "C")),
+    [](const ::testing::TestParamInfo<RuleCase>& param) { return ParamName(param.param); });
 
 }  // namespace
 }  // namespace quillion::testing

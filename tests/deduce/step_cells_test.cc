@@ -57,7 +57,7 @@ TEST(StepCells, EveryLoggedStepRecordsTheCellsItNames) {
   std::ifstream in(TestDataPath("9x9-top1465-sample.txt"));
   std::map<std::string, int> kinds;
   for (std::string text; std::getline(in, text);) {
-    Session s(RuleSet{3, 3});
+    Session s(RuleCase{3, 3});
     s.SetMethods(true, 4);
     s.panel.SetChecked(Control::CheckVerbose, true);
     s.Load(GridFromText(text));
@@ -118,7 +118,7 @@ TEST(StepCells, CausesOfHandMadeFinds) {
        "r4c3 r5c8", "r2c3 r2c8 r7c3 r7c8"},
   };
   for (const Case& c : cases) {
-    Session s(RuleSet{3, 3});
+    Session s(RuleCase{3, 3});
     s.Load(Grid(81, 0));
     c.setup(s);
     s.wb.verboseLog = true;
@@ -129,7 +129,7 @@ TEST(StepCells, CausesOfHandMadeFinds) {
 }
 
 TEST(StepCells, NothingRecordedWithoutVerbose) {
-  Session s(RuleSet{3, 3});
+  Session s(RuleCase{3, 3});
   s.SetMethods(true, 4);
   s.Load(GridFromText("5..7..6....38...........2..62.4............917............35.8.4.....1......9...."));
   s.wb.lastStep.changed = {7};  // left from an earlier step: a silent run clears it

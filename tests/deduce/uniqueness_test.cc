@@ -21,14 +21,14 @@ const Grid kFirst = GridFromText("1234341221434321");
 const Grid kSecond = GridFromText("3214143221434321");
 
 TEST(Uniqueness, FixtureHasTwoSolutionsAndADeadlyRectangle) {
-  const std::vector<Grid> solutions = Solutions(RuleSet{2, 2}, kTwoSolutions, 3);
+  const std::vector<Grid> solutions = Solutions(RuleCase{2, 2}, kTwoSolutions, 3);
   ASSERT_EQ(solutions.size(), 2u);
   EXPECT_NE(std::find(solutions.begin(), solutions.end(), kFirst), solutions.end());
   EXPECT_NE(std::find(solutions.begin(), solutions.end(), kSecond), solutions.end());
   // Told (wrongly) that the puzzle has one solution, the technique takes the
   // rectangle's digits out of r2c3, which both solutions need: the gate is
   // all that keeps it sound.
-  Session s(RuleSet{2, 2});
+  Session s(RuleCase{2, 2});
   s.Load(kTwoSolutions);
   s.uniquenessKnown = true;
   s.Run(UniqueRectangles, 0);
@@ -38,18 +38,19 @@ TEST(Uniqueness, FixtureHasTwoSolutionsAndADeadlyRectangle) {
 
 TEST(Uniqueness, TechniquesRefuseUnlessOneSolutionIsKnownUnderTheClassicRules) {
   for (const TechniqueFn technique : {UniqueRectangles, BivalueUniversalGrave}) {
-    Session s(RuleSet{2, 2});
+    Session s(RuleCase{2, 2});
     s.Load(kTwoSolutions);
     const int before = s.wb.puzzle.candCount;
     s.Run(technique, 0);
     EXPECT_FALSE(s.madeProgress);
     // Known, but under a rule that an exchange of digits may break.
     s.uniquenessKnown = true;
-    for (bool Variants::*rule : {&Variants::x, &Variants::p, &Variants::w, &Variants::nc}) {
-      s.wb.puzzle.variants.*rule = true;
+    for (const RuleSpec& rule : AllRules()) {
+      SCOPED_TRACE(rule.name);
+      s.wb.puzzle.rules.Set(rule.id);
       s.Run(technique, 0);
       EXPECT_FALSE(s.madeProgress);
-      s.wb.puzzle.variants.*rule = false;
+      s.wb.puzzle.rules.Set(rule.id, false);
     }
     EXPECT_EQ(s.wb.puzzle.candCount, before);
   }
@@ -60,7 +61,7 @@ TEST(Uniqueness, TechniquesRefuseUnlessOneSolutionIsKnownUnderTheClassicRules) {
 // rectangle), and not where it finds two.
 TEST(Uniqueness, DriverRunsThemOnlyOnAPuzzleWithOneSolution) {
   {
-    Session s(RuleSet{2, 2});
+    Session s(RuleCase{2, 2});
     s.SetMethods(false, 0);
     s.panel.SetChecked(Control::CheckUniqueness, true);
     s.panel.SetChecked(Control::CheckBUG, true);
@@ -72,10 +73,10 @@ TEST(Uniqueness, DriverRunsThemOnlyOnAPuzzleWithOneSolution) {
     EXPECT_EQ(SoundnessFault(s.wb.puzzle, kSecond), "");
   }
   const Grid givens = GridFromText("6.......2..59.84...1..7..5..4.....2..9245168....2.6......7.9.....8.6.1..7.......4");
-  const Grid solution = *Solve(RuleSet{3, 3}, givens);
+  const Grid solution = *Solve(RuleCase{3, 3}, givens);
   int emptyWithout = 0;
   for (const bool on : {false, true}) {
-    Session s(RuleSet{3, 3});
+    Session s(RuleCase{3, 3});
     s.SetMethods(true, 4);
     s.panel.SetChecked(Control::CheckXYWing, true);
     s.panel.SetChecked(Control::CheckXYZWing, true);

@@ -11,7 +11,7 @@
 namespace quillion::testing {
 namespace {
 
-std::vector<std::string> VerbosePath(const RuleSet& rules, const Grid& givens) {
+std::vector<std::string> VerbosePath(const RuleCase& rules, const Grid& givens) {
   Session s(rules);
   s.panel.SetChecked(Control::CheckVerbose, true);
   s.Load(givens);
@@ -32,20 +32,20 @@ std::vector<std::string> VerbosePath(const RuleSet& rules, const Grid& givens) {
 //   . . | . 2      4 in r3c3, r3c4, r4c3. One box scan does all that; the
 //                  next one places the 2 in r2c2.
 TEST(VerbosePath, SmallPuzzleWorkedByHand) {
-  EXPECT_EQ(VerbosePath(RuleSet{2, 2}, GridFromText("1.....3..4.....2")), (std::vector<std::string>{
-                                                                              "hidden single in box 1: r1c2 = 3",
-                                                                              "hidden single in box 1: r2c1 = 4",
-                                                                              "hidden single in box 2: r2c4 = 1",
-                                                                              "hidden single in box 2: r1c3 = 2",
-                                                                              "hidden single in box 2: r1c4 = 4",
-                                                                              "hidden single in box 3: r4c2 = 1",
-                                                                              "hidden single in box 3: r3c1 = 2",
-                                                                              "hidden single in box 3: r4c1 = 3",
-                                                                              "hidden single in box 4: r3c3 = 1",
-                                                                              "hidden single in box 4: r3c4 = 3",
-                                                                              "hidden single in box 4: r4c3 = 4",
-                                                                              "hidden single in box 1: r2c2 = 2",
-                                                                          }));
+  EXPECT_EQ(VerbosePath(RuleCase{2, 2}, GridFromText("1.....3..4.....2")), (std::vector<std::string>{
+                                                                               "hidden single in box 1: r1c2 = 3",
+                                                                               "hidden single in box 1: r2c1 = 4",
+                                                                               "hidden single in box 2: r2c4 = 1",
+                                                                               "hidden single in box 2: r1c3 = 2",
+                                                                               "hidden single in box 2: r1c4 = 4",
+                                                                               "hidden single in box 3: r4c2 = 1",
+                                                                               "hidden single in box 3: r3c1 = 2",
+                                                                               "hidden single in box 3: r4c1 = 3",
+                                                                               "hidden single in box 4: r3c3 = 1",
+                                                                               "hidden single in box 4: r3c4 = 3",
+                                                                               "hidden single in box 4: r4c3 = 4",
+                                                                               "hidden single in box 1: r2c2 = 2",
+                                                                           }));
 }
 
 // A hard puzzle of the top1465 list that the default methods solve, with
@@ -60,8 +60,9 @@ TEST(VerbosePath, HardPuzzleWithBoxLineAndTuples) {
   std::vector<std::string> expected;
   for (std::string line; std::getline(in, line);) expected.push_back(line);
   ASSERT_EQ(expected.size(), 75u);
-  const std::vector<std::string> path = VerbosePath(
-      RuleSet{3, 3}, GridFromText("5..7..6....38...........2..62.4............917............35.8.4.....1......9...."));
+  const std::vector<std::string> path =
+      VerbosePath(RuleCase{3, 3},
+                  GridFromText("5..7..6....38...........2..62.4............917............35.8.4.....1......9...."));
   ASSERT_EQ(path.size(), expected.size());
   for (size_t i = 0; i < path.size(); ++i) EXPECT_EQ(path[i], expected[i]) << "line " << i + 1;
 }

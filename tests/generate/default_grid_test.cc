@@ -16,7 +16,7 @@ namespace quillion {
 namespace {
 
 using testing::Bench;
-using testing::RuleSet;
+using testing::RuleCase;
 
 class DefaultGridTest : public ::testing::Test {
  protected:
@@ -26,7 +26,7 @@ class DefaultGridTest : public ::testing::Test {
 
 TEST(PatternGridTest, KeepsRowColumnBoxAndPRulesForEveryShape) {
   for (const auto& [rows, cols] : kBoxShapes) {
-    const RuleSet rules{rows, cols, false, true, false, false};
+    const RuleCase rules{rows, cols, false, true, false, false};
     SCOPED_TRACE(rules.Name());
     Puzzle p;
     p.Resize(rows, cols);
@@ -68,7 +68,7 @@ TEST_F(DefaultGridTest, WithoutXWOrNcThePatternIsPrintedAndNoSolverRuns) {
 // The solver completes the grid: it keeps every rule in force, and under X or
 // W (without NC+) its first row is 1..N as given.
 TEST_F(DefaultGridTest, UnderXWOrNcTheSolverMakesAGridThatKeepsTheRules) {
-  const RuleSet cases[] = {
+  const RuleCase cases[] = {
       {2, 2, true},
       {3, 3, true},
       {3, 3, false, false, true},
@@ -81,7 +81,7 @@ TEST_F(DefaultGridTest, UnderXWOrNcTheSolverMakesAGridThatKeepsTheRules) {
       {2, 3, false, false, false, true},
       {5, 5, false, false, false, true},
   };
-  for (const RuleSet& rules : cases) {
+  for (const RuleCase& rules : cases) {
     SCOPED_TRACE(rules.Name());
     Bench b(rules.boxRows, rules.boxCols);
     SetRules(b, rules);
@@ -146,7 +146,7 @@ TEST(FewCluesTest, ThinsThePatternRowByRow) {
 // refuses, naming the first of the rules in force.
 TEST(FewCluesTest, RefusesXWAndNcAndChangesNothing) {
   struct Case {
-    RuleSet rules;
+    RuleCase rules;
     const char* line;
   };
   const Case cases[] = {

@@ -14,18 +14,11 @@
 namespace quillion {
 namespace {
 
-using testing::RuleSet;
+using testing::RuleCase;
 
-Variants VariantsOf(const RuleSet& rules) {
-  Variants v;
-  v.x = rules.x;
-  v.p = rules.p;
-  v.w = rules.w;
-  v.nc = rules.nc;
-  return v;
-}
+RuleSet VariantsOf(const RuleCase& rules) { return testing::CoreRules(rules); }
 
-GridSourceResult Make(const RuleSet& rules, std::uint64_t seed) {
+GridSourceResult Make(const RuleCase& rules, std::uint64_t seed) {
   return MakeRandomGrid(rules.boxRows, rules.boxCols, VariantsOf(rules), seed);
 }
 
@@ -34,7 +27,7 @@ GridSourceResult Make(const RuleSet& rules, std::uint64_t seed) {
 // and so do those of the larger cases (kLargest and above), whose grids are
 // checked, not the reference's answer, which would take long.
 constexpr int kLargest = 16;
-void ExpectGridsOrProvedNone(const RuleSet& rules, int seeds) {
+void ExpectGridsOrProvedNone(const RuleCase& rules, int seeds) {
   SCOPED_TRACE(rules.Name());
   const int n = rules.GridSize();
   const bool classic = !rules.x && !rules.p && !rules.w && !rules.nc;
@@ -65,7 +58,7 @@ TEST(GridSourceTest, VariantGridsKeepTheRulesOrNoneExists) {
   const std::vector<std::pair<int, int>> shapes = {{1, 1}, {1, 3}, {2, 2}, {2, 3}, {3, 2}, {3, 3}};
   for (const auto& [r, c] : shapes) {
     for (int v = 1; v < 16; ++v) {
-      const RuleSet rules{r, c, (v & 1) != 0, (v & 2) != 0, (v & 4) != 0, (v & 8) != 0};
+      const RuleCase rules{r, c, (v & 1) != 0, (v & 2) != 0, (v & 4) != 0, (v & 8) != 0};
       if ((rules.x || rules.w) && r != c) continue;
       // W with NC+ has no 9x9 grid; each proof takes the solver a second or two.
       if (r == 3 && rules.w && rules.nc && (rules.x || rules.p)) continue;
@@ -75,21 +68,21 @@ TEST(GridSourceTest, VariantGridsKeepTheRulesOrNoneExists) {
 }
 
 TEST(GridSourceTest, VariantGridsOfLargerShapes) {
-  const RuleSet cases[] = {
+  const RuleCase cases[] = {
       {4, 4, true},
       {4, 4, false, true},
       {4, 4, false, false, true},
       {4, 4, false, false, false, true},
       {2, 5, false, false, false, true},
   };
-  for (const RuleSet& rules : cases) ExpectGridsOrProvedNone(rules, 2);
+  for (const RuleCase& rules : cases) ExpectGridsOrProvedNone(rules, 2);
 }
 
 // The grid is a function of the seed and the shape alone: the same seed
 // gives it again, other seeds give other grids.
 TEST(GridSourceTest, SameSeedSameGrid) {
-  const RuleSet cases[] = {{3, 3}, {2, 4}, {10, 10}, {3, 3, true, false, false, true}, {4, 4, false, true}};
-  for (const RuleSet& rules : cases) {
+  const RuleCase cases[] = {{3, 3}, {2, 4}, {10, 10}, {3, 3, true, false, false, true}, {4, 4, false, true}};
+  for (const RuleCase& rules : cases) {
     SCOPED_TRACE(rules.Name());
     const GridSourceResult first = Make(rules, 42);
     ASSERT_EQ(first.outcome, GridSourceOutcome::Made);

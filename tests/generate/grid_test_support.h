@@ -16,7 +16,7 @@ namespace quillion {
 inline const std::vector<std::pair<int, int>> kBoxShapes = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}, {3, 2}, {1, 5},
                                                             {3, 3}, {2, 5}, {4, 3}, {3, 4}, {4, 4}, {5, 4}, {5, 5}};
 
-inline void SetRules(testing::Bench& b, const testing::RuleSet& rules) {
+inline void SetRules(testing::Bench& b, const testing::RuleCase& rules) {
   b.SetVariants(rules.x, rules.p, rules.w, rules.nc);
 }
 

@@ -15,12 +15,12 @@ namespace quillion {
 namespace {
 
 using testing::Bench;
-using testing::RuleSet;
+using testing::RuleCase;
 
 struct NewPuzzleCase {
   const char* name;
   Control command;
-  RuleSet rules;              // switched on before the command
+  RuleCase rules;             // switched on before the command
   bool findDifferentStaysOn;  // after the command
 };
 

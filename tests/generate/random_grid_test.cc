@@ -20,7 +20,7 @@ namespace quillion {
 namespace {
 
 using testing::Bench;
-using testing::RuleSet;
+using testing::RuleCase;
 
 struct ReferenceRun {
   std::vector<std::string> lines;
@@ -140,7 +140,7 @@ void ExpectFallingProgress(const std::vector<std::string>& lines) {
 
 TEST(RandomGridTest, GridsKeepTheClassicRulesForEveryShape) {
   for (const auto& [rows, cols] : kBoxShapes) {
-    const RuleSet rules{rows, cols};
+    const RuleCase rules{rows, cols};
     SCOPED_TRACE(rules.Name());
     Bench b(rows, cols);
     b.wb.Rng().seed(static_cast<std::uint64_t>(rows * 31 + cols));

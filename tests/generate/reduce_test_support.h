@@ -22,7 +22,7 @@ namespace quillion {
 // A workbench for the rules, techniques as the window starts (all but fish),
 // the bundled solver, and the grid set as the puzzle.
 struct ReduceBench {
-  explicit ReduceBench(const testing::RuleSet& rules) : bench(rules.boxRows, rules.boxCols) {
+  explicit ReduceBench(const testing::RuleCase& rules) : bench(rules.boxRows, rules.boxCols) {
     for (Control c : {Control::CheckHiddenSingles, Control::CheckNakedSingles, Control::CheckBlockLineInteraction,
                       Control::CheckHiddenTuple, Control::CheckNakedTuple}) {
       bench.panel.SetChecked(c, true);
@@ -48,7 +48,7 @@ struct ReduceBench {
   testing::Bench bench;
 };
 
-inline testing::Grid FullGrid(const testing::RuleSet& rules, unsigned seed) {
+inline testing::Grid FullGrid(const testing::RuleCase& rules, unsigned seed) {
   std::mt19937 rng(seed);
   const auto grid = testing::RandomGrid(rules, rng);
   if (!grid) throw std::runtime_error("no grid for " + rules.Name());

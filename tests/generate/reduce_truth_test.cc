@@ -22,16 +22,16 @@ namespace quillion {
 namespace {
 
 using testing::Grid;
-using testing::RuleSet;
+using testing::RuleCase;
 
 struct TruthCase {
-  RuleSet rules;
+  RuleCase rules;
   int code;
   unsigned seed;
 };
 
 std::string CaseName(const ::testing::TestParamInfo<TruthCase>& info) {
-  const RuleSet& r = info.param.rules;
+  const RuleCase& r = info.param.rules;
   std::string name = std::to_string(r.boxRows) + "x" + std::to_string(r.boxCols);
   if (r.x) name += "X";
   if (r.p) name += "P";
@@ -66,7 +66,7 @@ class ReduceTruth : public ::testing::TestWithParam<TruthCase> {
 
 // Whether the techniques of the window's defaults solve the puzzle from a
 // fresh rebuild, and to which grid.
-Grid SolvedByTechniques(const RuleSet& rules, const Grid& puzzle) {
+Grid SolvedByTechniques(const RuleCase& rules, const Grid& puzzle) {
   ReduceBench b(rules);
   b.SetGrid(puzzle);
   RunDeduction(b.wb());
@@ -153,11 +153,11 @@ TEST(ReduceBasicTest, SecondRunRemovesNothingUnderTheVariants) {
   testing::TempDir dir;
   testing::InDirectory cwd(dir.Path());
   struct Case {
-    RuleSet rules;
+    RuleCase rules;
     int code;
     Grid full;
   };
-  const RuleSet x{3, 3, true}, w{3, 3, false, false, true}, nc{3, 3, false, false, false, true};
+  const RuleCase x{3, 3, true}, w{3, 3, false, false, true}, nc{3, 3, false, false, false, true};
   const Case cases[] = {
       {x, 0, VariantSolution("x", 0)},
       {x, 0, VariantSolution("x", 1)},

@@ -17,11 +17,11 @@ namespace {
 
 using testing::Bench;
 using testing::Grid;
-using testing::RuleSet;
+using testing::RuleCase;
 
 // A valid grid of the rules in force, set into the bench; false when the
 // rules allow none.
-bool SetValidGrid(Bench& b, const RuleSet& rules, std::mt19937& rng) {
+bool SetValidGrid(Bench& b, const RuleCase& rules, std::mt19937& rng) {
   const std::optional<Grid> grid = testing::RandomGrid(rules, rng);
   if (!grid) return false;
   SetGridTo(b.wb.puzzle, *grid);
@@ -34,10 +34,10 @@ TEST(ShuffleGridTest, KeepsTheRulesInForceForEveryShapeAndVariant) {
   int judged = 0;
   for (const auto& [rows, cols] : kBoxShapes) {
     const bool square = rows == cols;
-    std::vector<RuleSet> sets = {{rows, cols},
-                                 {rows, cols, false, true},
-                                 {rows, cols, false, false, false, true},
-                                 {rows, cols, false, true, false, true}};
+    std::vector<RuleCase> sets = {{rows, cols},
+                                  {rows, cols, false, true},
+                                  {rows, cols, false, false, false, true},
+                                  {rows, cols, false, true, false, true}};
     if (square) {
       sets.push_back({rows, cols, true});
       sets.push_back({rows, cols, true, true, false, true});
@@ -46,7 +46,7 @@ TEST(ShuffleGridTest, KeepsTheRulesInForceForEveryShapeAndVariant) {
         sets.push_back({rows, cols, true, false, true});
       }
     }
-    for (const RuleSet& rules : sets) {
+    for (const RuleCase& rules : sets) {
       // Grids of these are slow for the reference solver to find, and show nothing new.
       if ((rules.GridSize() > 16 && (rules.x || rules.w || rules.nc)) ||
           (rules.GridSize() > 10 && rules.nc && rules.p)) {
@@ -210,7 +210,8 @@ TEST(ShuffleGridTest, EachTransformationMovesWhatItNames) {
 // stay empty, the givens keep their number.
 TEST(ShuffleGridTest, PuzzlesMoveWithTheirGrids) {
   std::mt19937 rng(3);
-  for (const RuleSet& rules : {RuleSet{2, 3}, RuleSet{3, 3, false, true}, RuleSet{3, 3, false, false, false, true}}) {
+  for (const RuleCase& rules :
+       {RuleCase{2, 3}, RuleCase{3, 3, false, true}, RuleCase{3, 3, false, false, false, true}}) {
     SCOPED_TRACE(rules.Name());
     Bench full(rules.boxRows, rules.boxCols), puzzle(rules.boxRows, rules.boxCols);
     SetRules(full, rules);

@@ -141,15 +141,15 @@ TEST(OrbitTest, CentreAndMirrorLineCells) {
 // Check Solution agrees with the reference rule check over valid grids of
 // every variant and the same grids spoiled, and changes nothing.
 TEST(CheckSolutionTest, JudgesTheGridUnderTheActiveRules) {
-  const testing::RuleSet shapes[] = {{2, 2},
-                                     {2, 3},
-                                     {3, 3},
-                                     {3, 3, true},
-                                     {3, 3, false, true},
-                                     {3, 3, false, false, true},
-                                     {3, 3, false, false, false, true}};
+  const testing::RuleCase shapes[] = {{2, 2},
+                                      {2, 3},
+                                      {3, 3},
+                                      {3, 3, true},
+                                      {3, 3, false, true},
+                                      {3, 3, false, false, true},
+                                      {3, 3, false, false, false, true}};
   unsigned seed = 1;
-  for (const testing::RuleSet& rules : shapes) {
+  for (const testing::RuleCase& rules : shapes) {
     SCOPED_TRACE(rules.Name());
     ReduceBench b(rules);
     const testing::Grid grid = FullGrid(rules, seed++);

@@ -35,7 +35,7 @@ namespace {
 struct Session {
   HeadlessPanel panel;
   Workbench wb;
-  Session(const testing::RuleSet& rules, int symmetry, std::uint64_t seed) : wb(panel, seed) {
+  Session(const testing::RuleCase& rules, int symmetry, std::uint64_t seed) : wb(panel, seed) {
     StartUp(wb);
     ChooseBoxSize(wb, rules.boxRows, rules.boxCols);
     panel.SetChecked(Control::CheckSudokuX, rules.x);
@@ -76,7 +76,7 @@ void ExpectSymmetric(const testing::Grid& givens, int n, int code) {
 
 TEST(GenerateLevelsTest, EveryLevelIsUniqueKeepsTheRulesIsSymmetricAndRatesInItsBand) {
   const struct {
-    testing::RuleSet rules;
+    testing::RuleCase rules;
     int symmetry;
     const char* level;
     bool slow;  // left out under the sanitizers

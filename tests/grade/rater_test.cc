@@ -39,7 +39,7 @@ std::vector<std::vector<std::string>> DataRows(const std::string& file, char sep
 struct Rated {
   Session session;
   Rater rater;
-  explicit Rated(const RuleSet& rules) : session(rules), rater(session.wb) {}
+  explicit Rated(const RuleCase& rules) : session(rules), rater(session.wb) {}
 
   Rating Rate(const Grid& givens, RaterOptions options = {}) {
     session.Load(givens);
@@ -66,7 +66,7 @@ void ExpectRatedToTheSolution(Rated& r, const Grid& givens, const Grid& solution
 }
 
 TEST(Rater, SolvesTheSeSampleToItsSolutions) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& row : DataRows("9x9-se-bands-sample.txt", '\t')) {
     ExpectRatedToTheSolution(r, GridFromText(row[1]), GridFromText(row[2]), row[0] + " " + row[1]);
     if (HasFatalFailure()) return;
@@ -80,12 +80,12 @@ TEST(Rater, SolvesVariantPuzzlesToTheirSolutions) {
   }
 }
 
-class RaterShapes : public ::testing::TestWithParam<RuleSet> {};
+class RaterShapes : public ::testing::TestWithParam<RuleCase> {};
 
 // Every rater step on its own, again and again (40 finds at most) from the
 // givens: no candidate of the solution is lost. Then the whole rated solve.
 TEST_P(RaterShapes, StepsLoseNoSolutionDigitAndTheSolveEndsInTheSolution) {
-  const RuleSet rules = GetParam();
+  const RuleCase rules = GetParam();
   if (!SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " is swept by the build without sanitizers";
   std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
   const TechniqueFn steps[] = {FullHouseStep,    BoxHiddenSingleStep,   LineHiddenSingleStep, PointingStep,
@@ -120,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(BoxShapesAndVariants, RaterShapes,
                          ::testing::Values(Rules(2, 2), Rules(2, 2, "XPW"), Rules(2, 3), Rules(3, 2, "P"),
                                            Rules(2, 3, "N"), Rules(3, 3, "X"), Rules(3, 3, "P"), Rules(3, 3, "W"),
                                            Rules(3, 3, "N"), Rules(3, 3, "XPN"), Rules(3, 4), Rules(4, 4, "XW")),
-                         [](const ::testing::TestParamInfo<RuleSet>& param) { return ParamName(param.param); });
+                         [](const ::testing::TestParamInfo<RuleCase>& param) { return ParamName(param.param); });
 
 // The sample of the five SE bands: the easy, medium and diabolical bands get
 // their level every time, and most puzzles of all bands do.
 TEST(Rater, LevelsOfTheSeSample) {
   const std::string bands[] = {"easy", "medium", "hard1", "hard2", "diabolical"};
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   int matching = 0, count = 0;
   for (const auto& row : DataRows("9x9-se-bands-sample.txt", '\t')) {
     const Rating rating = r.Rate(GridFromText(row[1]), {.lines = false});
@@ -144,7 +144,7 @@ TEST(Rater, LevelsOfTheSeSample) {
 // SE 5.0 and up is Extreme here too, whether a technique or the search
 // measure set the rating.
 TEST(Rater, DiabolicalSampleIsExtreme) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& row : DataRows("9x9-se-diabolical-sample.txt", '\t')) {
     const Rating rating = r.Rate(GridFromText(row[1]), {.lines = false});
     EXPECT_EQ(LevelOf(rating.rating), Level::Extreme) << row[0] << " " << row[1] << ": " << RatingField(rating);
@@ -152,7 +152,7 @@ TEST(Rater, DiabolicalSampleIsExtreme) {
 }
 
 TEST(Rater, PuzzlesWithoutOneSolutionAreNotRated) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& row : DataRows("9x9-solution-counts.txt", ':')) {
     const Rating rating = r.Rate(GridFromText(row[0]), {.lines = false});
     const RatingVerdict expected = row[1] == "0"   ? RatingVerdict::NoSolution
@@ -167,7 +167,7 @@ TEST(Rater, PuzzlesWithoutOneSolutionAreNotRated) {
 // is marked.
 TEST(Rater, SearchMeasureMarksTheRating) {
   const std::string second = DataRows("9x9-top1465-sample.txt", '\t')[1][0];
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating rating = r.Rate(GridFromText(second));
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_TRUE(rating.bySearch);
@@ -175,7 +175,7 @@ TEST(Rater, SearchMeasureMarksTheRating) {
   EXPECT_GE(rating.rating, 90);
   EXPECT_EQ(RatingField(rating), RatingText(rating.rating) + "+");
   EXPECT_EQ(LevelOf(rating.rating), Level::Extreme);
-  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(second)));
+  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(second)));
 }
 
 // The first puzzle of the hard list needs a refutation by singles: a
@@ -184,14 +184,14 @@ TEST(Rater, SearchMeasureMarksTheRating) {
 // SE, whose chains are dynamic here, 9.0), and not marked.
 TEST(Rater, RefutationBySinglesIsAForcingChain) {
   const std::string first = DataRows("9x9-top1465-sample.txt", '\t')[0][0];
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating rating = r.Rate(GridFromText(first));
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_FALSE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "Contradiction Forcing Chain");
   EXPECT_EQ(RatingField(rating), "8.3");
   for (const RatedStep& step : rating.steps) EXPECT_NE(step.technique, "search");
-  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, GridFromText(first)));
+  EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(first)));
 }
 
 // A puzzle of the medium band checked by hand: in box 7 the 1 lies in
@@ -201,7 +201,7 @@ TEST(Rater, RefutationBySinglesIsAForcingChain) {
 const char* const kDirectPointing = ".6.3.17..3.7..89.5..2..5....78.....9.........5.....82....7..1..8.65..3.7..34.9.5.";
 
 TEST(Rater, DirectPointingPlacesItsSingle) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating rating = r.Rate(GridFromText(kDirectPointing));
   EXPECT_EQ(rating.rating, 17);
   EXPECT_EQ(rating.deciding, "Direct Pointing");
@@ -235,7 +235,7 @@ TEST(Rater, DirectStepsCountOnlySinglesInAHouseOfTheSourcesKind) {
       {"..9..3...71.......8..7953...5...98..2.7...9.6..65...7...5812..9.......42...9..6..", 25, "Direct Hidden Triple"},
       {".....6..7..7.5.....54.9.1...9.3.4.8...3.6.7...1.9.7.5...6.8.41.....7.9..9..1.....", 26, "Pointing"},
   };
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& c : cases) {
     const Rating rating = r.Rate(GridFromText(c.puzzle));
     EXPECT_EQ(rating.rating, c.rating) << c.puzzle;
@@ -247,7 +247,7 @@ TEST(Rater, DirectStepsCountOnlySinglesInAHouseOfTheSourcesKind) {
 // Explainer 1.2.1.3 itself gives it (measured with it: the bank's own bands
 // come from an SE fork).
 TEST(Rater, MatchesSudokuExplainerBelowTheChainsOnTheSeSample) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   int compared = 0;
   for (const auto& row : DataRows("9x9-se-bands-sample-se1213.txt", '\t')) {
     const int se = static_cast<int>(std::lround(std::stod(row[1]) * 10));
@@ -264,13 +264,13 @@ TEST(Rater, MatchesSudokuExplainerBelowTheChainsOnTheSeSample) {
 // with it): the rater proves them unique first, so it takes these steps
 // too, with SE's value, and the rated solve still ends in the solution.
 TEST(Rater, UniquenessStepsGetSudokuExplainersValues) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& row : DataRows("9x9-se-uniqueness-sample.txt", '\t')) {
     const Grid givens = GridFromText(row[0]);
     const Rating rating = r.Rate(givens, {.lines = false});
     EXPECT_EQ(RatingText(rating.rating), row[1]) << row[0] << " " << row[2];
     EXPECT_EQ(rating.deciding, row[2].starts_with("BUG") ? "BUG" : "Unique Rectangle") << row[0];
-    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << row[0];
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, givens)) << row[0];
   }
 }
 
@@ -279,13 +279,13 @@ TEST(Rater, UniquenessStepsGetSudokuExplainersValues) {
 // X-chains, Y-cycles, cycles and forcing chains of cell and house links, cell
 // and region forcing chains) get SE's rating.
 TEST(Rater, ChainsGetSudokuExplainersValues) {
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& row : DataRows("9x9-se-chains-sample.txt", '\t')) {
     const Grid givens = GridFromText(row[0]);
     const Rating rating = r.Rate(givens, {.lines = false});
     EXPECT_EQ(RatingText(rating.rating), row[1]) << row[0] << " " << row[2] << ", here " << rating.deciding;
     EXPECT_FALSE(rating.bySearch) << row[0];
-    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << row[0];
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, givens)) << row[0];
   }
 }
 
@@ -319,7 +319,7 @@ TEST(Rater, UniquenessStepsOfEveryType) {
       {"4..7.8..18.5.6.3.7..6.3.4...4.....3...2...8...78...16..63...71..8.9.6.4.....8....", 57, "BUG",
        "5.7  BUG type 4 with extras r7c4 (4) r7c6 (5), 2 locked in row 7: r7c4 <> 5, r7c6 <> 4"},
   };
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   for (const auto& c : cases) {
     const Grid givens = GridFromText(c.puzzle);
     const Rating rating = r.Rate(givens);
@@ -329,7 +329,7 @@ TEST(Rater, UniquenessStepsOfEveryType) {
         rating.steps.begin(), rating.steps.end(),
         [&](const RatedStep& step) { return (RatingText(step.value) + "  " + step.line).starts_with(c.step); }))
         << c.puzzle << ": no step " << c.step;
-    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleSet{3, 3}, givens)) << c.puzzle;
+    EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, givens)) << c.puzzle;
   }
 }
 
@@ -337,7 +337,7 @@ TEST(Rater, UniquenessStepsOfEveryType) {
 // rating it changes nothing.
 TEST(Rater, CeilingCutsTheRatingAtTheFirstStepAboveIt) {
   const Grid givens = GridFromText(kDirectPointing);
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating full = r.Rate(givens);
   ASSERT_EQ(full.rating, 17);
   EXPECT_FALSE(full.cut);
@@ -354,7 +354,7 @@ TEST(Rater, CeilingCutsTheRatingAtTheFirstStepAboveIt) {
 
 TEST(Rater, ZeroBudgetMarksTheRatingAndStillEndsInTheSolution) {
   const std::vector<std::string> row = DataRows("9x9-se-bands-sample.txt", '\t').front();
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   const Rating rating = r.Rate(GridFromText(row[1]), {.lines = true, .budget = std::chrono::milliseconds(0)});
   EXPECT_TRUE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "search");
@@ -363,7 +363,7 @@ TEST(Rater, ZeroBudgetMarksTheRatingAndStillEndsInTheSolution) {
 
 TEST(Rater, StopRequestEndsTheRating) {
   const std::vector<std::string> row = DataRows("9x9-se-bands-sample.txt", '\t').front();
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   r.session.wb.stopRequested = true;
   EXPECT_EQ(r.Rate(GridFromText(row[1])).verdict, RatingVerdict::Stopped);
 }
@@ -389,7 +389,7 @@ TEST(Rater, TheTimeBudgetCoversTheCountOfTheSolutions) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.box * c.box) + (c.hint ? " hint" : " rating"));
-    Rated r(RuleSet{c.box, c.box});
+    Rated r(RuleCase{c.box, c.box});
     r.session.wb.ListenTo(&bell);
     r.session.Load(testing::SparseGrid(c.box));
     const auto start = std::chrono::steady_clock::now();
@@ -419,7 +419,7 @@ TEST(Rater, EveryOwnTechniqueHasAValueAndTheRungsAscend) {
 // The hint is the rated solve's first step, and changes nothing.
 TEST(Hint, IsTheFirstStepOfTheRatedSolve) {
   for (const auto& row : DataRows("9x9-se-bands-sample.txt", '\t')) {
-    Rated r(RuleSet{3, 3});
+    Rated r(RuleCase{3, 3});
     const Rating rating = r.Rate(GridFromText(row[1]));
     r.session.Load(GridFromText(row[1]));
     const Puzzle before = r.session.wb.puzzle;
@@ -435,7 +435,7 @@ TEST(Hint, IsTheFirstStepOfTheRatedSolve) {
 TEST(Hint, PlainOutcomes) {
   const std::vector<std::string> row = DataRows("9x9-se-bands-sample.txt", '\t').front();
   const Grid solution = GridFromText(row[2]);
-  Rated r(RuleSet{3, 3});
+  Rated r(RuleCase{3, 3});
   r.session.Load(solution);
   EXPECT_EQ(r.rater.NextStep(r.session.wb.puzzle).outcome, Rater::HintOutcome::Solved);
 

@@ -7,13 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/solver_fixtures.h"
+
 namespace quillion {
 namespace {
 
-Puzzle EmptyPuzzle(int rows, int cols, Variants variants = {}) {
+Puzzle EmptyPuzzle(int rows, int cols, RuleSet variants = {}) {
   Puzzle p;
   p.Resize(rows, cols);
-  p.variants = variants;
+  p.rules = variants;
   p.RebuildCandidates();
   return p;
 }
@@ -30,9 +32,7 @@ void ExpectViewsInStep(const Puzzle& p) {
         ASSERT_EQ(BigTest(p.rowCands[r * n + d], c), cand);
         ASSERT_EQ(BigTest(p.colCands[c * n + d], r), cand);
         ASSERT_EQ(BigTest(p.boxCands[p.BoxOf(r, c) * n + d], p.PosInBox(r, c)), cand);
-        if (p.variants.p) {
-          ASSERT_EQ(BigTest(p.posCands[p.PosInBox(r, c) * n + d], p.BoxOf(r, c)), cand);
-        }
+        ASSERT_EQ(BigTest(p.posCands[p.PosInBox(r, c) * n + d], p.BoxOf(r, c)), cand);
       }
     }
   }
@@ -42,18 +42,18 @@ void ExpectViewsInStep(const Puzzle& p) {
 TEST(PuzzleTest, PlacementCountsUnderEachVariant) {
   struct Case {
     const char* name;
-    Variants variants;
+    RuleSet rules;
     int r, c, d, candCount;
   };
   const Case cases[] = {
       {"classic", {}, 0, 0, 4, 29},
-      {"X corner", {.x = true}, 0, 0, 4, 35},
-      {"X centre takes both diagonals", {.x = true}, 4, 4, 0, 41},
-      {"P", {.p = true}, 0, 0, 4, 33},
+      {"X corner", {Rule::X}, 0, 0, 4, 35},
+      {"X centre takes both diagonals", {Rule::X}, 4, 4, 0, 41},
+      {"P", {Rule::P}, 0, 0, 4, 33},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Puzzle p = EmptyPuzzle(3, 3, c.variants);
+    Puzzle p = EmptyPuzzle(3, 3, c.rules);
     p.PlaceDigit(c.r, c.c, c.d);
     EXPECT_EQ(p.candCount, c.candCount);
     EXPECT_EQ(p.placedCount, 1);
@@ -69,7 +69,7 @@ BigInteger Digits(std::initializer_list<int> digits) {
 }
 
 TEST(PuzzleTest, NonConsecutiveNeighboursWrapAroundTheDigits) {
-  Puzzle one = EmptyPuzzle(3, 3, {.nc = true});
+  Puzzle one = EmptyPuzzle(3, 3, {Rule::NC});
   one.PlaceDigit(4, 4, 0);  // a 1 in the centre
   EXPECT_EQ(one.cellCands[3 * 9 + 4], Digits({3, 4, 5, 6, 7, 8}));
   for (auto [r, c] : {std::pair{5, 4}, {4, 3}, {4, 5}}) {
@@ -78,7 +78,7 @@ TEST(PuzzleTest, NonConsecutiveNeighboursWrapAroundTheDigits) {
   }
   EXPECT_TRUE(BigTest(one.cellCands[3 * 9 + 3], 1));  // a diagonal neighbour keeps the 2
 
-  Puzzle nine = EmptyPuzzle(3, 3, {.nc = true});
+  Puzzle nine = EmptyPuzzle(3, 3, {Rule::NC});
   nine.PlaceDigit(4, 4, 8);
   EXPECT_EQ(nine.cellCands[3 * 9 + 4], Digits({2, 3, 4, 5, 6, 7}));
   ExpectViewsInStep(nine);
@@ -87,12 +87,12 @@ TEST(PuzzleTest, NonConsecutiveNeighboursWrapAroundTheDigits) {
 TEST(PuzzleTest, WindowsEliminateOnlyInsideAWindow) {
   // Outside any window a placement is a classic one.
   for (auto [r, c] : {std::pair{0, 3}, {4, 2}, {8, 8}, {2, 4}}) {
-    Puzzle w = EmptyPuzzle(3, 3, {.w = true});
+    Puzzle w = EmptyPuzzle(3, 3, {Rule::W});
     w.PlaceDigit(r, c, 0);
     EXPECT_EQ(w.candCount, 29) << r << "," << c;
   }
   // Inside window 1 (rows 1..3, columns 5..7) the window's other cells lose the digit.
-  Puzzle w = EmptyPuzzle(3, 3, {.w = true});
+  Puzzle w = EmptyPuzzle(3, 3, {Rule::W});
   w.PlaceDigit(1, 5, 0);
   EXPECT_FALSE(w.IsCandidate(3, 7, 1));
   EXPECT_TRUE(w.IsCandidate(3, 3, 1));
@@ -129,7 +129,7 @@ TEST(PuzzleTest, RebuildOnAFullGridLeavesNoCandidate) {
 }
 
 TEST(PuzzleTest, CanPlaceLooksAtRowColumnBoxAndPositionGroup) {
-  Puzzle p = EmptyPuzzle(3, 3, {.x = true, .p = true});
+  Puzzle p = EmptyPuzzle(3, 3, {Rule::X, Rule::P});
   p.PlaceDigit(0, 0, 4);
   EXPECT_FALSE(p.CanPlace(0, 8, 4));  // row
   EXPECT_FALSE(p.CanPlace(8, 0, 4));  // column
@@ -158,7 +158,7 @@ TEST(PuzzleTest, UnplaceGivesBackWhatTheOtherDigitsAllow) {
 // What a digit took from its window (W) and its NC+ neighbours comes back
 // where the remaining digits allow it, and stays away where they do not.
 TEST(PuzzleTest, UnplaceGivesBackWindowAndNeighbourCandidates) {
-  Puzzle w = EmptyPuzzle(3, 3, {.w = true});
+  Puzzle w = EmptyPuzzle(3, 3, {Rule::W});
   w.PlaceDigit(1, 1, 4);  // window 0
   w.PlaceDigit(2, 7, 2);  // a 3 elsewhere
   w.PlaceDigit(3, 5, 2);  // another 3 inside window 1, beside nothing of window 0
@@ -168,7 +168,7 @@ TEST(PuzzleTest, UnplaceGivesBackWindowAndNeighbourCandidates) {
   EXPECT_TRUE(w.IsCandidate(2, 3, 5));
   ExpectViewsInStep(w);
 
-  Puzzle nc = EmptyPuzzle(3, 3, {.nc = true});
+  Puzzle nc = EmptyPuzzle(3, 3, {Rule::NC});
   nc.PlaceDigit(4, 4, 4);  // a 5 in the centre
   nc.PlaceDigit(3, 3, 2);  // a 3 left of (3, 4)
   nc.grid[4 * 9 + 4] = 0;
@@ -188,8 +188,8 @@ TEST(PuzzleTest, UnplaceLeavesTheCandidatesOfARebuild) {
   std::mt19937 rng(11);
   for (int side : {2, 3, 4}) {
     for (int mask = 0; mask < 16; ++mask) {
-      const Variants v{.x = (mask & 1) != 0, .p = (mask & 2) != 0, .w = (mask & 4) != 0, .nc = (mask & 8) != 0};
-      SCOPED_TRACE(testing::Message() << side << "x" << side << " variants " << mask);
+      const RuleSet v = testing::RulesOfMask(static_cast<unsigned>(mask));
+      SCOPED_TRACE(::testing::Message() << side << "x" << side << " variants " << mask);
       // A partial grid that keeps the rules: digits placed where they are still candidates.
       Puzzle p = EmptyPuzzle(side, side, v);
       const int n = p.gridSize;
@@ -252,13 +252,10 @@ TEST(PuzzleTest, RebuildEqualsPlacingEveryDigitInTurn) {
   const std::pair<int, int> sizes[] = {{1, 1}, {1, 3}, {2, 2}, {2, 3}, {3, 3}, {4, 4}, {3, 5}, {9, 9}};
   for (auto [rows, cols] : sizes) {
     for (int mask = 0; mask < 16; ++mask) {
-      Variants v{.x = (mask & 1) != 0,
-                 .p = (mask & 2) != 0,
-                 .w = (mask & 4) != 0 && rows == cols && rows >= 2,
-                 .nc = (mask & 8) != 0};
+      const RuleSet v = testing::RulesOfMask(static_cast<unsigned>(mask));
       Puzzle bulk;
       bulk.Resize(rows, cols);
-      bulk.variants = v;
+      bulk.rules = v;
       const int n = bulk.gridSize;
       for (auto& cell : bulk.grid) cell = static_cast<std::uint16_t>(rng() % 3 == 0 ? rng() % n + 1 : 0);
       Puzzle stepwise = bulk;
@@ -277,7 +274,7 @@ TEST(PuzzleTest, RebuildEqualsPlacingEveryDigitInTurn) {
       for (int i = 0; i < bulk.cellCount; ++i) {
         if (bulk.grid[i] != 0) stepwise.PlaceDigit(i / n, i % n, bulk.grid[i] - 1);
       }
-      SCOPED_TRACE(testing::Message() << rows << "x" << cols << " variants " << mask);
+      SCOPED_TRACE(::testing::Message() << rows << "x" << cols << " variants " << mask);
       ASSERT_EQ(bulk.grid, stepwise.grid);
       ASSERT_EQ(bulk.candCount, stepwise.candCount);
       ASSERT_EQ(bulk.placedCount, stepwise.placedCount);

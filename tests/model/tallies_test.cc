@@ -11,16 +11,17 @@
 #include "shell/elapsed_time.h"
 #include "shell/headless_panel.h"
 #include "support/reference_solver.h"
+#include "support/solver_fixtures.h"
 
 namespace quillion {
 namespace {
 
-using testing::RuleSet;
+using testing::RuleCase;
 
-Puzzle PuzzleOf(const RuleSet& rules, const testing::Grid& grid) {
+Puzzle PuzzleOf(const RuleCase& rules, const testing::Grid& grid) {
   Puzzle p;
   p.Resize(rules.boxRows, rules.boxCols);
-  p.variants = {rules.x, rules.p, rules.w, rules.nc};
+  p.rules = testing::CoreRules(rules);
   for (int i = 0; i < p.cellCount; ++i) p.grid[i] = static_cast<std::uint16_t>(grid[i]);
   return p;
 }
@@ -28,7 +29,7 @@ Puzzle PuzzleOf(const RuleSet& rules, const testing::Grid& grid) {
 // GridErrors is 0 exactly when the reference check accepts the grid, over
 // valid grids of every variant and the same grids spoiled in typical ways.
 TEST(TalliesTest, GridErrorsAgreeWithAnIndependentRuleCheck) {
-  const RuleSet shapes[] = {
+  const RuleCase shapes[] = {
       {1, 1},
       {1, 2},
       {2, 1},
@@ -46,9 +47,16 @@ TEST(TalliesTest, GridErrorsAgreeWithAnIndependentRuleCheck) {
       {2, 3, false, true},
       {4, 4, true, true, false, false},
       {3, 3, true, false, true, false},
+      // Anti-knight, anti-king, nonconsecutive.
+      {3, 3, false, false, false, false, true},
+      {2, 3, false, false, false, false, true},
+      {3, 3, false, false, false, false, false, true},
+      {3, 3, false, false, false, false, false, false, true},
+      {4, 4, false, false, false, false, true},
+      {3, 3, true, false, false, false, false, true},
   };
   std::mt19937 rng(7);
-  for (const RuleSet& rules : shapes) {
+  for (const RuleCase& rules : shapes) {
     SCOPED_TRACE(rules.Name());
     const auto grid = testing::RandomGrid(rules, rng);
     if (!grid) continue;  // some variants allow no grid of this size
@@ -68,6 +76,8 @@ TEST(TalliesTest, GridErrorsAgreeWithAnIndependentRuleCheck) {
       repeated[0] = repeated[1];
       spoiled.push_back(repeated);
     }
+    // A grid of the classic rules alone: it keeps those beyond by chance only.
+    spoiled.push_back(*testing::RandomGrid(RuleCase{rules.boxRows, rules.boxCols}, rng));
     for (const auto& bad : spoiled) {
       Puzzle q = PuzzleOf(rules, bad);
       EXPECT_EQ(GridErrors(q) == 0, testing::KeepsRules(rules, bad));
@@ -92,14 +102,15 @@ TEST(TalliesTest, NeighbourPairsCountCyclicallyAndTwiceForTwoDigits) {
   p.grid[1] = 9;
   p.grid[9] = 5;
   p.grid[18] = 4;
-  EXPECT_EQ(NeighbourErrors(p), 2);
+  p.rules = {Rule::NC};
+  EXPECT_EQ(CellRuleErrors(p, p.rules), 2);
   Puzzle two = PuzzleOf({1, 2}, {1, 2, 2, 1});
-  EXPECT_EQ(NeighbourErrors(two), 8);
+  EXPECT_EQ(CellRuleErrors(two, {Rule::NC}), 8);
 }
 
 TEST(TalliesTest, SwapErrorsChangeAsGridErrorsDo) {
   std::mt19937 rng(3);
-  for (const RuleSet& rules : {RuleSet{3, 3}, RuleSet{2, 3}, RuleSet{3, 2}, RuleSet{4, 4}}) {
+  for (const RuleCase& rules : {RuleCase{3, 3}, RuleCase{2, 3}, RuleCase{3, 2}, RuleCase{4, 4}}) {
     SCOPED_TRACE(rules.Name());
     const int n = rules.GridSize();
     Puzzle p = PuzzleOf(rules, *testing::RandomGrid(rules, rng));

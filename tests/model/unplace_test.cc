@@ -14,6 +14,7 @@
 
 #include "model/puzzle.h"
 #include "support/reference_solver.h"
+#include "support/solver_fixtures.h"
 
 namespace quillion {
 namespace {
@@ -23,20 +24,13 @@ namespace {
 const std::pair<int, int> kShapes[] = {{1, 1}, {1, 2}, {2, 1}, {1, 3}, {2, 2}, {2, 3},
                                        {3, 2}, {3, 3}, {2, 4}, {4, 4}, {3, 5}};
 
-// The variants as the window allows them: windows only for square boxes of side 2 or more.
-Variants VariantsOf(int mask, int rows, int cols) {
-  return {.x = (mask & 1) != 0,
-          .p = (mask & 2) != 0,
-          .w = (mask & 4) != 0 && rows == cols && rows >= 2,
-          .nc = (mask & 8) != 0};
+// The rules as the window allows them: those that take effect with the shape.
+RuleSet VariantsOf(int mask, int rows, int cols) {
+  return InEffect(testing::RulesOfMask(static_cast<unsigned>(mask)), rows, cols);
 }
 
-std::string Name(int rows, int cols, const Variants& v) {
-  std::string name = std::to_string(rows) + "x" + std::to_string(cols);
-  for (auto [on, tag] : {std::pair{v.x, " X"}, {v.p, " P"}, {v.w, " W"}, {v.nc, " NC+"}}) {
-    if (on) name += tag;
-  }
-  return name;
+std::string Name(int rows, int cols, RuleSet v) {
+  return std::to_string(rows) + "x" + std::to_string(cols) + " " + RuleNames(v, " ", " ");
 }
 
 // The first difference between the live state and a rebuild of its grid, or "".
@@ -83,13 +77,13 @@ enum class Start { FullGrid, PlacedWhereCandidate, AnyDigits };
 // rules allow one), digits placed only where they are still candidates, or
 // digits anywhere (rules broken). 3x3 boxes with windows and NC+ allow no full
 // grid, and the reference solver takes seconds to show it.
-std::vector<std::uint16_t> StartGrid(Start start, int rows, int cols, const Variants& v, std::mt19937& rng) {
+std::vector<std::uint16_t> StartGrid(Start start, int rows, int cols, const RuleSet& v, std::mt19937& rng) {
   Puzzle p;
   p.Resize(rows, cols);
-  p.variants = v;
+  p.rules = v;
   const int n = p.gridSize;
-  if (start == Start::FullGrid && n <= 9 && !(n == 9 && v.w && v.nc)) {
-    const auto full = testing::RandomGrid({rows, cols, v.x, v.p, v.w, v.nc}, rng);
+  if (start == Start::FullGrid && n <= 9 && !(n == 9 && v.Includes({Rule::W, Rule::NC}))) {
+    const auto full = testing::RandomGrid(testing::CaseOf(rows, cols, v), rng);
     if (full) return {full->begin(), full->end()};
   }
   if (start == Start::AnyDigits) {
@@ -107,12 +101,12 @@ TEST(UnplaceTest, GivesBackExactlyWhatARebuildGives) {
   std::mt19937 rng(2024);
   for (auto [rows, cols] : kShapes) {
     for (int mask = 0; mask < 16; ++mask) {
-      const Variants v = VariantsOf(mask, rows, cols);
+      const RuleSet v = VariantsOf(mask, rows, cols);
       for (Start start : {Start::FullGrid, Start::PlacedWhereCandidate, Start::AnyDigits}) {
         SCOPED_TRACE(Name(rows, cols, v) + " start " + std::to_string(static_cast<int>(start)));
         Puzzle p;
         p.Resize(rows, cols);
-        p.variants = v;
+        p.rules = v;
         p.grid = StartGrid(start, rows, cols, v, rng);
         p.RebuildCandidates();
         const int n = p.gridSize;
@@ -146,35 +140,35 @@ TEST(UnplaceTest, EachRuleKeepsOutWhatItStillRulesOut) {
   };
   struct Case {
     const char* name;
-    Variants variants;
+    RuleSet rules;
     std::vector<Given> givens;  // the first is removed
   };
   const Case cases[] = {
       // The emptied corner does not get the 7 that its diagonal holds at (4, 4).
-      {"X: the emptied cell", {.x = true}, {{0, 0, 5}, {4, 4, 7}}},
+      {"X: the emptied cell", {Rule::X}, {{0, 0, 5}, {4, 4, 7}}},
       // The centre shares the main diagonal with the emptied corner, and the
       // anti-diagonal with the 5 at (2, 6).
-      {"X: the centre, on both diagonals", {.x = true}, {{0, 0, 5}, {2, 6, 5}}},
+      {"X: the centre, on both diagonals", {Rule::X}, {{0, 0, 5}, {2, 6, 5}}},
       // (0, 8) shares row 0 with the emptied corner, and the anti-diagonal with the 5 at (6, 2).
-      {"X: a row peer on the other diagonal", {.x = true}, {{0, 0, 5}, {6, 2, 5}}},
+      {"X: a row peer on the other diagonal", {Rule::X}, {{0, 0, 5}, {6, 2, 5}}},
       // (1, 1) lies in window 0 with (3, 3), which holds the 4.
-      {"W: the emptied cell", {.w = true}, {{1, 1, 5}, {3, 3, 4}}},
+      {"W: the emptied cell", {Rule::W}, {{1, 1, 5}, {3, 3, 4}}},
       // (1, 5) shares row 1 with the emptied cell, and window 1 with the 5 at (3, 6).
-      {"W: a row peer in another window", {.w = true}, {{1, 1, 5}, {3, 6, 5}}},
+      {"W: a row peer in another window", {Rule::W}, {{1, 1, 5}, {3, 6, 5}}},
       // The emptied centre's neighbour (4, 5) holds a 3: no 2 or 4 in the centre.
-      {"NC+: the emptied cell", {.nc = true}, {{4, 4, 5}, {4, 5, 3}}},
+      {"NC+: the emptied cell", {Rule::NC}, {{4, 4, 5}, {4, 5, 3}}},
       // (4, 3) is a row peer of the emptied centre and a neighbour of the 4 at (3, 3).
-      {"NC+: a row peer", {.nc = true}, {{4, 4, 5}, {3, 3, 4}}},
+      {"NC+: a row peer", {Rule::NC}, {{4, 4, 5}, {3, 3, 4}}},
       // 1 and 9 are consecutive: a 9 at (3, 3) keeps the 1 out of (3, 4) and (4, 3).
-      {"NC+: 1 and N", {.nc = true}, {{4, 4, 1}, {3, 3, 9}}},
+      {"NC+: 1 and N", {Rule::NC}, {{4, 4, 1}, {3, 3, 9}}},
       // (3, 4) lies beside the emptied 5 (which took its 4 and 6) and beside a 7 at (2, 4).
-      {"NC+: a neighbour", {.nc = true}, {{4, 4, 5}, {2, 4, 7}}},
+      {"NC+: a neighbour", {Rule::NC}, {{4, 4, 5}, {2, 4, 7}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Puzzle p;
     p.Resize(3, 3);
-    p.variants = c.variants;
+    p.rules = c.rules;
     for (const Given& g : c.givens) p.grid[g.r * 9 + g.c] = static_cast<std::uint16_t>(g.digit);
     p.RebuildCandidates();
     const Given& removed = c.givens.front();

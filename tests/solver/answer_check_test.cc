@@ -54,7 +54,7 @@ TEST(AnswerCheckTest, CauseNamesTheBlockingClauseThatTheModelBreaks) {
   Bench b(2, 2);
   b.SetGrid("1234341221434321");
   b.wb.formula.known = true;
-  b.wb.formula.source.variants = b.wb.puzzle.variants;
+  b.wb.formula.source.rules = b.wb.puzzle.rules;
   const std::vector<int> other = *BlockingLiterals({" 2 1 4 3", " 4 3 2 1", " 1 2 3 4", " 3 4 1 2"}, 4);
   const std::vector<int> found = *BlockingLiterals({" 1 2 3 4", " 3 4 1 2", " 2 1 4 3", " 4 3 2 1"}, 4);
   b.wb.formula.blockingClauses = {other, found};

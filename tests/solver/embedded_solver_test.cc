@@ -23,7 +23,7 @@ namespace {
 
 using testing::Bench;
 using testing::Grid;
-using testing::RuleSet;
+using testing::RuleCase;
 
 std::string Text(const Grid& grid, int n) {
   std::string text;
@@ -142,7 +142,7 @@ class BothSolversTest : public ::testing::TestWithParam<Shape> {};
 // calls for.
 TEST_P(BothSolversTest, SameBatchLines) {
   const Shape& s = GetParam();
-  const RuleSet rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
+  const RuleCase rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
   const int n = rules.GridSize();
   std::mt19937 rng(static_cast<unsigned>(n * 16 + s.x + 2 * s.p + 4 * s.w + 8 * s.nc));
   std::vector<Grid> puzzles;
@@ -198,7 +198,7 @@ class CompactFormTest : public ::testing::TestWithParam<Shape> {};
 // of an empty grid from 4x4 boxes on.
 TEST_P(CompactFormTest, SameSolutionsAsTheReference) {
   const Shape& s = GetParam();
-  const RuleSet rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
+  const RuleCase rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
   const int n = rules.GridSize();
   std::mt19937 rng(static_cast<unsigned>(n * 16 + s.x + 2 * s.p + 4 * s.w + 8 * s.nc + 1));
   std::vector<Grid> puzzles = {Grid(static_cast<std::size_t>(n) * n, 0)};

@@ -24,7 +24,7 @@ namespace {
 
 using testing::Bench;
 using testing::Grid;
-using testing::RuleSet;
+using testing::RuleCase;
 
 void SetPuzzle(Bench& b, const Grid& grid) {
   for (std::size_t i = 0; i < grid.size(); ++i) b.wb.puzzle.grid[i] = static_cast<std::uint16_t>(grid[i]);
@@ -44,7 +44,7 @@ SolutionCount CountOf(std::size_t solutions) {
 }
 
 // The count the reference solver gives.
-SolutionCount ReferenceCount(const RuleSet& rules, const Grid& puzzle, Grid& only) {
+SolutionCount ReferenceCount(const RuleCase& rules, const Grid& puzzle, Grid& only) {
   const std::vector<Grid> solutions = testing::Solutions(rules, puzzle, 2);
   if (solutions.size() == 1) only = solutions[0];
   return CountOf(solutions.size());
@@ -57,15 +57,23 @@ void ExpectAgrees(const SearchResult& result, SolutionCount expected, const Grid
   }
 }
 
+constexpr Shape kKnight3x3{.rows = 3, .cols = 3, .knight = true};
+constexpr Shape kKing3x3{.rows = 3, .cols = 3, .king = true};
+constexpr Shape kNonconsecutive3x3{.rows = 3, .cols = 3, .nonconsecutive = true};
+constexpr Shape kKnight2x3{.rows = 2, .cols = 3, .knight = true};
+constexpr Shape kKing4x4{.rows = 4, .cols = 4, .king = true};
+constexpr Shape kNonconsecutive2x3{.rows = 2, .cols = 3, .nonconsecutive = true};
+
 class GridSearchShapes : public ::testing::TestWithParam<Shape> {};
 
 // Puzzles cut from a random grid with more and fewer givens, one with a
 // given changed, and the empty grid.
 TEST_P(GridSearchShapes, CountsAsTheReferenceSolver) {
   const Shape& s = GetParam();
-  const RuleSet rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
+  const RuleCase rules = s.Case();
   const int n = rules.GridSize();
-  std::mt19937 rng(static_cast<unsigned>(7 * n + s.x + 2 * s.p + 4 * s.w + 8 * s.nc));
+  std::mt19937 rng(static_cast<unsigned>(7 * n + s.x + 2 * s.p + 4 * s.w + 8 * s.nc + 16 * s.knight + 32 * s.king +
+                                         64 * s.nonconsecutive));
   std::vector<Grid> puzzles{Grid(static_cast<std::size_t>(n) * n, 0)};
   if (const std::optional<Grid> full = testing::RandomGrid(rules, rng)) {
     for (int keep : {1, 2, 3, 4}) {  // in fifths
@@ -90,7 +98,7 @@ TEST_P(GridSearchShapes, CountsAsTheReferenceSolver) {
   std::size_t settled = 0;
   for (const Grid& puzzle : puzzles) {
     Bench b(s.rows, s.cols);
-    b.SetVariants(s.x, s.p, s.w, s.nc);
+    b.SetRules(rules);
     SetPuzzle(b, puzzle);
     Grid only;
     const SolutionCount expected = ReferenceCount(rules, puzzle, only);
@@ -102,16 +110,17 @@ TEST_P(GridSearchShapes, CountsAsTheReferenceSolver) {
   EXPECT_GE(2 * settled, puzzles.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GridSearchShapes,
-                         ::testing::Values(Shape{1, 1}, Shape{1, 2}, Shape{2, 1}, Shape{2, 2}, Shape{2, 3}, Shape{3, 2},
-                                           Shape{3, 3}, Shape{4, 4}, Shape{5, 5}, Shape{1, 4}, Shape{3, 3, true},
-                                           Shape{2, 2, true}, Shape{2, 3, false, true}, Shape{3, 3, false, true},
-                                           Shape{3, 3, false, false, true}, Shape{2, 2, false, false, true},
-                                           Shape{1, 2, false, false, false, true},
-                                           Shape{2, 2, false, false, false, true},
-                                           Shape{3, 3, false, false, false, true}, Shape{3, 3, true, true},
-                                           Shape{4, 4, true, false, true}, Shape{3, 3, true, true, true}),
-                         ShapeName);
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GridSearchShapes,
+    ::testing::Values(Shape{1, 1}, Shape{1, 2}, Shape{2, 1}, Shape{2, 2}, Shape{2, 3}, Shape{3, 2}, Shape{3, 3},
+                      Shape{4, 4}, Shape{5, 5}, Shape{1, 4}, Shape{3, 3, true}, Shape{2, 2, true},
+                      Shape{2, 3, false, true}, Shape{3, 3, false, true}, Shape{3, 3, false, false, true},
+                      Shape{2, 2, false, false, true}, Shape{1, 2, false, false, false, true},
+                      Shape{2, 2, false, false, false, true}, Shape{3, 3, false, false, false, true},
+                      Shape{3, 3, true, true}, Shape{4, 4, true, false, true}, Shape{3, 3, true, true, true},
+                      // The project's own rules: by bands at 9x9, by cells elsewhere.
+                      kKnight3x3, kKing3x3, kNonconsecutive3x3, kKnight2x3, kKing4x4, kNonconsecutive2x3),
+    ShapeName);
 
 // Questions beyond a count: a digit per cell to try first (a known solution
 // is then the first found), a (cell, digit) ruled out besides, and a limit
@@ -122,14 +131,15 @@ class SearchQuestions : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(SearchQuestions, FirstTriesAndRuledOutAsTheReferenceSolver) {
   const Shape& s = GetParam();
-  const RuleSet rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
+  const RuleCase rules = s.Case();
   const int n = rules.GridSize();
-  std::mt19937 rng(static_cast<unsigned>(11 * n + s.x + 2 * s.p + 4 * s.w + 8 * s.nc));
+  std::mt19937 rng(static_cast<unsigned>(11 * n + s.x + 2 * s.p + 4 * s.w + 8 * s.nc + 16 * s.knight + 32 * s.king +
+                                         64 * s.nonconsecutive));
   const std::optional<Grid> full = testing::RandomGrid(rules, rng);
   ASSERT_TRUE(full);
   Geometry shape;
   shape.SetBoxSize(s.rows, s.cols);
-  const Variants variants{s.x, s.p, s.w, s.nc};
+  const RuleSet variants = testing::CoreRules(rules);
   GridSearch search;
   int checked = 0;
   std::vector<int> order(static_cast<std::size_t>(n) * n);
@@ -188,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SearchQuestions,
                          ::testing::Values(Shape{3, 3}, Shape{2, 3}, Shape{2, 2}, Shape{4, 4}, Shape{3, 3, true},
                                            Shape{3, 3, false, true}, Shape{3, 3, false, false, true},
                                            Shape{3, 3, false, false, false, true}, Shape{2, 3, false, true},
-                                           Shape{3, 3, true, true, true}, Shape{4, 4, true, false, true}),
+                                           Shape{3, 3, true, true, true}, Shape{4, 4, true, false, true}, kKnight3x3,
+                                           kKing3x3, kNonconsecutive3x3, kKnight2x3),
                          ShapeName);
 
 // The counted 9x9 puzzles, as given and after the techniques pruned their

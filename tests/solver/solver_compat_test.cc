@@ -19,7 +19,7 @@ using testing::Bench;
 
 struct CompatPuzzle {
   std::string name;
-  testing::RuleSet rules;
+  testing::RuleCase rules;
   std::string cells;
 };
 

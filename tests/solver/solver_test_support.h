@@ -56,13 +56,24 @@ inline VariantPuzzle VariantPuzzleOf(const std::string& rules, int index) {
 struct Shape {
   int rows, cols;
   bool x = false, p = false, w = false, nc = false;
+  bool knight = false, king = false, nonconsecutive = false;
+
+  // The rules as the reference solver and Bench::SetRules take them.
+  testing::RuleCase Case() const {
+    testing::RuleCase rules{rows, cols, x, p, w, nc};
+    rules.antiKnight = knight;
+    rules.antiKing = king;
+    rules.nonconsecutive = nonconsecutive;
+    return rules;
+  }
 };
 
 // "3x3XP": the test's name for a shape.
 inline std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
   const Shape& s = info.param;
   return std::to_string(s.rows) + "x" + std::to_string(s.cols) + (s.x ? "X" : "") + (s.p ? "P" : "") +
-         (s.w ? "W" : "") + (s.nc ? "NC" : "");
+         (s.w ? "W" : "") + (s.nc ? "NC" : "") + (s.knight ? "Knight" : "") + (s.king ? "King" : "") +
+         (s.nonconsecutive ? "Nonconsecutive" : "");
 }
 
 // A test that works in a scratch directory as its current directory.

@@ -19,7 +19,7 @@ namespace quillion {
 namespace {
 
 using testing::Grid;
-using testing::RuleSet;
+using testing::RuleCase;
 
 void SetGrid(testing::Bench& b, const Grid& grid) {
   for (std::size_t i = 0; i < grid.size(); ++i) b.wb.puzzle.grid[i] = static_cast<std::uint16_t>(grid[i]);
@@ -29,7 +29,7 @@ void SetGrid(testing::Bench& b, const Grid& grid) {
 // Thins a full grid of the rules at random, asking at every step, and
 // checks each verdict against the reference solver; with searched, that the
 // search gave each (no formula), else the SAT solver.
-void AskAlongAThinning(UniquenessOracle& oracle, const RuleSet& rules, unsigned seed, bool searched = false) {
+void AskAlongAThinning(UniquenessOracle& oracle, const RuleCase& rules, unsigned seed, bool searched = false) {
   std::mt19937 rng(seed);
   const std::optional<Grid> full = testing::RandomGrid(rules, rng);
   ASSERT_TRUE(full) << rules.Name();
@@ -62,11 +62,11 @@ void AskAlongAThinning(UniquenessOracle& oracle, const RuleSet& rules, unsigned 
 TEST(UniquenessOracleTest, VerdictsOnOneKeptInstanceAcrossGridsAndRules) {
   UniquenessOracle oracle;
   oracle.SearchUpTo(0);
-  const RuleSet rules[] = {
+  const RuleCase rules[] = {
       {3, 3}, {3, 3}, {2, 3, false, true}, {3, 3, true}, {3, 3, false, false, true}, {3, 3, false, false, false, true},
       {3, 3}, {4, 4}};
   unsigned seed = 1;
-  for (const RuleSet& r : rules) {
+  for (const RuleCase& r : rules) {
     AskAlongAThinning(oracle, r, seed++);
     EXPECT_TRUE(oracle.KeepsRules());
   }
@@ -77,7 +77,7 @@ TEST(UniquenessOracleTest, VerdictsWithAnInstancePerQuestion) {
   oracle.SearchUpTo(0);
   oracle.KeepRulesUpTo(0);
   unsigned seed = 20;
-  for (const RuleSet& r : {RuleSet{3, 3}, RuleSet{3, 3, false, false, false, true}, RuleSet{3, 3, true, true}}) {
+  for (const RuleCase& r : {RuleCase{3, 3}, RuleCase{3, 3, false, false, false, true}, RuleCase{3, 3, true, true}}) {
     AskAlongAThinning(oracle, r, seed++);
     EXPECT_FALSE(oracle.KeepsRules());
   }
@@ -87,11 +87,11 @@ TEST(UniquenessOracleTest, VerdictsWithAnInstancePerQuestion) {
 // (pairwise they are 3.3 million clauses, past the limit): the SAT solver's
 // verdicts on thinned puzzles, judged by a search of the grid.
 TEST(UniquenessOracleTest, KeepsTheRulesOfA36x36GridInTheCompactForm) {
-  const GridSourceResult full = MakeRandomGrid(6, 6, Variants{}, 7);
+  const GridSourceResult full = MakeRandomGrid(6, 6, RuleSet{}, 7);
   ASSERT_EQ(full.outcome, GridSourceOutcome::Made);
   testing::Bench b(6, 6);
   const int cells = 36 * 36;
-  ASSERT_TRUE(testing::KeepsRules(RuleSet{6, 6}, Grid(full.grid.begin(), full.grid.end())));
+  ASSERT_TRUE(testing::KeepsRules(RuleCase{6, 6}, Grid(full.grid.begin(), full.grid.end())));
   b.wb.puzzle.grid = full.grid;
   b.wb.puzzle.RebuildCandidates();
   UniquenessOracle oracle;
@@ -128,16 +128,16 @@ TEST(UniquenessOracleTest, KeepsTheRulesOfA36x36GridInTheCompactForm) {
 // grid, on every rule set; larger ones from the SAT solver.
 TEST(UniquenessOracleTest, VerdictsFromTheSearchUpToItsSize) {
   UniquenessOracle oracle;
-  const RuleSet rules[] = {{3, 3},
-                           {2, 3, false, true},
-                           {3, 3, true},
-                           {3, 3, false, false, true},
-                           {3, 3, false, false, false, true},
-                           {3, 3, true, true, true},
-                           {2, 2},
-                           {4, 4}};
+  const RuleCase rules[] = {{3, 3},
+                            {2, 3, false, true},
+                            {3, 3, true},
+                            {3, 3, false, false, true},
+                            {3, 3, false, false, false, true},
+                            {3, 3, true, true, true},
+                            {2, 2},
+                            {4, 4}};
   unsigned seed = 40;
-  for (const RuleSet& r : rules) AskAlongAThinning(oracle, r, seed++, true);
+  for (const RuleCase& r : rules) AskAlongAThinning(oracle, r, seed++, true);
   oracle.SearchUpTo(9);
   AskAlongAThinning(oracle, {4, 4}, seed++, false);
 }

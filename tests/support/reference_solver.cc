@@ -3,7 +3,9 @@
 #include <cadical.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
+#include <utility>
 
 namespace quillion::testing {
 
@@ -12,7 +14,7 @@ namespace {
 using Cells = std::vector<int>;  // cell indexes r*N + c
 
 // Every group of N cells that must hold every digit once.
-std::vector<Cells> AllDifferentGroups(const RuleSet& rules) {
+std::vector<Cells> AllDifferentGroups(const RuleCase& rules) {
   const int rows = rules.boxRows;
   const int cols = rules.boxCols;
   const int n = rules.GridSize();
@@ -74,10 +76,40 @@ std::vector<Cells> AllDifferentGroups(const RuleSet& rules) {
   return groups;
 }
 
+// The pairs of different cells (a, b), a before b, that a knight's move or
+// a king's move joins, as the rules ask.
+std::vector<std::pair<int, int>> MustDifferPairs(const RuleCase& rules) {
+  const int n = rules.GridSize();
+  std::vector<std::pair<int, int>> pairs;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      // Every cell within two rows and two columns, the later ones only.
+      for (int x = r; x <= std::min(n - 1, r + 2); ++x) {
+        for (int y = std::max(0, c - 2); y <= std::min(n - 1, c + 2); ++y) {
+          if (x == r && y <= c) continue;
+          const int dr = x - r;
+          const int dc = std::abs(y - c);
+          const bool knight = (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
+          const bool king = dr <= 1 && dc <= 1;
+          if ((rules.antiKnight && knight) || (rules.antiKing && king)) pairs.emplace_back(r * n + c, x * n + y);
+        }
+      }
+    }
+  }
+  return pairs;
+}
+
+// Whether digits a and b (1..N) may not stand side by side.
+bool NeighboursClash(const RuleCase& rules, int a, int b) {
+  const int n = rules.GridSize();
+  if (rules.nc && ((a % n) + 1 == b || (b % n) + 1 == a)) return true;
+  return rules.nonconsecutive && std::abs(a - b) == 1;
+}
+
 class Encoding {
  public:
   // seed: the solver's own random seed (options must be set before any clause).
-  explicit Encoding(const RuleSet& rules, int seed = 0) : n_(rules.GridSize()) {
+  explicit Encoding(const RuleCase& rules, int seed = 0) : n_(rules.GridSize()) {
     solver_.set("quiet", 1);
     solver_.set("seed", seed);
     for (int cell = 0; cell < n_ * n_; ++cell) {
@@ -91,21 +123,23 @@ class Encoding {
         AtMostOne(lits);
       }
     }
-    if (rules.nc) {
+    if (rules.nc || rules.nonconsecutive) {
       for (int r = 0; r < n_; ++r) {
         for (int c = 0; c < n_; ++c) {
           const int a = r * n_ + c;
           for (int b : {r + 1 < n_ ? a + n_ : -1, c + 1 < n_ ? a + 1 : -1}) {
             if (b < 0) continue;
             for (int d = 0; d < n_; ++d) {
-              for (int e : {(d + 1) % n_, (d + n_ - 1) % n_}) {
-                Clause({-Var(a, d), -Var(b, e)});
-                Clause({-Var(b, d), -Var(a, e)});
+              for (int e = 0; e < n_; ++e) {
+                if (NeighboursClash(rules, d + 1, e + 1)) Clause({-Var(a, d), -Var(b, e)});
               }
             }
           }
         }
       }
+    }
+    for (const auto& [a, b] : MustDifferPairs(rules)) {
+      for (int d = 0; d < n_; ++d) Clause({-Var(a, d), -Var(b, d)});
     }
   }
 
@@ -164,16 +198,19 @@ constexpr int kSatisfiable = 10;
 
 }  // namespace
 
-std::string RuleSet::Name() const {
+std::string RuleCase::Name() const {
   std::string name = std::to_string(boxRows) + "x" + std::to_string(boxCols);
   if (x) name += " X";
   if (p) name += " P";
   if (w) name += " W";
   if (nc) name += " NC+";
+  if (antiKnight) name += " knight";
+  if (antiKing) name += " king";
+  if (nonconsecutive) name += " nonconsecutive";
   return name;
 }
 
-std::vector<Grid> Solutions(const RuleSet& rules, const Grid& givens, int limit) {
+std::vector<Grid> Solutions(const RuleCase& rules, const Grid& givens, int limit) {
   Encoding enc(rules);
   enc.Givens(givens);
   std::vector<Grid> found;
@@ -184,13 +221,13 @@ std::vector<Grid> Solutions(const RuleSet& rules, const Grid& givens, int limit)
   return found;
 }
 
-std::optional<Grid> Solve(const RuleSet& rules, const Grid& givens) {
+std::optional<Grid> Solve(const RuleCase& rules, const Grid& givens) {
   std::vector<Grid> found = Solutions(rules, givens, 1);
   if (found.empty()) return std::nullopt;
   return found.front();
 }
 
-std::optional<Grid> RandomGrid(const RuleSet& rules, std::mt19937& rng) {
+std::optional<Grid> RandomGrid(const RuleCase& rules, std::mt19937& rng) {
   const int n = rules.GridSize();
   Encoding enc(rules);
   // The search starts from a grid that keeps the row, column, box and P rules
@@ -206,17 +243,20 @@ std::optional<Grid> RandomGrid(const RuleSet& rules, std::mt19937& rng) {
   return ShuffleGrid(rules, enc.Model(), rng);
 }
 
-Grid ShuffleGrid(const RuleSet& rules, const Grid& grid, std::mt19937& rng) {
+Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng) {
   const int rows = rules.boxRows;
   const int cols = rules.boxCols;
   const int n = rules.GridSize();
   auto coin = [&rng] { return rng() % 2 == 0; };
 
   // Digits: any relabelling, or with NC+ only those that keep "consecutive"
-  // (a cyclic shift, perhaps reversed).
+  // (a cyclic shift, perhaps reversed), with nonconsecutive only the reversal.
   std::vector<int> label(n + 1);
   std::iota(label.begin() + 1, label.end(), 0);
-  if (rules.nc) {
+  if (rules.nonconsecutive) {
+    const bool reverse = coin();
+    for (int v = 1; v <= n; ++v) label[v] = reverse ? n - v : v - 1;
+  } else if (rules.nc) {
     const int shift = static_cast<int>(rng() % n);
     const bool reverse = coin();
     for (int v = 1; v <= n; ++v) label[v] = ((reverse ? n - v : v - 1) + shift) % n;
@@ -228,7 +268,7 @@ Grid ShuffleGrid(const RuleSet& rules, const Grid& grid, std::mt19937& rng) {
   std::vector<int> rowFrom(n), colFrom(n);
   std::iota(rowFrom.begin(), rowFrom.end(), 0);
   std::iota(colFrom.begin(), colFrom.end(), 0);
-  if (!rules.x && !rules.w && !rules.nc) {
+  if (!rules.x && !rules.w && !rules.nc && !rules.antiKnight && !rules.antiKing && !rules.nonconsecutive) {
     // Bands and stacks in any order, and the rows of a band (columns of a
     // stack) in any order too: the same order in every band under P, so that
     // the cells at one place of the boxes stay together.
@@ -245,7 +285,8 @@ Grid ShuffleGrid(const RuleSet& rules, const Grid& grid, std::mt19937& rng) {
     lines(rowFrom, cols, rows);
     lines(colFrom, rows, cols);
   } else {
-    // The diagonals, windows and neighbours allow only mirror images.
+    // The diagonals, windows, neighbours and the moves of a knight or a
+    // king allow only mirror images.
     if (coin()) std::reverse(rowFrom.begin(), rowFrom.end());
     if (coin()) std::reverse(colFrom.begin(), colFrom.end());
   }
@@ -260,7 +301,7 @@ Grid ShuffleGrid(const RuleSet& rules, const Grid& grid, std::mt19937& rng) {
   return shuffled;
 }
 
-bool KeepsRules(const RuleSet& rules, const Grid& grid) {
+bool KeepsRules(const RuleCase& rules, const Grid& grid) {
   const int n = rules.GridSize();
   if (static_cast<int>(grid.size()) != n * n) return false;
   for (int v : grid) {
@@ -273,14 +314,14 @@ bool KeepsRules(const RuleSet& rules, const Grid& grid) {
       seen[grid[cell]] = true;
     }
   }
-  if (rules.nc) {
-    auto consecutive = [n](int a, int b) { return (a % n) + 1 == b || (b % n) + 1 == a; };
-    for (int r = 0; r < n; ++r) {
-      for (int c = 0; c < n; ++c) {
-        if (r + 1 < n && consecutive(grid[r * n + c], grid[(r + 1) * n + c])) return false;
-        if (c + 1 < n && consecutive(grid[r * n + c], grid[r * n + c + 1])) return false;
-      }
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      if (r + 1 < n && NeighboursClash(rules, grid[r * n + c], grid[(r + 1) * n + c])) return false;
+      if (c + 1 < n && NeighboursClash(rules, grid[r * n + c], grid[r * n + c + 1])) return false;
     }
+  }
+  for (const auto& [a, b] : MustDifferPairs(rules)) {
+    if (grid[a] == grid[b]) return false;
   }
   return true;
 }

@@ -11,7 +11,12 @@
 //   one column apart from each other and from the edges) holds every digit
 //   once;
 // - NC+: orthogonal neighbours never hold consecutive digits, 1 and N count
-//   as consecutive.
+//   as consecutive;
+// - anti-knight: two cells a knight's move apart never hold the same digit;
+// - anti-king: two cells a king's move apart (diagonal neighbours too) never
+//   hold the same digit;
+// - nonconsecutive: orthogonal neighbours never differ by exactly 1 (1 and
+//   N may stand side by side).
 #pragma once
 
 #include <optional>
@@ -21,18 +26,21 @@
 
 namespace quillion::testing {
 
-struct RuleSet {
+struct RuleCase {
   int boxRows = 3;
   int boxCols = 3;
   bool x = false;
   bool p = false;
   bool w = false;
   bool nc = false;
+  bool antiKnight = false;
+  bool antiKing = false;
+  bool nonconsecutive = false;
 
   int GridSize() const { return boxRows * boxCols; }
   // Rows, columns and boxes alone.
-  bool Classic() const { return !x && !p && !w && !nc; }
-  // "3x3 X P", for test names and messages.
+  bool Classic() const { return !x && !p && !w && !nc && !antiKnight && !antiKing && !nonconsecutive; }
+  // "3x3 X P knight", for test names and messages.
   std::string Name() const;
 };
 
@@ -40,23 +48,25 @@ struct RuleSet {
 using Grid = std::vector<int>;
 
 // Up to limit solutions of the puzzle, each a full grid.
-std::vector<Grid> Solutions(const RuleSet& rules, const Grid& givens, int limit);
+std::vector<Grid> Solutions(const RuleCase& rules, const Grid& givens, int limit);
 
 // One solution, or nothing when there is none.
-std::optional<Grid> Solve(const RuleSet& rules, const Grid& givens);
+std::optional<Grid> Solve(const RuleCase& rules, const Grid& givens);
 
 // A random full grid that keeps the rules, or nothing when they allow none:
 // one solution of the empty grid, shuffled.
-std::optional<Grid> RandomGrid(const RuleSet& rules, std::mt19937& rng);
+std::optional<Grid> RandomGrid(const RuleCase& rules, std::mt19937& rng);
 
 // A copy of a full grid under random transformations that keep the rules:
-// a relabelling of the digits, and a reordering of rows and columns (bands,
-// stacks and the lines inside them; mirror images only when X, W or NC+ is
-// on), perhaps transposed when the boxes are square.
-Grid ShuffleGrid(const RuleSet& rules, const Grid& grid, std::mt19937& rng);
+// a relabelling of the digits (under NC+ only a cyclic shift, perhaps
+// reversed; under nonconsecutive only the reversal), and a reordering of rows
+// and columns (bands, stacks and the lines inside them; mirror images only
+// under X, W, NC+, anti-knight, anti-king and nonconsecutive), perhaps
+// transposed when the boxes are square.
+Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng);
 
 // Whether a full grid keeps every rule (checked directly, without the solver).
-bool KeepsRules(const RuleSet& rules, const Grid& grid);
+bool KeepsRules(const RuleCase& rules, const Grid& grid);
 
 // Reads a grid of N*N characters: '.' or '0' empty, '1'..'9' digits, then
 // 'A'.. for 10 and above.

@@ -71,12 +71,43 @@ Bench::Bench(int boxRows, int boxCols) {
   wb.solverCommand = QuillionSatPath();
 }
 
+RuleSet CoreRules(const RuleCase& rules) {
+  RuleSet set;
+  set.Set(Rule::X, rules.x);
+  set.Set(Rule::P, rules.p);
+  set.Set(Rule::W, rules.w);
+  set.Set(Rule::NC, rules.nc);
+  set.Set(Rule::AntiKnight, rules.antiKnight);
+  set.Set(Rule::AntiKing, rules.antiKing);
+  set.Set(Rule::Nonconsecutive, rules.nonconsecutive);
+  return set;
+}
+
+RuleCase CaseOf(int boxRows, int boxCols, RuleSet rules) {
+  RuleCase c{boxRows, boxCols};
+  c.x = rules.Has(Rule::X);
+  c.p = rules.Has(Rule::P);
+  c.w = rules.Has(Rule::W);
+  c.nc = rules.Has(Rule::NC);
+  c.antiKnight = rules.Has(Rule::AntiKnight);
+  c.antiKing = rules.Has(Rule::AntiKing);
+  c.nonconsecutive = rules.Has(Rule::Nonconsecutive);
+  return c;
+}
+
+RuleSet RulesOfMask(unsigned mask) {
+  RuleSet set;
+  for (const RuleSpec& rule : AllRules()) set.Set(rule.id, ((mask >> static_cast<int>(rule.id)) & 1u) != 0);
+  return set;
+}
+
 void Bench::SetVariants(bool x, bool p, bool w, bool nc) {
-  panel.SetChecked(Control::CheckSudokuX, x);
-  panel.SetChecked(Control::CheckSudokuP, p);
-  panel.SetChecked(Control::CheckSudokuW, w);
-  panel.SetChecked(Control::CheckNC, nc);
-  wb.SyncVariants();
+  RuleCase rules;
+  rules.x = x;
+  rules.p = p;
+  rules.w = w;
+  rules.nc = nc;
+  SetRules(rules);
 }
 
 void Bench::SetGrid(std::string_view cells) {

@@ -11,6 +11,7 @@
 
 #include "shell/headless_panel.h"
 #include "shell/workbench.h"
+#include "support/reference_solver.h"
 
 namespace quillion::testing {
 
@@ -51,6 +52,14 @@ std::string ReadFile(const std::string& path);
 // ten digits ("." or "0" empty), otherwise numbers separated by blanks.
 std::vector<int> ParseCells(std::string_view cells);
 
+// The program's rule set of the rules of a test case.
+RuleSet CoreRules(const RuleCase& rules);
+// The test case of a box size and the program's rule set.
+RuleCase CaseOf(int boxRows, int boxCols, RuleSet rules);
+// The rules whose bits are set in mask: bit i stands for the rule of row i of
+// the rule table.
+RuleSet RulesOfMask(unsigned mask);
+
 // A workbench of the given box size, variants as switched, all techniques off
 // (so that the deductions change nothing), SAT Solver on, and the puzzle set
 // into the grid with its candidates rebuilt.
@@ -59,6 +68,8 @@ struct Bench {
   Workbench wb{panel, 1};
   Bench(int boxRows, int boxCols);
   void SetVariants(bool x, bool p, bool w, bool nc);
+  // The rules of the case (its box size aside) switched on, the others off.
+  void SetRules(const RuleCase& rules) { wb.SetRuleSwitches(CoreRules(rules)); }
   void SetGrid(std::string_view cells);
 };
 

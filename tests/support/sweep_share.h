@@ -21,7 +21,7 @@ constexpr int SweepShare(int count) { return (count + kSweepStep - 1) / kSweepSt
 // alone: the houses of X, P and W and the neighbours of NC+ run the same code
 // at 9x9 and 12x12, the sizes past 4 of tuples and fish come with the grid
 // size, and one such puzzle takes 10 to 20 s there.
-inline bool SweptInThisBuild(const RuleSet& rules) {
+inline bool SweptInThisBuild(const RuleCase& rules) {
   return !kSanitizedBuild || rules.GridSize() <= 12 || rules.Classic();
 }
 

@@ -8,17 +8,20 @@
 
 namespace quillion::testing {
 
-RuleSet Rules(int rows, int cols, std::string_view variants) {
-  RuleSet r{rows, cols};
+RuleCase Rules(int rows, int cols, std::string_view variants) {
+  RuleCase r{rows, cols};
   r.x = variants.find('X') != std::string_view::npos;
   r.p = variants.find('P') != std::string_view::npos;
   r.w = variants.find('W') != std::string_view::npos;
   r.nc = variants.find('N') != std::string_view::npos;
+  r.antiKnight = variants.find('K') != std::string_view::npos;
+  r.antiKing = variants.find('G') != std::string_view::npos;
+  r.nonconsecutive = variants.find('C') != std::string_view::npos;
   return r;
 }
 
-RuleSet RulesOfVariant(std::string_view name) {
-  RuleSet rules{3, 3};
+RuleCase RulesOfVariant(std::string_view name) {
+  RuleCase rules{3, 3};
   rules.x = name == "x";
   rules.p = name == "p";
   rules.w = name == "w";
@@ -42,7 +45,7 @@ std::vector<VariantPuzzle> UniqueVariantPuzzles() {
   return puzzles;
 }
 
-std::string ParamName(const RuleSet& rules) {
+std::string ParamName(const RuleCase& rules) {
   std::string name = rules.Name();
   std::replace(name.begin(), name.end(), ' ', '_');
   std::replace(name.begin(), name.end(), '+', 'p');

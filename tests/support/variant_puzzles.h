@@ -12,14 +12,15 @@
 
 namespace quillion::testing {
 
-// Box rows x columns with the variants named by letters: X, P, W, N (NC+).
-RuleSet Rules(int rows, int cols, std::string_view variants = "");
+// Box rows x columns with the variants named by letters: X, P, W, N (NC+),
+// K (anti-knight), G (anti-king), C (nonconsecutive).
+RuleCase Rules(int rows, int cols, std::string_view variants = "");
 
 // The rules of a line of variant-puzzles-9x9.txt: "x", "p", "w" or "nc".
-RuleSet RulesOfVariant(std::string_view name);
+RuleCase RulesOfVariant(std::string_view name);
 
 struct VariantPuzzle {
-  RuleSet rules;
+  RuleCase rules;
   Grid givens;
   Grid solution;
   std::string name;  // "x 1...."
@@ -29,6 +30,6 @@ struct VariantPuzzle {
 std::vector<VariantPuzzle> UniqueVariantPuzzles();
 
 // "3x3_X_NCp": the rule set as a test parameter's name.
-std::string ParamName(const RuleSet& rules);
+std::string ParamName(const RuleCase& rules);
 
 }  // namespace quillion::testing

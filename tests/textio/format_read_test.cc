@@ -52,12 +52,12 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
     int rows, cols;  // set before, with X on when square
     const char* readAs;
     int boxRows, boxCols;  // after
-    Variants rules;        // after
+    RuleSet rules;         // after
     const char* grid;      // the one-line form, or "" for grids of ten digits and more
     const char* status;
     int collection;  // puzzles kept for stepping (0: none)
   };
-  const Variants none;
+  const RuleSet none;
   const Case cases[] = {
       {"sudocue.sdk", 4, 4, "Read as SadMan/SudoCue .sdk: box size 3x3, no variant rules.", 3, 3, none,
        "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........",
@@ -82,7 +82,7 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
        "Read as f-puzzles JSON: box size 3x3, rules X.",
        3,
        3,
-       {true},
+       {Rule::X},
        "1......6....91.5....5.....82......7........5..6.2.......1..4..78.....4.....7.....",
        "",
        0},
@@ -92,8 +92,19 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
        "Read as f-puzzles JSON: box size 3x2, rules P.",
        3,
        2,
-       {false, true},
+       {Rule::P},
        "1.......2..............3.......4....",
+       "",
+       0},
+      // f-puzzles' nonconsecutive (1 and 9 may stand side by side) is not NC+.
+      {"nonconsecutive.fpuzzles.json",
+       4,
+       4,
+       "Read as f-puzzles JSON: box size 3x3, rules Nonconsecutive.",
+       3,
+       3,
+       {Rule::Nonconsecutive},
+       "5................................................................................",
        "",
        0},
       {"windows.fpuzzles-link.txt",
@@ -102,7 +113,7 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
        "Read as f-puzzles link: box size 3x3, rules W.",
        3,
        3,
-       {false, false, true},
+       {Rule::W},
        "..4..........5......1...6..23............7..5............94..1...3.2.946...7....8",
        "",
        0},
@@ -116,7 +127,7 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
        "Read as SudoCue .sdm collection.",
        3,
        3,
-       {true},
+       {Rule::X},
        ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...",
        "",
        3},
@@ -136,16 +147,17 @@ TEST_F(FormatReadTest, EveryFixtureReadsAsItsFormat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
-    const bool xOn = c.rows == c.cols && (c.rules.x || std::string(c.readAs).find("box size") != std::string::npos);
+    const bool xOn =
+        c.rows == c.cols && (c.rules.Has(Rule::X) || std::string(c.readAs).find("box size") != std::string::npos);
     Set(c.rows, c.cols, xOn);
     ASSERT_TRUE(Load(c.fixture)) << (panel.Lines().size() > 5 ? panel.Lines()[5] : "");
     EXPECT_TRUE(HasLine(c.readAs));
     EXPECT_EQ(wb.puzzle.boxRows, c.boxRows);
     EXPECT_EQ(wb.puzzle.boxCols, c.boxCols);
     if (std::string(c.readAs).find("box size") != std::string::npos) {
-      EXPECT_EQ(wb.puzzle.variants, c.rules);
+      EXPECT_EQ(wb.puzzle.rules, c.rules);
       EXPECT_EQ(panel.SpinValue(Control::SpinEditRow), c.boxRows);
-      EXPECT_EQ(panel.IsChecked(Control::CheckSudokuX), c.rules.x);
+      EXPECT_EQ(panel.IsChecked(Control::CheckSudokuX), c.rules.Has(Rule::X));
     }
     if (*c.grid != '\0') {
       EXPECT_EQ(OneLineForm(wb.puzzle), c.grid);
@@ -232,9 +244,6 @@ TEST_F(FormatReadTest, ConstraintsWithoutARuleHereAreRefusedByName) {
   const Case cases[] = {
       {"cages.fpuzzles.json",
        "The f-puzzles puzzle is not read: its constraints killercage, thermometer have no rule here."},
-      {"nonconsecutive.fpuzzles.json",
-       "The f-puzzles puzzle is not read: f-puzzles' nonconsecutive rule is not NC+: NC+ also counts N and 1 as "
-       "consecutive."},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(Load(c.fixture));
@@ -247,7 +256,7 @@ TEST_F(FormatReadTest, ConstraintsWithoutARuleHereAreRefusedByName) {
 
 // What the command line fixes is not changed by a file: it is refused, and nothing is written.
 TEST_F(FormatReadTest, ShapeLockRefusesAFormatThatStatesOtherRules) {
-  wb.shapeLock = {true, 3, 3, Variants{true}};
+  wb.shapeLock = {true, 3, 3, RuleSet{Rule::X}};
   Set(3, 3, true);
   EXPECT_FALSE(Load("sudocue.sdk"));
   EXPECT_TRUE(panel.Lines().empty());
@@ -256,7 +265,7 @@ TEST_F(FormatReadTest, ShapeLockRefusesAFormatThatStatesOtherRules) {
             "contradict");
   EXPECT_TRUE(Load("diagonals.fpuzzles.json"));
   EXPECT_TRUE(wb.shapeConflict.empty());
-  wb.shapeLock = {true, 4, 4, Variants{}};
+  wb.shapeLock = {true, 4, 4, RuleSet{}};
   EXPECT_FALSE(Load("diagonals.fpuzzles.json"));
   EXPECT_FALSE(wb.shapeConflict.empty());
 }

@@ -20,6 +20,7 @@
 #include "shell/window_commands.h"
 #include "support/paths.h"
 #include "support/solver_fixtures.h"
+#include "support/variant_puzzles.h"
 #include "textio/formats/dropped.h"
 #include "textio/formats/format_detection.h"
 #include "textio/formats/record_tools.h"
@@ -35,14 +36,10 @@ struct Bench {
   HeadlessPanel panel;
   Workbench wb{panel, 1};
 
-  Bench(int rows, int cols, Variants rules) {
+  Bench(int rows, int cols, RuleSet rules) {
     StartUp(wb);
     ChooseBoxSize(wb, rows, cols);
-    panel.SetChecked(Control::CheckSudokuX, rules.x);
-    panel.SetChecked(Control::CheckSudokuP, rules.p);
-    panel.SetChecked(Control::CheckSudokuW, rules.w);
-    panel.SetChecked(Control::CheckNC, rules.nc);
-    wb.SyncVariants();
+    wb.SetRuleSwitches(rules);
   }
 };
 
@@ -55,7 +52,7 @@ struct Capacity {
   bool statesShape;       // sets box size and rules when read
   Placed placed;          // what a placed digit reads back as
   bool candidates;        // keeps the candidates
-  bool variants;          // holds X, P and W
+  bool rules;             // holds the rules but NC+ (X, P, W, anti-knight, anti-king, nonconsecutive)
   int smallest, largest;  // the grid sizes it holds
 };
 
@@ -75,9 +72,9 @@ constexpr Capacity kCapacities[] = {
 
 bool Holds(const Capacity& capacity, const PuzzleRecord& record) {
   const int n = record.GridSize();
-  if (n < capacity.smallest || n > capacity.largest || record.variants.nc) return false;
+  if (n < capacity.smallest || n > capacity.largest || record.rules.Has(Rule::NC)) return false;
   if (capacity.largest == 9 && record.boxRows != 3) return false;  // the classic formats: 3x3 boxes only
-  return capacity.variants || record.variants == Variants{};
+  return capacity.rules || record.rules.Empty();
 }
 
 // The record with the digits of a few of its naked singles placed (not
@@ -107,7 +104,7 @@ PuzzleRecord Position(PuzzleRecord record, std::mt19937& rng, bool strike) {
   return record;
 }
 
-PuzzleRecord RecordOfLine(const std::string& line, int rows, int cols, Variants rules) {
+PuzzleRecord RecordOfLine(const std::string& line, int rows, int cols, RuleSet rules) {
   Bench bench(rows, cols, rules);
   EXPECT_TRUE(PastePuzzle(bench.wb, line)) << line;
   return CurrentRecord(bench.wb);
@@ -122,7 +119,7 @@ std::vector<std::string> FirstLines(const std::string& fixture, int count) {
 
 // A full grid of the box size (the default pattern, by the solver where the
 // rules need it), with about two thirds of its cells emptied.
-PuzzleRecord GeneratedPuzzle(int rows, int cols, Variants rules, std::mt19937& rng) {
+PuzzleRecord GeneratedPuzzle(int rows, int cols, RuleSet rules, std::mt19937& rng) {
   Bench bench(rows, cols, rules);
   bench.panel.SetChecked(Control::CheckSATSolver, true);
   bench.wb.embeddedSolver = true;
@@ -157,7 +154,7 @@ PuzzleRecord Compared(PuzzleRecord record) {
 // as writes it, a line as a paste; then checks what comes back.
 void ExpectRoundTrip(const PuzzleRecord& record, const Capacity& capacity, Layout layout) {
   const std::string name = FormatSpecOf(capacity.format).name;
-  Bench from(record.boxRows, record.boxCols, record.variants);
+  Bench from(record.boxRows, record.boxCols, record.rules);
   PlaceRecord(from.wb, record);
   const std::vector<PuzzleRecord> written = {CurrentRecord(from.wb)};
   const WrittenDocument text = WriteFormat(capacity.format, written, layout);
@@ -173,7 +170,7 @@ void ExpectRoundTrip(const PuzzleRecord& record, const Capacity& capacity, Layou
   }
   const bool elsewhere = capacity.statesShape;
   Bench to(elsewhere ? 2 : record.boxRows, elsewhere ? 2 : record.boxCols,
-           elsewhere ? Variants{true, false, false, true} : record.variants);
+           elsewhere ? RuleSet{Rule::X, Rule::NC} : record.rules);
   if (layout == Layout::Document) {
     // A folder of its own: the tests of this file run side by side.
     const testing::TempDir dir;
@@ -235,7 +232,7 @@ TEST(FormatRoundTripTest, RulesGoWhereTheFormatHoldsThem) {
     if (line.empty() || line[0] == '#') continue;
     const std::string rules = line.substr(0, line.find('\t'));
     const std::string puzzle = line.substr(rules.size() + 1, 81);
-    const Variants v{rules == "x", rules == "p", rules == "w", rules == "nc"};
+    const RuleSet v = testing::CoreRules(testing::RulesOfVariant(rules));
     const PuzzleRecord record = Position(RecordOfLine(puzzle, 3, 3, v), rng, variants++ % 2 == 0);
     for (const Capacity& capacity : kCapacities) ExpectRoundTrip(record, capacity, Layout::Document);
   }
@@ -244,13 +241,23 @@ TEST(FormatRoundTripTest, RulesGoWhereTheFormatHoldsThem) {
 
 // 16x16 and 25x25 puzzles: the letter grid and f-puzzles (up to 16x16) hold
 // them, under X too where f-puzzles does; tall and wide boxes go through
-// f-puzzles' regions.
+// f-puzzles' regions. Anti-knight, anti-king and nonconsecutive go through
+// f-puzzles alone.
 TEST(FormatRoundTripTest, GeneratedLargerGridsWhereTheFormatAllows) {
   std::mt19937 rng(7);
   const struct {
     int rows, cols;
-    Variants rules;
-  } shapes[] = {{4, 4, {}}, {5, 5, {}}, {4, 4, {true, true}}, {3, 2, {false, true}}, {2, 3, {}}, {2, 8, {}}};
+    RuleSet rules;
+  } shapes[] = {{4, 4, {}},
+                {5, 5, {}},
+                {4, 4, {Rule::X, Rule::P}},
+                {3, 2, {Rule::P}},
+                {2, 3, {}},
+                {2, 8, {}},
+                {3, 3, {Rule::AntiKnight}},
+                {2, 3, {Rule::AntiKing}},
+                {4, 4, {Rule::X, Rule::AntiKing, Rule::AntiKnight}},
+                {3, 3, {Rule::Nonconsecutive}}};
   for (const auto& shape : shapes) {
     const PuzzleRecord record = Position(GeneratedPuzzle(shape.rows, shape.cols, shape.rules, rng), rng, true);
     for (const Capacity& capacity : kCapacities) {

@@ -18,7 +18,7 @@
 namespace {
 
 using quillion::testing::Grid;
-using quillion::testing::RuleSet;
+using quillion::testing::RuleCase;
 
 std::string Text(const Grid& grid) {
   std::string text;
@@ -27,7 +27,7 @@ std::string Text(const Grid& grid) {
 }
 
 // Removes givens in random order while exactly one solution remains.
-Grid Minimal(const RuleSet& rules, Grid grid, std::mt19937& rng) {
+Grid Minimal(const RuleCase& rules, Grid grid, std::mt19937& rng) {
   std::vector<int> order(grid.size());
   std::iota(order.begin(), order.end(), 0);
   std::shuffle(order.begin(), order.end(), rng);
@@ -39,7 +39,7 @@ Grid Minimal(const RuleSet& rules, Grid grid, std::mt19937& rng) {
   return grid;
 }
 
-void Line(const char* name, const RuleSet& rules, const Grid& puzzle) {
+void Line(const char* name, const RuleCase& rules, const Grid& puzzle) {
   const int count = static_cast<int>(quillion::testing::Solutions(rules, puzzle, 1000).size());
   const std::optional<Grid> solution = quillion::testing::Solve(rules, puzzle);
   std::printf("%s\t%s\t%d\t%s\n", name, Text(puzzle).c_str(), count, count == 1 ? Text(*solution).c_str() : "");
@@ -53,7 +53,7 @@ int main() {
   std::printf("# rules<TAB>puzzle<TAB>solutions (up to 1000)<TAB>the solution when there is one\n");
   const struct {
     const char* name;
-    RuleSet rules;
+    RuleCase rules;
     int puzzles;
   } kinds[] = {
       {"x", {3, 3, true, false, false, false}, 2},
@@ -68,7 +68,7 @@ int main() {
     }
   }
   // A few givens of an NC+ grid: several solutions.
-  const RuleSet nc{3, 3, false, false, false, true};
+  const RuleCase nc{3, 3, false, false, false, true};
   Grid sparse = *quillion::testing::RandomGrid(nc, rng);
   for (std::size_t cell = 0; cell < sparse.size(); ++cell) {
     if (cell % 20 != 0) sparse[cell] = 0;

@@ -51,7 +51,7 @@ struct ReadDocument {
 struct ReadContext {
   int boxRows = 3;  // the box size set: formats that do not state theirs are read for it
   int boxCols = 3;
-  Variants variants;   // the rules in force: candidates read without rules of their own are kept within them
+  RuleSet rules;       // the rules in force: candidates read without rules of their own are kept within them
   bool named = false;  // the file's extension names the format: a text that does not fit is refused
 };
 

@@ -113,13 +113,13 @@ bool KeepsGivens(const PuzzleRecord& written, const PuzzleRecord& readBack) {
 // givens is never handed out: it becomes a refusal.
 void CheckReadBack(FormatId format, const std::vector<PuzzleRecord>& records, WrittenDocument& written) {
   const PuzzleRecord& first = records.front();
-  const ReadContext context{first.boxRows, first.boxCols, first.variants, true};
+  const ReadContext context{first.boxRows, first.boxCols, first.rules, true};
   const std::optional<ReadDocument> read = ReaderOf(format)(written.text, context);
   bool same = read && read->refusal.empty() && read->puzzles.size() == records.size();
   for (std::size_t k = 0; same && k < records.size(); ++k) {
     const PuzzleRecord& back = read->puzzles[k];
-    same = back.boxRows == records[k].boxRows && back.boxCols == records[k].boxCols &&
-           back.variants == records[k].variants && KeepsGivens(records[k], back);
+    same = back.boxRows == records[k].boxRows && back.boxCols == records[k].boxCols && back.rules == records[k].rules &&
+           KeepsGivens(records[k], back);
     if (same) written.dropped.Add(DroppedBetween(records[k], back));
   }
   if (!same) {

@@ -30,7 +30,39 @@ constexpr int kLargestGrid = 16;  // f-puzzles draws grids up to 16x16
 constexpr int kMaxNesting = 64;
 constexpr std::size_t kMaxJsonBytes = std::size_t{512} << 10;
 
-constexpr char kNonConsecutive[] = "f-puzzles' nonconsecutive rule is not NC+: NC+ also counts N and 1 as consecutive";
+// The keys of the rules' forms (model/rules.h) beyond a plain flag.
+constexpr char kDiagonalPlus[] = "diagonal+";
+constexpr char kDiagonalMinus[] = "diagonal-";
+constexpr char kExtraRegion[] = "extraregion";
+
+// The rule that a key marks here, if any.
+const RuleSpec* RuleOfKey(const std::string& key) {
+  for (const RuleSpec& rule : AllRules()) {
+    switch (rule.fpuzzles) {
+      case FPuzzlesForm::None:
+        break;
+      case FPuzzlesForm::Flag:
+        if (key == rule.fpuzzlesKey) return &rule;
+        break;
+      case FPuzzlesForm::BothDiagonals:
+        if (key == kDiagonalPlus || key == kDiagonalMinus) return &rule;
+        break;
+      case FPuzzlesForm::Windows:
+        if (key == kExtraRegion) return &rule;
+        break;
+    }
+  }
+  return nullptr;
+}
+
+// A rule that f-puzzles cannot hold although it has a key of that name
+// (NC+ and f-puzzles' nonconsecutive), if the key names one.
+const RuleSpec* RuleMisreadAs(const std::string& key) {
+  for (const RuleSpec& rule : AllRules()) {
+    if (rule.fpuzzles == FPuzzlesForm::None && !rule.fpuzzlesKey.empty() && key == rule.fpuzzlesKey) return &rule;
+  }
+  return nullptr;
+}
 
 // The keys that hold no rule.
 const std::set<std::string>& PassiveKeys() {
@@ -203,10 +235,9 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
   std::vector<std::string> unknown;
   for (const auto& [key, value] : json.items()) {
     if (PassiveKeys().count(key) != 0 || !IsSet(value)) continue;
-    if (key == "nonconsecutive") return Refused(format, kNonConsecutive);
-    if (key != "diagonal+" && key != "diagonal-" && key != "disjointgroups" && key != "extraregion") {
-      unknown.push_back(key);
-    }
+    if (RuleOfKey(key) != nullptr) continue;
+    if (const RuleSpec* misread = RuleMisreadAs(key)) return Refused(format, std::string(misread->fpuzzlesWhyNot));
+    unknown.push_back(key);
   }
   if (!unknown.empty()) {
     std::string names;
@@ -237,27 +268,50 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
 
   PuzzleRecord record = EmptyRecord(boxRows, boxCols);
   record.statesShape = true;
-  const bool plus = json.contains("diagonal+") && IsSet(json["diagonal+"]);
-  const bool minus = json.contains("diagonal-") && IsSet(json["diagonal-"]);
-  if (plus != minus)
-    return Refused(format, std::string("its single diagonal (") + (plus ? "diagonal+" : "diagonal-") +
-                               ") has no rule here; X takes both");
-  if (plus && boxRows != boxCols) return Refused(format, "its diagonals need square boxes here (X)");
-  record.variants.x = plus;
-  record.variants.p = json.contains("disjointgroups") && IsSet(json["disjointgroups"]);
-  if (json.contains("extraregion") && IsSet(json["extraregion"])) {
-    std::set<std::set<int>> extra;
-    for (const Json& entry : json["extraregion"]) {
-      std::set<int> cells;
-      if (entry.is_object() && entry.contains("cells") && entry["cells"].is_array()) {
-        for (const Json& name : entry["cells"]) cells.insert(CellOfName(name, n));
+  auto isSet = [&](const std::string& key) { return json.contains(key) && IsSet(json[key]); };
+  for (const RuleSpec& rule : AllRules()) {
+    switch (rule.fpuzzles) {
+      case FPuzzlesForm::None:
+        break;
+      case FPuzzlesForm::Flag:
+        if (isSet(std::string(rule.fpuzzlesKey))) {
+          if (!TakesEffect(rule, boxRows, boxCols)) {
+            return Refused(format, "its " + std::string(rule.fpuzzlesKey) + " needs other boxes here (" +
+                                       std::string(rule.name) + ")");
+          }
+          record.rules.Set(rule.id);
+        }
+        break;
+      case FPuzzlesForm::BothDiagonals: {
+        const bool plus = isSet(kDiagonalPlus);
+        const bool minus = isSet(kDiagonalMinus);
+        if (plus != minus) {
+          return Refused(format, std::string("its single diagonal (") + (plus ? kDiagonalPlus : kDiagonalMinus) +
+                                     ") has no rule here; " + std::string(rule.name) + " takes both");
+        }
+        if (plus && boxRows != boxCols) {
+          return Refused(format, "its diagonals need square boxes here (" + std::string(rule.name) + ")");
+        }
+        record.rules.Set(rule.id, plus);
+        break;
       }
-      extra.insert(cells);
+      case FPuzzlesForm::Windows:
+        if (isSet(kExtraRegion)) {
+          std::set<std::set<int>> extra;
+          for (const Json& entry : json[kExtraRegion]) {
+            std::set<int> cells;
+            if (entry.is_object() && entry.contains("cells") && entry["cells"].is_array()) {
+              for (const Json& name : entry["cells"]) cells.insert(CellOfName(name, n));
+            }
+            extra.insert(cells);
+          }
+          if (extra != Windows(boxRows, boxCols) || extra.size() != json[kExtraRegion].size()) {
+            return Refused(format, "its extra regions are not exactly the windows of " + std::string(rule.name));
+          }
+          record.rules.Set(rule.id);
+        }
+        break;
     }
-    if (extra != Windows(boxRows, boxCols) || extra.size() != json["extraregion"].size()) {
-      return Refused(format, "its extra regions are not exactly the windows of W");
-    }
-    record.variants.w = true;
   }
 
   // The cells: givens, placed digits, candidates.
@@ -366,20 +420,29 @@ OrderedJson JsonOfRecord(const PuzzleRecord& record) {
     grid.push_back(row);
   }
   json["grid"] = grid;
-  if (record.variants.x) {
-    json["diagonal+"] = true;
-    json["diagonal-"] = true;
-  }
-  if (record.variants.p) json["disjointgroups"] = true;
-  if (record.variants.w) {
-    OrderedJson extra = OrderedJson::array();
-    for (int w = 0; w < g.windowCount; ++w) {
-      OrderedJson cells = OrderedJson::array();
-      for (int k = 0; k < n; ++k) cells.push_back(CellName(g.WindowCellRow(w, k) * n + g.WindowCellCol(w, k), n));
-      extra.push_back(OrderedJson{{"cells", cells}});
+  ForEachRule(record.rules, [&](const RuleSpec& rule) {
+    switch (rule.fpuzzles) {
+      case FPuzzlesForm::None:
+        break;
+      case FPuzzlesForm::Flag:
+        json[std::string(rule.fpuzzlesKey)] = true;
+        break;
+      case FPuzzlesForm::BothDiagonals:
+        json[kDiagonalPlus] = true;
+        json[kDiagonalMinus] = true;
+        break;
+      case FPuzzlesForm::Windows: {
+        OrderedJson extra = OrderedJson::array();
+        for (int w = 0; w < g.windowCount; ++w) {
+          OrderedJson cells = OrderedJson::array();
+          for (int k = 0; k < n; ++k) cells.push_back(CellName(g.WindowCellRow(w, k) * n + g.WindowCellCol(w, k), n));
+          extra.push_back(OrderedJson{{"cells", cells}});
+        }
+        json[kExtraRegion] = extra;
+        break;
+      }
     }
-    json["extraregion"] = extra;
-  }
+  });
   return json;
 }
 
@@ -423,8 +486,13 @@ std::string Refusal(const PuzzleRecord& record) {
     const std::string side = std::to_string(record.GridSize());
     return CannotHold(kTitle, side + "x" + side + " grids (only up to 16x16)");
   }
-  if (record.variants.nc) return CannotHold(kTitle, std::string("NC+ (") + kNonConsecutive + ")");
-  return "";
+  std::string refusal;
+  ForEachRule(record.rules, [&](const RuleSpec& rule) {
+    if (refusal.empty() && rule.fpuzzles == FPuzzlesForm::None) {
+      refusal = CannotHold(kTitle, std::string(rule.name) + " (" + std::string(rule.fpuzzlesWhyNot) + ")");
+    }
+  });
+  return refusal;
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ std::optional<PuzzleRecord> PuzzleOfLine(std::string_view line, const ReadContex
   PuzzleRecord record = EmptyRecord(3, 3);
   record.boxRows = context.boxRows;
   record.boxCols = context.boxCols;
-  record.variants = context.variants;
+  record.rules = context.rules;
   if (!ReadGrid(fields[3], record)) return std::nullopt;
   std::vector<CandidateMask> masks = RebuiltCandidates(record);
   if (fields.size() > 4 && !ReadDeleted(fields[4], masks)) return std::nullopt;

@@ -73,7 +73,7 @@ WrittenDocument WriteLetters(const PuzzleRecord& record, Layout layout) {
   if (n < kMinLetterGrid || n > kMaxLetterGrid) {
     return {"", CannotHold(kTitle, std::to_string(n) + "x" + std::to_string(n) + " grids (only 16x16 to 35x35)")};
   }
-  if (record.variants != Variants{}) return {"", CannotHold(kTitle, "the rules " + RulesText(record.variants))};
+  if (!record.rules.Empty()) return {"", CannotHold(kTitle, "the rules " + RulesText(record.rules))};
   std::string text;
   for (int cell = 0; cell < n * n; ++cell) {
     text += CellCharacter(record.givens[static_cast<std::size_t>(cell)]);

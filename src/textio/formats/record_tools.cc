@@ -16,7 +16,7 @@ PuzzleRecord EmptyRecord(int boxRows, int boxCols) {
 
 std::vector<CandidateMask> RebuiltCandidates(const PuzzleRecord& record) {
   Puzzle puzzle;
-  puzzle.variants = record.variants;
+  puzzle.rules = record.rules;
   puzzle.Resize(record.boxRows, record.boxCols);
   puzzle.grid = record.grid;
   puzzle.RebuildCandidates();
@@ -66,19 +66,7 @@ void PlaceGiven(PuzzleRecord& record, int cell, int digit) {
   record.givens[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(digit);
 }
 
-std::string RulesText(const Variants& variants) {
-  std::vector<std::string> rules;
-  if (variants.x) rules.emplace_back("X");
-  if (variants.p) rules.emplace_back("P");
-  if (variants.w) rules.emplace_back("W");
-  if (variants.nc) rules.emplace_back("NC+");
-  std::string text;
-  for (std::size_t i = 0; i < rules.size(); ++i) {
-    if (i > 0) text += i + 1 == rules.size() ? " and " : ", ";
-    text += rules[i];
-  }
-  return text;
-}
+std::string RulesText(RuleSet rules) { return RuleNames(rules, ", ", " and "); }
 
 std::string CannotHold(std::string_view title, std::string_view what) {
   return std::string(title) + " cannot hold " + std::string(what) + ": nothing written.";
@@ -89,7 +77,7 @@ std::string ClassicRefusal(const PuzzleRecord& record, std::string_view title, i
     return CannotHold(title, "box size " + std::to_string(record.boxRows) + "x" + std::to_string(record.boxCols) +
                                  " (only " + std::to_string(boxRows) + "x" + std::to_string(boxCols) + ")");
   }
-  if (record.variants != Variants{}) return CannotHold(title, "the rules " + RulesText(record.variants));
+  if (!record.rules.Empty()) return CannotHold(title, "the rules " + RulesText(record.rules));
   return "";
 }
 
@@ -110,7 +98,7 @@ std::string OneLine(std::string_view text) {
 
 PuzzleRecord RecordFor(const ReadContext& context) {
   PuzzleRecord record = EmptyRecord(context.boxRows, context.boxCols);
-  record.variants = context.variants;
+  record.rules = context.rules;
   return record;
 }
 

@@ -49,7 +49,7 @@ void PlaceGiven(PuzzleRecord& record, int cell, int digit);
 constexpr CandidateMask AllDigits(int n) { return n >= 64 ? ~CandidateMask{0} : (CandidateMask{1} << n) - 1; }
 
 // "X, P and W", or "" without rules.
-std::string RulesText(const Variants& variants);
+std::string RulesText(RuleSet rules);
 
 // The one line of a writer that refuses a record: what the format cannot
 // hold and that nothing was written.

@@ -33,7 +33,7 @@ std::optional<ReadDocument> ReadSdm(std::string_view text, const ReadContext& gi
   // 3x3 boxes and no rules, as an .sdk file does; lines without the name
   // are read for the box size set.
   const bool setsShape = given.named && (given.boxRows != 3 || given.boxCols != 3);
-  const ReadContext context = setsShape ? ReadContext{3, 3, Variants{}, true} : given;
+  const ReadContext context = setsShape ? ReadContext{3, 3, RuleSet{}, true} : given;
   ReadDocument document{FormatId::Sdm, {}, ""};
   for (std::string_view raw : TextLines(text)) {
     const std::string_view line = Trimmed(raw);
