@@ -273,7 +273,8 @@ void UniqueRectangles(DeductionContext& ctx, int /*size*/) {
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
   PatternSearch search(pz, houses);
   for (int size = 4; size <= kMostCells; size += 2) {
-    for (const auto& [a, b] : pairs) {
+    for (const auto& pair : pairs) {
+      const int a = pair.first, b = pair.second;  // named: a lambda below takes them
       search.Prepare(a, b);
       if (!search.Enough()) continue;
       const bool stop = search.Run(size, [&](const std::vector<int>& cells) {
