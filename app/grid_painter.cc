@@ -22,14 +22,15 @@ constexpr QRgb kNoCandidateHeat = qRgb(190, 0, 190);  // heat map: an empty cell
 constexpr QRgb kNoCandidate = qRgb(255, 196, 196);    // an empty cell without candidates
 constexpr QRgb kWindowTint = qRgb(150, 120, 230);
 constexpr QRgb kDiagonalTint = qRgb(120, 120, 120);
-constexpr QRgb kCauseTint = qRgb(90, 200, 90);
-constexpr QRgb kChangedTint = qRgb(255, 140, 60);
-constexpr QRgb kSelectedTint = qRgb(255, 215, 40);
 const QColor kGivenText(17, 17, 17);
 const QColor kPlacedText(31, 95, 191);
 const QColor kMarkText(96, 96, 96);
 const QColor kCellLine(190, 190, 190);
 const QColor kSelectedFrame(31, 95, 191);
+
+bool Holds(const std::vector<int>& digits, int digit) {
+  return std::find(digits.begin(), digits.end(), digit) != digits.end();
+}
 
 // b laid over a with the given opacity in percent.
 QRgb Mix(QRgb a, QRgb b, int percent) {
@@ -78,11 +79,20 @@ QImage CellFills(const Workbench& wb, const GridLook& look, bool candidates, boo
       line[c] = fill;
     }
   }
-  if (look.step != nullptr) {
-    Tint(fills, look.step->causes, kCauseTint, 45);
-    Tint(fills, look.step->changed, kChangedTint, 55);
+  if (look.house != nullptr) Tint(fills, *look.house, HighlightColour(Highlight::HintHouse), 40);
+  if (look.house == nullptr && !look.digits.empty()) {
+    // The cells that hold a marked digit.
+    std::vector<int> holding;
+    for (int i = 0; i < p.cellCount; ++i) {
+      if (p.grid[i] != 0 && Holds(look.digits, p.grid[i])) holding.push_back(i);
+    }
+    Tint(fills, holding, HighlightColour(Highlight::MarkedDigit), 45);
   }
-  if (look.selected >= 0) Tint(fills, {look.selected}, kSelectedTint, 60);
+  if (look.step != nullptr) {
+    Tint(fills, look.step->causes, HighlightColour(Highlight::StepCause), 45);
+    Tint(fills, look.step->changed, HighlightColour(Highlight::StepChange), 55);
+  }
+  if (look.selected >= 0) Tint(fills, {look.selected}, HighlightColour(Highlight::Selected), 60);
   return fills;
 }
 
@@ -102,6 +112,24 @@ struct PencilmarkBlock {
 };
 
 }  // namespace
+
+const std::vector<HighlightSpec>& Highlights() {
+  static const std::vector<HighlightSpec> highlights = {
+      {Highlight::Selected, qRgb(255, 215, 40), "the selected cell"},
+      {Highlight::HintHouse, qRgb(80, 160, 255), "where the hint says to look"},
+      {Highlight::StepCause, qRgb(90, 200, 90), "the cells the step starts from"},
+      {Highlight::StepChange, qRgb(255, 140, 60), "the cells the step changes"},
+      {Highlight::MarkedDigit, qRgb(200, 90, 220), "the digit looked for"},
+  };
+  return highlights;
+}
+
+QRgb HighlightColour(Highlight id) {
+  for (const HighlightSpec& spec : Highlights()) {
+    if (spec.id == id) return spec.colour;
+  }
+  return kWhite;
+}
 
 double DigitHeight(const QFont& font) {
   return QFontMetricsF(font).tightBoundingRect(QStringLiteral("0123456789")).height();
@@ -265,7 +293,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
 
   // Digits only where a cell is big enough to read one.
   if (frame.cell >= (heat ? 14 : 6)) PaintDigits(painter, frame, wb, heat);
-  if (candidates && marks == CandidateMarks::Pencilmarks) PaintPencilmarks(painter, frame, p, choice.font);
+  if (candidates && marks == CandidateMarks::Pencilmarks) PaintPencilmarks(painter, frame, p, choice.font, look);
   if (candidates && marks == CandidateMarks::Counts) PaintCounts(painter, frame, p, choice.font);
   painter.restore();
 }
@@ -296,20 +324,40 @@ void GridPainter::StartMarks(QPainter& painter, const QFont& font, int max) {
   painter.setPen(kMarkText);
 }
 
-void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font) {
+void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font,
+                                   const GridLook& look) {
   const int n = p.gridSize;
   const PencilmarkBlock block(n);
   const double width = frame.cell / block.cols;
   const double height = frame.cell / block.rows;
+  std::vector<bool> inHouse;
+  if (look.house != nullptr) {
+    inHouse.assign(p.cellCount, false);
+    for (int i : *look.house) {
+      if (i >= 0 && i < p.cellCount) inHouse[i] = true;
+    }
+  }
   StartMarks(painter, font, n);
+  const QColor marked(HighlightColour(Highlight::MarkedDigit));
+  std::vector<QRectF> spots;  // the marked candidates, drawn over a disc of their colour
   for (int i = 0; i < p.cellCount; ++i) {
     if (p.grid[i] != 0) continue;
     const QPointF corner = frame.CellRect(i / n, i % n).topLeft();
+    const bool markable = inHouse.empty() || inHouse[i];
     ForEachBit(p.cellCands[i], [&](int d) {
       const QPointF centre(corner.x() + (d % block.cols + 0.5) * width, corner.y() + (d / block.cols + 0.5) * height);
+      if (markable && Holds(look.digits, d + 1)) {
+        const double r = std::min(width, height) * 0.48;
+        spots.push_back(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+      }
       marks_.DrawCentred(painter, centre, d + 1);
     });
   }
+  if (spots.empty()) return;
+  // A ring round each marked candidate: the digit stays readable under it.
+  painter.setPen(QPen(marked, std::max(1.5, frame.cell / 30)));
+  painter.setBrush(Qt::NoBrush);
+  for (const QRectF& spot : spots) painter.drawEllipse(spot);
 }
 
 void GridPainter::PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font) {

@@ -9,6 +9,7 @@
 // last logged step and the selected cell are highlighted.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
@@ -31,7 +32,22 @@ struct GridLook {
   bool positionGroups = false;      // tint the P position groups
   int selected = -1;                // the selected cell, or -1
   const StepCells* step = nullptr;  // the cells of the last logged step, or none
+  // The house a hint points at (tinted), and the digits whose candidates are
+  // marked in it; with no house, those digits are marked everywhere.
+  const std::vector<int>* house = nullptr;
+  std::vector<int> digits;  // 1..N
 };
+
+// The highlights of the grid, each with its colour and what it means, for
+// the painter and the legend beside the grid alike.
+enum class Highlight { Selected, HintHouse, StepCause, StepChange, MarkedDigit };
+struct HighlightSpec {
+  Highlight id;
+  QRgb colour;
+  const char* meaning;
+};
+const std::vector<HighlightSpec>& Highlights();
+QRgb HighlightColour(Highlight id);
 
 enum class CandidateMarks { Pencilmarks, Counts, HeatMap };
 
@@ -93,7 +109,8 @@ class GridPainter {
   };
 
   void PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills);
-  void PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font);
+  void PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font,
+                        const GridLook& look);
   void PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font);
   // Sets the small grey font of the candidate marks, laid out for 0..max.
   void StartMarks(QPainter& painter, const QFont& font, int max);

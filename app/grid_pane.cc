@@ -19,6 +19,7 @@
 #include "commands/edit_commands.h"
 #include "grid_export.h"
 #include "grid_view.h"
+#include "highlight_legend.h"
 #include "puzzle_file_formats.h"
 #include "qt_text.h"
 #include "shell/controls.h"
@@ -104,6 +105,9 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   exportPdf_ = AddAction(this, bar, "PDF...",
                          "Export the puzzle, or every puzzle of the collection, as a PDF booklet with solutions");
   print_ = AddAction(this, bar, "Print...", "Print the puzzle, or every puzzle of the collection, with solutions");
+  applyHint_ =
+      AddAction(this, bar, "Apply hint",
+                "Take the hint's step into the puzzle: the one Hint shows, or else the next (Ctrl+Z undoes it)");
   bar->AddSeparator();
   previous_ = AddAction(this, bar, "Previous", "Show the previous puzzle of the collection read last");
   collectionShown_ = AddAction(this, bar, "", "The puzzle shown, of the puzzles of the collection");
@@ -111,6 +115,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
 
   connect(undo_, &QAction::triggered, this, [this] { UndoPuzzle(wb_); });
   connect(redo_, &QAction::triggered, this, [this] { RedoPuzzle(wb_); });
+  connect(applyHint_, &QAction::triggered, this, [this] { ApplyHint(wb_, hint_); });
   connect(positionGroups_, &QAction::toggled, view_, &GridView::ShowPositionGroups);
   connect(savePng_, &QAction::triggered, this, [this] { Save(false); });
   connect(saveSvg_, &QAction::triggered, this, [this] { Save(true); });
@@ -133,6 +138,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   layout->setSpacing(0);
   layout->addWidget(bar);
   layout->addWidget(view_, 1);
+  layout->addWidget(new HighlightLegend);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   PuzzleChanged();
 }
@@ -144,6 +150,7 @@ void GridPane::PuzzleChanged() {
   exportPdf_->setEnabled(idle || preparing_ == exportPdf_);
   print_->setEnabled(idle || preparing_ == print_);
   redo_->setEnabled(idle && CanRedoPuzzle(wb_));
+  applyHint_->setEnabled(idle);
   // The collection's steps show only while one is open.
   const bool collection = wb_.collection.size() > 1;
   for (QAction* action : {previous_, collectionShown_, next_}) tools_->ShowAction(action, collection);
@@ -152,6 +159,8 @@ void GridPane::PuzzleChanged() {
   collectionShown_->setText(CollectionText());
   view_->PuzzleChanged();
 }
+
+void GridPane::HintClick() { GradedHintClick(wb_, hint_); }
 
 bool GridPane::ShowsCollectionSteps() const { return tools_->Shows(next_); }
 

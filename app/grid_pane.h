@@ -7,7 +7,9 @@
 // through the system's print dialog (PDF... asks first for the puzzles a
 // page, the paper, solution pages and a title; the solutions and ratings worked out
 // first on a worker thread, which the action, reading "Abort", stops); after a collection was read, Previous
-// and Next step through its puzzles, its index shown between them.
+// and Next step through its puzzles, its index shown between them. Apply
+// hint takes the step of the hint into the puzzle; a legend under the grid
+// says what its highlight colours mean.
 #pragma once
 
 #include <QString>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "booklet.h"
+#include "grade/graded_hint.h"
 #include "shell/workbench.h"
 
 class QAction;
@@ -49,6 +52,11 @@ class GridPane : public QWidget {
   void PuzzleChanged();
 
   GridView* View() const { return view_; }
+  // A click on Hint: the graded hint's next stage (GradedHintClick).
+  void HintClick();
+  // Takes the hint's step into the puzzle (ApplyHint); undoable.
+  QAction* ApplyHintAction() const { return applyHint_; }
+  const GradedHint& Hint() const { return hint_; }
   QAction* UndoAction() const { return undo_; }
   QAction* RedoAction() const { return redo_; }
   QAction* PositionGroupsAction() const { return positionGroups_; }
@@ -100,6 +108,8 @@ class GridPane : public QWidget {
   QAction* previous_;
   QAction* collectionShown_;  // its text is the index; a click does nothing
   QAction* next_;
+  QAction* applyHint_;
+  GradedHint hint_;
   QAction* preparing_ = nullptr;  // PDF... or Print... while it works out its booklet
   SaveChooser chooseFile_;
   SaveAsChooser chooseSaveAs_;

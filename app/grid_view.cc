@@ -45,6 +45,10 @@ GridLook GridView::Look() const {
   look.regions.nc = wb_.IsChecked(Control::CheckNC);
   look.positionGroups = positionGroups_;
   look.selected = selected_ < p.cellCount && hasFocus() ? selected_ : -1;
+  if (const Workbench::HintMark* where = wb_.HintHouse()) {
+    look.house = &where->house;
+    look.digits = where->digits;
+  }
   if (const StepCells* hint = wb_.HintCells()) {
     look.step = hint;
   } else if (wb_.IsChecked(Control::CheckVerbose) && !wb_.lastStep.Empty()) {

@@ -41,8 +41,8 @@ class GridView : public QWidget {
   void ShowPositionGroups(bool show);
 
   // What the picture shows beyond the puzzle: the rules switched on, the
-  // selection, and the cells of the hint for this grid, or else the last
-  // logged step while Verbose is checked.
+  // selection, the house and digits a hint points at, and the cells of the
+  // hint for this grid, or else the last logged step while Verbose is checked.
   GridLook Look() const;
   // Where the grid lies in the view.
   GridFrame Frame() const;

@@ -33,6 +33,7 @@ MainMenu BuildMainMenu(QWidget* window, const GridPane& pane, QAction* paste) {
   pane.CopyLineAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   pane.PreviousAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
   pane.NextAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  pane.ApplyHintAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 
   QMenu* file = menu.bar->addMenu(QStringLiteral("&File"));
   file->addAction(menu.load);
@@ -49,6 +50,8 @@ MainMenu BuildMainMenu(QWidget* window, const GridPane& pane, QAction* paste) {
 
   QMenu* puzzle = menu.bar->addMenu(QStringLiteral("&Puzzle"));
   puzzle->addActions({pane.PreviousAction(), pane.NextAction()});
+  puzzle->addSeparator();
+  puzzle->addAction(pane.ApplyHintAction());
 
   QMenu* help = menu.bar->addMenu(QStringLiteral("&Help"));
   help->addActions({menu.guide, menu.shortcuts});

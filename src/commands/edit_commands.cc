@@ -6,10 +6,24 @@ namespace quillion {
 
 namespace {
 
-// The candidates, the buttons and the picture follow the grid, as after a paste.
-void Settle(Workbench& wb) {
+// The candidates of the state, where it kept them: a rebuild with what the
+// state lacks struck again (what a rebuild rules out cannot come back).
+void StrikeToState(Puzzle& p, const std::vector<BigInteger>& candidates) {
+  if (candidates.size() != p.cellCands.size()) return;
+  const int n = p.gridSize;
+  for (int cell = 0; cell < p.cellCount; ++cell) {
+    if (p.grid[cell] != 0 || p.cellCands[cell] == candidates[cell]) continue;
+    ForEachBit(BigAndNot(p.cellCands[cell], candidates[cell]),
+               [&](int d) { p.EliminateCandidate(cell / n, cell % n, d); });
+  }
+}
+
+// The candidates, the buttons and the picture follow the grid, as after a
+// paste (the candidates of a state of the history as it kept them).
+void Settle(Workbench& wb, const std::vector<BigInteger>& kept = {}) {
   wb.SyncVariants();
   wb.puzzle.RebuildCandidates();
+  StrikeToState(wb.puzzle, kept);
   for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT}) {
     wb.panel.SetEnabled(button, true);
   }
@@ -21,7 +35,7 @@ bool GoTo(Workbench& wb, std::optional<PuzzleState> target) {
   if (!target) return false;
   wb.puzzle.grid = std::move(target->grid);
   wb.givens = std::move(target->givens);
-  Settle(wb);
+  Settle(wb, target->candidates);
   return true;
 }
 

@@ -1,7 +1,8 @@
 // The edits of the grid view: a given placed into a cell or a cell emptied,
 // and undo and redo over these edits and over every command that replaced
 // the puzzle. Each leaves the puzzle as a paste does: the candidates rebuilt
-// from the grid, "Solve puzzle" and both reduce commands enabled, "Find
+// from the grid (an undo or redo strikes again those its state had struck),
+// "Solve puzzle" and both reduce commands enabled, "Find
 // different solution" disabled. None runs while a long command does, and
 // none writes to the text pane.
 #pragma once

@@ -259,6 +259,7 @@ Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds bu
     hint.outcome = HintOutcome::OutOfTime;
   } else if (TakeStep(hint.step)) {
     hint.outcome = HintOutcome::Step;
+    hint.change = ChangeBetween(position, scratch_.puzzle);
   } else {
     hint.outcome = StopRequested() ? HintOutcome::Stopped : OutOfTime() ? HintOutcome::OutOfTime : HintOutcome::Stuck;
   }

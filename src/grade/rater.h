@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "deduce/technique.h"
+#include "grade/step_change.h"
 #include "model/puzzle.h"
 #include "search/grid_search.h"
 #include "shell/headless_panel.h"
@@ -113,6 +114,7 @@ class Rater {
   struct Hint {
     HintOutcome outcome = HintOutcome::Stuck;
     RatedStep step;
+    StepChange change;  // of a Step: what it places and strikes in the position
   };
   // The step the rater would take next from the position, its candidates
   // taken as they stand (rebuild them first for a position of digits

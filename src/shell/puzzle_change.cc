@@ -1,12 +1,16 @@
 #include "shell/puzzle_change.h"
 
+#include "model/candidates_in_step.h"
+
 namespace quillion {
 
 PuzzleState CurrentState(const Workbench& wb) {
   const Puzzle& p = wb.puzzle;
   std::vector<std::uint16_t> givens = wb.givens;
   givens.resize(p.grid.size(), 0);
-  return {p.boxRows, p.boxCols, p.grid, std::move(givens)};
+  std::vector<BigInteger> candidates;
+  if (CandidatesInStep(p)) candidates = p.cellCands;
+  return {p.boxRows, p.boxCols, p.grid, std::move(givens), std::move(candidates)};
 }
 
 PuzzleChangeScope::PuzzleChangeScope(Workbench& wb) : wb_(wb), outermost_(wb.history.EnterCommand()) {
@@ -17,7 +21,8 @@ PuzzleChangeScope::~PuzzleChangeScope() {
   wb_.history.LeaveCommand();
   if (before_) {
     PuzzleState after = CurrentState(wb_);
-    if (after != *before_) wb_.history.Record(std::move(*before_));
+    // Candidates struck alone (a Solve that placed nothing) are no new puzzle.
+    if (!after.SamePuzzle(*before_)) wb_.history.Record(std::move(*before_));
   }
   wb_.panel.PuzzleChanged();
 }

@@ -120,13 +120,17 @@ class Workbench {
   StepCells lastStep;
 
   // The cells of the last hint and the grid it was given for: the grid view
-  // shows them as long as the grid is that one (HintCells).
+  // shows them as long as the grid is that one (HintCells). A hint that says
+  // only where to look names a house (its cells) and the digits to look for.
   struct HintMark {
     std::vector<std::uint16_t> grid;
     StepCells cells;
+    std::vector<int> house;
+    std::vector<int> digits;  // 1..N
   };
   HintMark hint;
   const StepCells* HintCells() const { return !hint.cells.Empty() && hint.grid == puzzle.grid ? &hint.cells : nullptr; }
+  const HintMark* HintHouse() const { return !hint.house.empty() && hint.grid == puzzle.grid ? &hint : nullptr; }
 
   // The chain of the last find of a technique whose difficulty grows with its
   // length, set with every such find whatever verboseLog says (a call without

@@ -330,8 +330,8 @@ void GridViewTest::exportsAndOneLine() {
   QCOMPARE(QGuiApplication::clipboard()->text(), kPasted);
 }
 
-// Hint writes its step into the pane and the view marks its cells, Verbose
-// off, until the grid changes; Rate puzzle ends with its summary line; neither
+// Hint's third click writes the step into the pane and the view marks its
+// cells, Verbose off, until the grid changes; Rate puzzle ends with its summary line; neither
 // changes the puzzle.
 void GridViewTest::hintMarksItsCellsAndRateWritesItsLine() {
   TForm1 window;
@@ -340,7 +340,8 @@ void GridViewTest::hintMarksItsCellsAndRateWritesItsLine() {
   QVERIFY(!window.IsChecked(Control::CheckVerbose));
   GridView* view = ViewOf(window);
 
-  Click(window, Control::BHint);
+  // The window's hint comes in stages: the third click shows the whole step.
+  for (int click = 0; click < 3; ++click) Click(window, Control::BHint);
   QCOMPARE(OneLine(window), kPasted);
   // The line the command-line companion's panel gets.
   quillion::HeadlessPanel headless;
