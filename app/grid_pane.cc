@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "puzzle_file_formats.h"
 #include "qt_text.h"
 #include "shell/controls.h"
+#include "solution_path_panel.h"
 #include "textio/file_output.h"
 #include "textio/formats/dropped.h"
 #include "textio/puzzle_commands.h"
@@ -83,6 +85,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
     : QWidget(parent),
       wb_(wb),
       view_(new GridView(wb)),
+      pathPanel_(new SolutionPathPanel(wb)),
       chooseFile_(SaveFileDialog),
       chooseSaveAs_(SaveAsFileDialog),
       choosePrinter_(PrintDialog),
@@ -108,6 +111,9 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   applyHint_ =
       AddAction(this, bar, "Apply hint",
                 "Take the hint's step into the puzzle: the one Hint shows, or else the next (Ctrl+Z undoes it)");
+  showPath_ = AddAction(this, bar, "Solution path",
+                        "Show the steps of the rated solve under the grid, to walk through them one by one");
+  showPath_->setCheckable(true);
   bar->AddSeparator();
   previous_ = AddAction(this, bar, "Previous", "Show the previous puzzle of the collection read last");
   collectionShown_ = AddAction(this, bar, "", "The puzzle shown, of the puzzles of the collection");
@@ -115,6 +121,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
 
   connect(undo_, &QAction::triggered, this, [this] { UndoPuzzle(wb_); });
   connect(redo_, &QAction::triggered, this, [this] { RedoPuzzle(wb_); });
+  connect(showPath_, &QAction::toggled, pathPanel_, &QWidget::setVisible);
   connect(applyHint_, &QAction::triggered, this, [this] { ApplyHint(wb_, hint_); });
   connect(positionGroups_, &QAction::toggled, view_, &GridView::ShowPositionGroups);
   connect(savePng_, &QAction::triggered, this, [this] { Save(false); });
@@ -137,7 +144,17 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(bar);
-  layout->addWidget(view_, 1);
+  // The path under the grid, hidden until asked for; the divider between
+  // them moves.
+  auto* split = new QSplitter(Qt::Vertical);
+  split->setObjectName(QStringLiteral("GridAndPath"));
+  split->setChildrenCollapsible(false);
+  split->addWidget(view_);
+  split->addWidget(pathPanel_);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  pathPanel_->hide();
+  layout->addWidget(split, 1);
   layout->addWidget(new HighlightLegend);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   PuzzleChanged();
@@ -151,6 +168,7 @@ void GridPane::PuzzleChanged() {
   print_->setEnabled(idle || preparing_ == print_);
   redo_->setEnabled(idle && CanRedoPuzzle(wb_));
   applyHint_->setEnabled(idle);
+  pathPanel_->PuzzleChanged();
   // The collection's steps show only while one is open.
   const bool collection = wb_.collection.size() > 1;
   for (QAction* action : {previous_, collectionShown_, next_}) tools_->ShowAction(action, collection);

@@ -9,7 +9,8 @@
 // first on a worker thread, which the action, reading "Abort", stops); after a collection was read, Previous
 // and Next step through its puzzles, its index shown between them. Apply
 // hint takes the step of the hint into the puzzle; a legend under the grid
-// says what its highlight colours mean.
+// says what its highlight colours mean. "Solution path" shows the rated
+// solve's steps under the grid, to walk through (SolutionPathPanel).
 #pragma once
 
 #include <QString>
@@ -28,6 +29,7 @@ namespace quillion {
 
 class ActionStrip;
 class GridView;
+class SolutionPathPanel;
 
 class GridPane : public QWidget {
   Q_OBJECT
@@ -57,6 +59,9 @@ class GridPane : public QWidget {
   // Takes the hint's step into the puzzle (ApplyHint); undoable.
   QAction* ApplyHintAction() const { return applyHint_; }
   const GradedHint& Hint() const { return hint_; }
+  // Shows or hides the solution path under the grid.
+  QAction* SolutionPathAction() const { return showPath_; }
+  SolutionPathPanel* PathPanel() const { return pathPanel_; }
   QAction* UndoAction() const { return undo_; }
   QAction* RedoAction() const { return redo_; }
   QAction* PositionGroupsAction() const { return positionGroups_; }
@@ -109,7 +114,9 @@ class GridPane : public QWidget {
   QAction* collectionShown_;  // its text is the index; a click does nothing
   QAction* next_;
   QAction* applyHint_;
+  QAction* showPath_;
   GradedHint hint_;
+  SolutionPathPanel* pathPanel_;
   QAction* preparing_ = nullptr;  // PDF... or Print... while it works out its booklet
   SaveChooser chooseFile_;
   SaveAsChooser chooseSaveAs_;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "grid_pane.h"
+#include "solution_path_panel.h"
 
 namespace quillion {
 
@@ -52,6 +53,9 @@ MainMenu BuildMainMenu(QWidget* window, const GridPane& pane, QAction* paste) {
   puzzle->addActions({pane.PreviousAction(), pane.NextAction()});
   puzzle->addSeparator();
   puzzle->addAction(pane.ApplyHintAction());
+  puzzle->addSeparator();
+  puzzle->addActions({pane.SolutionPathAction(), pane.PathPanel()->PathAction(), pane.PathPanel()->HereAction(),
+                      pane.PathPanel()->PreviousStepAction(), pane.PathPanel()->NextStepAction()});
 
   QMenu* help = menu.bar->addMenu(QStringLiteral("&Help"));
   help->addActions({menu.guide, menu.shortcuts});

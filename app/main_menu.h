@@ -4,7 +4,8 @@
 //   File    Load puzzle..., Recent files, Save as..., PDF..., Print...,
 //           PNG..., SVG...
 //   Edit    Undo, Redo, Copy line, Paste
-//   Puzzle  Previous, Next, Apply hint
+//   Puzzle  Previous, Next, Apply hint, Solution path, Rated path, All steps
+//           here, Previous step, Next step
 //   Help    User guide (F1), Keyboard shortcuts, About Quillion
 //
 // The grid pane's actions serve the menus and its tool bar alike; the

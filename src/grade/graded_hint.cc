@@ -96,7 +96,8 @@ HintPlace PlaceOfStep(const Puzzle& p, const RatedStep& step, const StepChange& 
 std::string TechniqueLine(const std::string& technique) {
   if (technique == "search") return "No technique finds the next step: it needs a guess.";
   // "an" before a vowel sound: the X and XY of the wings and chains read "ex".
-  const char first = technique.empty() ? 'x' : static_cast<char>(std::toupper(static_cast<unsigned char>(technique[0])));
+  const char first =
+      technique.empty() ? 'x' : static_cast<char>(std::toupper(static_cast<unsigned char>(technique[0])));
   const bool vowel = first == 'A' || first == 'E' || first == 'I' || first == 'O' || first == 'U' || first == 'X';
   return std::string("Look for ") + (vowel ? "an " : "a ") + technique + ".";
 }

@@ -28,8 +28,8 @@ enum class HintStage { None, Technique, Where, Step };
 // where there is one), else the one cell it fills, else its cells; and the
 // digits it places, else the digits it strikes.
 struct HintPlace {
-  std::string name;        // "box 4", "row 2", "r3c5", "these cells"
-  std::vector<int> cells;  // r*N + c
+  std::string name;         // "box 4", "row 2", "r3c5", "these cells"
+  std::vector<int> cells;   // r*N + c
   std::vector<int> digits;  // 1..N, ascending
 };
 HintPlace PlaceOfStep(const Puzzle& position, const RatedStep& step, const StepChange& change);

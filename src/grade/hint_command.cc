@@ -74,7 +74,7 @@ std::optional<Rater::Hint> FindHint(Workbench& wb) {
 
 void ShowHint(Workbench& wb, const Rater::Hint& hint) {
   const bool marks = hint.outcome == Rater::HintOutcome::Step || hint.outcome == Rater::HintOutcome::LostCandidates;
-  if (marks) wb.hint = {wb.puzzle.grid, hint.step.cells, {}, {}};
+  if (marks) wb.hint = {wb.puzzle.grid, hint.step.cells};
   wb.Log(hint.outcome == Rater::HintOutcome::Stopped ? std::string(kHintStopped)
                                                      : OutcomeLine(hint, wb.puzzle.gridSize));
 }

@@ -3,14 +3,21 @@
 namespace quillion {
 
 StepChange ChangeBetween(const Puzzle& before, const Puzzle& after) {
+  return ChangeBetween(before.grid, before.cellCands, after);
+}
+
+StepChange ChangeBetween(const std::vector<std::uint16_t>& grid, const std::vector<BigInteger>& candidates,
+                         const Puzzle& after) {
   StepChange change;
-  if (before.grid.size() != after.grid.size() || before.cellCands.size() != after.cellCands.size()) return change;
-  for (int cell = 0; cell < before.cellCount; ++cell) {
-    if (before.grid[cell] == 0 && after.grid[cell] != 0) {
-      change.placed.push_back({cell, after.grid[cell]});
-    } else if (before.grid[cell] == 0 && after.grid[cell] == 0 && before.cellCands[cell] != after.cellCands[cell]) {
-      ForEachBit(BigAndNot(before.cellCands[cell], after.cellCands[cell]),
-                 [&](int d) { change.eliminated.push_back({cell, d + 1}); });
+  if (grid.size() != after.grid.size() || candidates.size() != after.cellCands.size()) return change;
+  for (std::size_t cell = 0; cell < grid.size(); ++cell) {
+    const int at = static_cast<int>(cell);
+    if (grid[cell] == 0 && after.grid[cell] != 0) {
+      change.placed.push_back({at, after.grid[cell]});
+    } else if (grid[cell] == 0 && after.grid[cell] == 0 && candidates[cell] != after.cellCands[cell]) {
+      ForEachBit(BigAndNot(candidates[cell], after.cellCands[cell]), [&](int d) {
+        change.eliminated.push_back({at, d + 1});
+      });
     }
   }
   return change;

@@ -17,8 +17,11 @@ struct StepChange {
   bool Empty() const { return placed.empty() && eliminated.empty(); }
 };
 
-// The change from before to after, two positions of one grid shape.
+// The change from before to after, two positions of one grid shape; or from
+// the grid and cell candidates of before.
 StepChange ChangeBetween(const Puzzle& before, const Puzzle& after);
+StepChange ChangeBetween(const std::vector<std::uint16_t>& grid, const std::vector<BigInteger>& candidates,
+                         const Puzzle& after);
 
 // Places the digits and strikes the candidates of change in puzzle, through
 // PlaceDigit and EliminateCandidate, so that every view stays in step; a

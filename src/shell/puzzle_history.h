@@ -27,7 +27,7 @@ struct PuzzleState {
   // The candidates of the cells where they describe the grid (struck by a
   // step or by hand), so that a move back brings them back; empty where the
   // candidates were left behind, and a move rebuilds them then.
-  std::vector<BigInteger> candidates;
+  std::vector<BigInteger> candidates = {};
 
   friend bool operator==(const PuzzleState&, const PuzzleState&) = default;
   // The same digits and givens, whatever the candidates.

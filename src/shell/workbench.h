@@ -125,8 +125,8 @@ class Workbench {
   struct HintMark {
     std::vector<std::uint16_t> grid;
     StepCells cells;
-    std::vector<int> house;
-    std::vector<int> digits;  // 1..N
+    std::vector<int> house = {};
+    std::vector<int> digits = {};  // 1..N
   };
   HintMark hint;
   const StepCells* HintCells() const { return !hint.cells.Empty() && hint.grid == puzzle.grid ? &hint.cells : nullptr; }

@@ -2,6 +2,7 @@
 // stages shown in the pane and the picture, Apply hint by its key and Undo,
 // and the legend of the highlight colours.
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -13,6 +14,7 @@
 #include "main_window.h"
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
+#include "solution_path_panel.h"
 #include "textio/puzzle_commands.h"
 #include "window_test_support.h"
 
@@ -28,6 +30,7 @@ class TeachingTest : public QObject {
   void hintStagesShowInThePaneAndTheGrid();
   void applyHintByKeyIsUndone();
   void legendNamesEveryHighlight();
+  void solutionPathIsWalkedByClicksAndKeys();
 };
 
 namespace {
@@ -46,6 +49,18 @@ QRgb CellColour(GridView* view, int cell) {
   const QRectF rect = frame.CellRect(cell / 9, cell % 9);
   const qreal scale = picture.devicePixelRatio();
   return picture.pixel((rect.topLeft() + QPointF(3, 3)).toPoint() * scale);
+}
+
+// A click on the tool button of the action, as a user clicks it.
+void ClickAction(QWidget* window, QAction* action) {
+  for (QObject* object : action->associatedObjects()) {
+    auto* button = qobject_cast<QToolButton*>(object);
+    if (button != nullptr && button->isVisibleTo(window)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  QFAIL(qPrintable(action->text() + QStringLiteral(" has no button shown")));
 }
 
 // The whole step as quillion-cli hint prints it.
@@ -142,6 +157,58 @@ void TeachingTest::legendNamesEveryHighlight() {
   QVERIFY(legend->height() >= legend->heightForWidth(legend->width()));
   QVERIFY(!legend->toolTip().isEmpty());
   QVERIFY(!window.Grid()->ApplyHintAction()->toolTip().isEmpty());
+}
+
+// The path lists Rate puzzle's steps; a click on a row shows the position
+// before that step with its cells marked, Alt+Right and Alt+Left move along
+// it, and "All steps here" lists the steps at the position shown.
+void TeachingTest::solutionPathIsWalkedByClicksAndKeys() {
+  TForm1 window;
+  window.resize(1366, 740);
+  QVERIFY(ShowActive(window));
+  Paste(window, kDiabolical);
+  quillion::SolutionPathPanel* panel = window.Grid()->PathPanel();
+  QVERIFY(!panel->isVisible());
+  ClickAction(&window, window.Grid()->SolutionPathAction());
+  QVERIFY(panel->isVisible());
+  ClickAction(&window, panel->PathAction());
+  QListWidget* list = panel->Steps();
+
+  // The steps of Rate puzzle, with the summary line under the buttons.
+  quillion::HeadlessPanel headless;
+  quillion::Workbench bench(headless, 1);
+  quillion::StartUp(bench);
+  quillion::PastePuzzle(bench, kDiabolical.toStdString());
+  headless.TakeLines();
+  quillion::ClickButton(bench, Control::BRatePuzzle);
+  const std::vector<std::string> rated = headless.TakeLines();
+  QCOMPARE(static_cast<std::size_t>(list->count()), rated.size() - 1);
+  QCOMPARE(panel->SummaryText().toStdString(), rated.back());
+  QVERIFY(list->item(0)->text().contains(QString::fromStdString(rated.front().substr(rated.front().find("  ") + 2))));
+  const quillion::Puzzle start = window.Bench().puzzle;
+
+  const int row = list->count() / 2;
+  list->scrollToItem(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  QCOMPARE(list->currentRow(), row);
+  const quillion::Puzzle atRow = window.Bench().puzzle;
+  QVERIFY(atRow.grid != start.grid);
+  QVERIFY(ViewOf(window)->Look().step != nullptr);
+  QVERIFY(window.Bench().givens == start.grid);
+
+  QTest::keyClick(ViewOf(window), Qt::Key_Right, Qt::AltModifier);
+  QCOMPARE(list->currentRow(), row + 1);
+  QVERIFY(window.Bench().puzzle.cellCands != atRow.cellCands || window.Bench().puzzle.grid != atRow.grid);
+  QTest::keyClick(ViewOf(window), Qt::Key_Left, Qt::AltModifier);
+  QCOMPARE(list->currentRow(), row);
+  QVERIFY(window.Bench().puzzle.grid == atRow.grid);
+  QVERIFY(window.Bench().puzzle.cellCands == atRow.cellCands);
+
+  ClickAction(&window, panel->HereAction());
+  QVERIFY(list->count() > 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  QVERIFY(window.Bench().puzzle.grid == atRow.grid);  // marked, not applied
+  QVERIFY(ViewOf(window)->Look().step != nullptr);
 }
 
 QTEST_MAIN(TeachingTest)

@@ -81,7 +81,7 @@ TEST(GradedHint, StagesLeadFromTheTechniqueToTheHouseToTheWholeStep) {
   EXPECT_EQ(b.Click(), step);
   ASSERT_NE(b.wb.HintCells(), nullptr);
   EXPECT_EQ(b.wb.HintCells()->changed, cli.wb.HintCells()->changed);
-  EXPECT_EQ(b.Click(), step);  // and stays there
+  EXPECT_EQ(b.Click(), step);                   // and stays there
   EXPECT_EQ(GridText(b.wb), GridText(cli.wb));  // nothing applied
 
   // A digit typed in is another position: the first stage again.

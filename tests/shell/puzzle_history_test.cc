@@ -206,7 +206,7 @@ TEST(PuzzleHistoryOff, RecordsNothingUntilEnabled) {
 
 TEST(PuzzleHistoryLimit, OldestStatesGo) {
   PuzzleHistory history;
-  PuzzleState state{3, 3, std::vector<std::uint16_t>(81), std::vector<std::uint16_t>(81), {}};
+  PuzzleState state{3, 3, std::vector<std::uint16_t>(81), std::vector<std::uint16_t>(81)};
   for (int k = 0; k < static_cast<int>(PuzzleHistory::kMaxStates) + 50; ++k) {
     state.grid[0] = static_cast<std::uint16_t>(k % 10);
     history.Record(state);
@@ -217,7 +217,7 @@ TEST(PuzzleHistoryLimit, OldestStatesGo) {
 
   // 441 x 441 states take 778 kB each: the byte limit holds them to 86.
   PuzzleHistory large;
-  const PuzzleState big{21, 21, std::vector<std::uint16_t>(441 * 441), std::vector<std::uint16_t>(441 * 441), {}};
+  const PuzzleState big{21, 21, std::vector<std::uint16_t>(441 * 441), std::vector<std::uint16_t>(441 * 441)};
   for (int k = 0; k < 100; ++k) large.Record(big);
   undone = 0;
   while (large.Undo(big)) ++undone;
