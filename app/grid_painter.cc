@@ -92,6 +92,7 @@ QImage CellFills(const Workbench& wb, const GridLook& look, bool candidates, boo
     Tint(fills, look.step->causes, HighlightColour(Highlight::StepCause), 45);
     Tint(fills, look.step->changed, HighlightColour(Highlight::StepChange), 55);
   }
+  if (look.broken != nullptr) Tint(fills, *look.broken, HighlightColour(Highlight::Broken), 50);
   if (look.selected >= 0) Tint(fills, {look.selected}, HighlightColour(Highlight::Selected), 60);
   return fills;
 }
@@ -115,11 +116,13 @@ struct PencilmarkBlock {
 
 const std::vector<HighlightSpec>& Highlights() {
   static const std::vector<HighlightSpec> highlights = {
-      {Highlight::Selected, qRgb(255, 215, 40), "the selected cell"},
-      {Highlight::HintHouse, qRgb(80, 160, 255), "where the hint says to look"},
-      {Highlight::StepCause, qRgb(90, 200, 90), "the cells the step starts from"},
-      {Highlight::StepChange, qRgb(255, 140, 60), "the cells the step changes"},
-      {Highlight::MarkedDigit, qRgb(200, 90, 220), "the digit looked for"},
+      {Highlight::Selected, qRgb(255, 215, 40), "selected", "the selected cell, which takes the keys"},
+      {Highlight::HintHouse, qRgb(80, 160, 255), "look here", "where the hint says to look"},
+      {Highlight::StepCause, qRgb(90, 200, 90), "step: from", "the cells the step starts from"},
+      {Highlight::StepChange, qRgb(255, 140, 60), "step: changes", "the cells the step changes"},
+      {Highlight::MarkedDigit, qRgb(200, 90, 220), "digit", "the digit looked for, ringed among the candidates"},
+      {Highlight::Conflict, qRgb(214, 0, 0), "breaks a rule", "a digit that breaks a rule in force"},
+      {Highlight::Broken, qRgb(255, 120, 120), "not solved", "where Check Solution finds the solution wanting"},
   };
   return highlights;
 }
@@ -174,6 +177,19 @@ int GridFrame::CellAt(QPointF point) const {
   const int col = std::min(gridSize - 1, static_cast<int>((point.x() - grid.left()) / cell));
   const int row = std::min(gridSize - 1, static_cast<int>((point.y() - grid.top()) / cell));
   return row * gridSize + col;
+}
+
+int GridFrame::MarkAt(QPointF point) const {
+  const int at = CellAt(point);
+  if (at < 0) return 0;
+  const PencilmarkBlock block(gridSize);
+  const QRectF rect = CellRect(at / gridSize, at % gridSize);
+  const int col =
+      std::clamp(static_cast<int>((point.x() - rect.left()) / (rect.width() / block.cols)), 0, block.cols - 1);
+  const int row =
+      std::clamp(static_cast<int>((point.y() - rect.top()) / (rect.height() / block.rows)), 0, block.rows - 1);
+  const int digit = row * block.cols + col + 1;
+  return digit <= gridSize ? digit : 0;
 }
 
 QRectF GridFrame::CellRect(int row, int col) const {
@@ -292,15 +308,21 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
   }
 
   // Digits only where a cell is big enough to read one.
-  if (frame.cell >= (heat ? 14 : 6)) PaintDigits(painter, frame, wb, heat);
+  if (frame.cell >= (heat ? 14 : 6)) PaintDigits(painter, frame, wb, heat, look);
   if (candidates && marks == CandidateMarks::Pencilmarks) PaintPencilmarks(painter, frame, p, choice.font, look);
   if (candidates && marks == CandidateMarks::Counts) PaintCounts(painter, frame, p, choice.font);
   painter.restore();
 }
 
-void GridPainter::PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills) {
+void GridPainter::PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills,
+                              const GridLook& look) {
   const Puzzle& p = wb.puzzle;
   const int n = p.gridSize;
+  std::vector<bool> conflicting(p.cellCount, false);
+  for (int cell : look.conflicts) {
+    if (cell >= 0 && cell < p.cellCount) conflicting[cell] = true;
+  }
+  const QColor conflict(HighlightColour(Highlight::Conflict));
   const double share = n < 10 ? 0.62 : n < 100 ? 0.5 : 0.36;
   const QFont bold = PixelFont(painter.font(), frame.cell * share, true);
   const QFont normal = PixelFont(painter.font(), frame.cell * share, false);
@@ -313,7 +335,9 @@ void GridPainter::PaintDigits(QPainter& painter, const GridFrame& frame, const W
     for (int i = 0; i < p.cellCount; ++i) {
       const int v = p.grid[i];
       if (v == 0 || v > n || wb.IsGiven(i) != given) continue;
+      if (conflicting[i]) painter.setPen(conflict);
       numbers.DrawCentred(painter, frame.CellRect(i / n, i % n).center(), v);
+      if (conflicting[i]) painter.setPen(onDarkFills ? QColor(Qt::white) : given ? kGivenText : kPlacedText);
     }
   }
 }

@@ -35,16 +35,19 @@ struct GridLook {
   // The house a hint points at (tinted), and the digits whose candidates are
   // marked in it; with no house, those digits are marked everywhere.
   const std::vector<int>* house = nullptr;
-  std::vector<int> digits;  // 1..N
+  std::vector<int> digits;                   // 1..N
+  std::vector<int> conflicts;                // cells whose digits break a rule in force (drawn in red)
+  const std::vector<int>* broken = nullptr;  // where Check Solution found the solution wanting
 };
 
 // The highlights of the grid, each with its colour and what it means, for
 // the painter and the legend beside the grid alike.
-enum class Highlight { Selected, HintHouse, StepCause, StepChange, MarkedDigit };
+enum class Highlight { Selected, HintHouse, StepCause, StepChange, MarkedDigit, Conflict, Broken };
 struct HighlightSpec {
   Highlight id;
   QRgb colour;
-  const char* meaning;
+  const char* label;    // the legend's few words
+  const char* meaning;  // its tooltip
 };
 const std::vector<HighlightSpec>& Highlights();
 QRgb HighlightColour(Highlight id);
@@ -79,6 +82,9 @@ struct GridFrame {
   GridFrame(const QRectF& area, int gridSize);
   // The cell (r*N + c) at point, or -1 outside the grid.
   int CellAt(QPointF point) const;
+  // The digit (1..N) whose pencilmark lies at point, where the pencilmarks
+  // put it in its cell; 0 outside the grid.
+  int MarkAt(QPointF point) const;
   QRectF CellRect(int row, int col) const;
 };
 
@@ -108,7 +114,8 @@ class GridPainter {
     void DrawCentred(QPainter& painter, QPointF centre, int number) const;
   };
 
-  void PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills);
+  void PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills,
+                   const GridLook& look);
   void PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font,
                         const GridLook& look);
   void PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font);

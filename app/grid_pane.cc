@@ -17,6 +17,7 @@
 #include "booklet.h"
 #include "booklet_dialog.h"
 #include "booklet_work.h"
+#include "commands/candidate_commands.h"
 #include "commands/edit_commands.h"
 #include "grid_export.h"
 #include "grid_view.h"
@@ -97,6 +98,8 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   undo_->setShortcut(QKeySequence::Undo);
   redo_ = AddAction(this, bar, "Redo", "Redo what was undone (Ctrl+Y)");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  rebuild_ = AddAction(this, bar, "Rebuild candidates",
+                       "Put the candidates back as the digits of the grid leave them, those struck by hand too");
   bar->AddSeparator();
   positionGroups_ = AddAction(this, bar, "P groups", "Tint the cells of each position group in a colour of their own");
   positionGroups_->setCheckable(true);
@@ -121,6 +124,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
 
   connect(undo_, &QAction::triggered, this, [this] { UndoPuzzle(wb_); });
   connect(redo_, &QAction::triggered, this, [this] { RedoPuzzle(wb_); });
+  connect(rebuild_, &QAction::triggered, this, [this] { RebuildCandidatesByHand(wb_); });
   connect(showPath_, &QAction::toggled, pathPanel_, &QWidget::setVisible);
   connect(applyHint_, &QAction::triggered, this, [this] { ApplyHint(wb_, hint_); });
   connect(positionGroups_, &QAction::toggled, view_, &GridView::ShowPositionGroups);
@@ -168,6 +172,7 @@ void GridPane::PuzzleChanged() {
   print_->setEnabled(idle || preparing_ == print_);
   redo_->setEnabled(idle && CanRedoPuzzle(wb_));
   applyHint_->setEnabled(idle);
+  rebuild_->setEnabled(idle);
   pathPanel_->PuzzleChanged();
   // The collection's steps show only while one is open.
   const bool collection = wb_.collection.size() > 1;

@@ -64,6 +64,8 @@ class GridPane : public QWidget {
   SolutionPathPanel* PathPanel() const { return pathPanel_; }
   QAction* UndoAction() const { return undo_; }
   QAction* RedoAction() const { return redo_; }
+  // The candidates as the digits leave them, those struck by hand back.
+  QAction* RebuildCandidatesAction() const { return rebuild_; }
   QAction* PositionGroupsAction() const { return positionGroups_; }
   QAction* SavePngAction() const { return savePng_; }
   QAction* SaveSvgAction() const { return saveSvg_; }
@@ -103,6 +105,7 @@ class GridPane : public QWidget {
   ActionStrip* tools_;
   QAction* undo_;
   QAction* redo_;
+  QAction* rebuild_;
   QAction* positionGroups_;
   QAction* savePng_;
   QAction* saveSvg_;

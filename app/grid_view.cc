@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "commands/candidate_commands.h"
 #include "commands/edit_commands.h"
+#include "model/conflicts.h"
 
 namespace quillion {
 
@@ -31,6 +33,12 @@ void GridView::SelectCell(int cell) {
   update();
 }
 
+void GridView::MarkCheck() {
+  broken_ = CellsBreakingTheSolution(wb_.puzzle);
+  checkedGrid_ = wb_.puzzle.grid;
+  update();
+}
+
 void GridView::ShowPositionGroups(bool show) {
   positionGroups_ = show;
   update();
@@ -45,6 +53,8 @@ GridLook GridView::Look() const {
   look.regions.nc = wb_.IsChecked(Control::CheckNC);
   look.positionGroups = positionGroups_;
   look.selected = selected_ < p.cellCount && hasFocus() ? selected_ : -1;
+  look.conflicts = ConflictingCells(p);
+  if (!broken_.empty() && checkedGrid_ == p.grid) look.broken = &broken_;
   if (const Workbench::HintMark* where = wb_.HintHouse()) {
     look.house = &where->house;
     look.digits = where->digits;
@@ -75,15 +85,25 @@ void GridView::paintEvent(QPaintEvent*) {
 
 void GridView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
-  const int cell = Frame().CellAt(event->position());
+  const GridFrame frame = Frame();
+  const int cell = frame.CellAt(event->position());
   if (cell >= 0) SelectCell(cell);
+  // Ctrl+click on a pencilmark strikes it or gives it back.
+  if (cell >= 0 && (event->modifiers() & Qt::ControlModifier) &&
+      painter_.LastPainted().marks == CandidateMarks::Pencilmarks) {
+    ToggleCandidate(wb_, cell, frame.MarkAt(event->position()));
+  }
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
-  const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  const bool plain = modifiers == 0;
   if (plain && key >= Qt::Key_0 && key <= Qt::Key_9) {
     TypeDigit(key - Qt::Key_0);
+  } else if (modifiers == Qt::ControlModifier && key >= Qt::Key_1 && key <= Qt::Key_9) {
+    StopTyping();
+    if (selected_ >= 0) ToggleCandidate(wb_, selected_, key - Qt::Key_0);
   } else if (plain && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
     StopTyping();
     if (selected_ >= 0) EditCell(wb_, selected_, 0);

@@ -2,7 +2,8 @@
 // A click selects a cell, which shows selected while the view has the
 // keyboard (and unselected while the keys go elsewhere); a digit key places a given (the digits of a number
 // typed within kTypingMs form one number, 12 or 305), Delete, Backspace or 0
-// empties the cell, the arrow keys move. Edits go through the core's edit
+// empties the cell, the arrow keys move. Ctrl with a digit key, or a
+// Ctrl+click on a pencilmark, strikes that candidate or gives it back. Edits go through the core's edit
 // commands, which refuse them while a long command runs.
 //
 // The view follows the puzzle through the panel's notification: at once when
@@ -38,6 +39,9 @@ class GridView : public QWidget {
   // A new puzzle (Load, Next, a new box size): no cell selected.
   void ClearSelection() { SelectCell(-1); }
   bool ShowsPositionGroups() const { return positionGroups_; }
+  // Marks the cells where the grid as it stands is no valid solution (after
+  // Check Solution), until the grid changes.
+  void MarkCheck();
   void ShowPositionGroups(bool show);
 
   // What the picture shows beyond the puzzle: the rules switched on, the
@@ -70,6 +74,9 @@ class GridView : public QWidget {
   GridPainter painter_;
   int selected_ = -1;
   bool positionGroups_ = false;
+  // The cells Check Solution found wanting, and the grid it judged.
+  std::vector<int> broken_;
+  std::vector<std::uint16_t> checkedGrid_;
   // The number being typed into the selected cell, -1 when none; whether an
   // edit of it has been made (the next digit then amends that edit).
   int typedNumber_ = -1;

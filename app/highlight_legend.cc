@@ -15,7 +15,11 @@ constexpr int kMargin = 4;
 
 HighlightLegend::HighlightLegend(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HighlightLegend"));
-  setToolTip(QStringLiteral("What the colours of the grid mean"));
+  QStringList tips;
+  for (const HighlightSpec& spec : Highlights()) {
+    tips << QString::fromUtf8(spec.label) + QStringLiteral(": ") + QString::fromUtf8(spec.meaning);
+  }
+  setToolTip(QStringLiteral("What the colours of the grid mean\n") + tips.join(QLatin1Char('\n')));
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
@@ -23,7 +27,7 @@ HighlightLegend::HighlightLegend(QWidget* parent) : QWidget(parent) {
 
 QStringList HighlightLegend::Meanings() const {
   QStringList meanings;
-  for (const HighlightSpec& spec : Highlights()) meanings << QString::fromUtf8(spec.meaning);
+  for (const HighlightSpec& spec : Highlights()) meanings << QString::fromUtf8(spec.label);
   return meanings;
 }
 
@@ -68,7 +72,7 @@ void HighlightLegend::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   for (std::size_t i = 0; i < entries.size() && i < specs.size(); ++i) {
     painter.fillRect(entries[i].swatch, QColor(specs[i].colour));
-    painter.drawText(entries[i].text, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(specs[i].meaning));
+    painter.drawText(entries[i].text, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(specs[i].label));
   }
 }
 

@@ -17,7 +17,7 @@ class HighlightLegend : public QWidget {
  public:
   explicit HighlightLegend(QWidget* parent = nullptr);
 
-  // The meanings, in the order shown.
+  // The labels, in the order shown (the tooltip says what each means).
   QStringList Meanings() const;
 
   bool hasHeightForWidth() const override { return true; }

@@ -47,6 +47,8 @@ MainMenu BuildMainMenu(QWidget* window, const GridPane& pane, QAction* paste) {
   QMenu* edit = menu.bar->addMenu(QStringLiteral("&Edit"));
   edit->addActions({pane.UndoAction(), pane.RedoAction()});
   edit->addSeparator();
+  edit->addAction(pane.RebuildCandidatesAction());
+  edit->addSeparator();
   edit->addActions({pane.CopyLineAction(), paste});
 
   QMenu* puzzle = menu.bar->addMenu(QStringLiteral("&Puzzle"));

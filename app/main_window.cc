@@ -81,6 +81,12 @@ void TForm1::ConnectHandlers() {
     if (spec.kind == ControlKind::Button) {
       if (id == Control::BLoad) {
         connect(Button(id), &QAbstractButton::clicked, this, &TForm1::BLoadClick);
+      } else if (id == Control::BCheckSolution) {
+        // Its one line as specified; the grid view marks where the rules break.
+        connect(Button(id), &QAbstractButton::clicked, this, [this, id] {
+          ClickButton(workbench_, id);
+          gridPane_->View()->MarkCheck();
+        });
       } else if (id == Control::BHint) {
         // The window's hint comes in stages; quillion-cli's is the whole step.
         connect(Button(id), &QAbstractButton::clicked, this, [this] { gridPane_->HintClick(); });

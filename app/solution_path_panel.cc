@@ -113,9 +113,9 @@ void SolutionPathPanel::ListHere() {
   list_->clear();
   available_ = std::move(steps);
   for (const RatedStep& step : available_) list_->addItem(StepText(step));
-  summary_->setText(available_.empty() ? QStringLiteral("No technique finds a step here.")
-                                       : QStringLiteral("%1 steps at this position, easiest first.")
-                                             .arg(available_.size()));
+  summary_->setText(available_.empty()
+                        ? QStringLiteral("No technique finds a step here.")
+                        : QStringLiteral("%1 steps at this position, easiest first.").arg(available_.size()));
   PuzzleChanged();
 }
 

@@ -6,24 +6,37 @@ namespace quillion {
 
 namespace {
 
-// The candidates of the state, where it kept them: a rebuild with what the
-// state lacks struck again (what a rebuild rules out cannot come back).
-void StrikeToState(Puzzle& p, const std::vector<BigInteger>& candidates) {
-  if (candidates.size() != p.cellCands.size()) return;
+// Strikes again, in the empty cells, the candidates of struck (per cell,
+// as the puzzle's cell candidates) that the puzzle still has.
+void StrikeAgain(Puzzle& p, const std::vector<BigInteger>& struck) {
+  if (struck.size() != p.cellCands.size()) return;
   const int n = p.gridSize;
   for (int cell = 0; cell < p.cellCount; ++cell) {
-    if (p.grid[cell] != 0 || p.cellCands[cell] == candidates[cell]) continue;
-    ForEachBit(BigAndNot(p.cellCands[cell], candidates[cell]),
-               [&](int d) { p.EliminateCandidate(cell / n, cell % n, d); });
+    if (p.grid[cell] != 0) continue;
+    ForEachBit(BigAnd(p.cellCands[cell], struck[cell]), [&](int d) { p.EliminateCandidate(cell / n, cell % n, d); });
   }
 }
 
+// What a rebuild has and the candidates lack, per cell.
+std::vector<BigInteger> LackedBy(const Puzzle& rebuilt, const std::vector<BigInteger>& candidates) {
+  std::vector<BigInteger> lacked(rebuilt.cellCands.size());
+  for (std::size_t cell = 0; cell < lacked.size(); ++cell) {
+    lacked[cell] = BigAndNot(rebuilt.cellCands[cell], candidates[cell]);
+  }
+  return lacked;
+}
+
 // The candidates, the buttons and the picture follow the grid, as after a
-// paste (the candidates of a state of the history as it kept them).
-void Settle(Workbench& wb, const std::vector<BigInteger>& kept = {}) {
+// paste, with those struck by hand struck again; a state of the history
+// brings back the candidates it had (target), what a rebuild cannot rule
+// out struck again.
+void Settle(Workbench& wb, const PuzzleState* target = nullptr) {
+  Puzzle& p = wb.puzzle;
   wb.SyncVariants();
-  wb.puzzle.RebuildCandidates();
-  StrikeToState(wb.puzzle, kept);
+  p.RebuildCandidates();
+  if (target != nullptr) wb.struckByHand = target->struckByHand;
+  const bool kept = target != nullptr && target->candidates.size() == p.cellCands.size();
+  StrikeAgain(p, kept ? LackedBy(p, target->candidates) : wb.struckByHand);
   for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT}) {
     wb.panel.SetEnabled(button, true);
   }
@@ -35,7 +48,7 @@ bool GoTo(Workbench& wb, std::optional<PuzzleState> target) {
   if (!target) return false;
   wb.puzzle.grid = std::move(target->grid);
   wb.givens = std::move(target->givens);
-  Settle(wb, target->candidates);
+  Settle(wb, &*target);
   return true;
 }
 

@@ -28,6 +28,8 @@ struct PuzzleState {
   // step or by hand), so that a move back brings them back; empty where the
   // candidates were left behind, and a move rebuilds them then.
   std::vector<BigInteger> candidates = {};
+  // The workbench's struckByHand then.
+  std::vector<BigInteger> struckByHand = {};
 
   friend bool operator==(const PuzzleState&, const PuzzleState&) = default;
   // The same digits and givens, whatever the candidates.

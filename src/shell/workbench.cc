@@ -17,6 +17,7 @@ void Workbench::ProcessEvents() {
 void Workbench::RecordGivens() {
   givens = puzzle.grid;
   puzzleNotes.clear();
+  struckByHand.clear();
   PuzzleReplaced();
 }
 

@@ -132,6 +132,11 @@ class Workbench {
   const StepCells* HintCells() const { return !hint.cells.Empty() && hint.grid == puzzle.grid ? &hint.cells : nullptr; }
   const HintMark* HintHouse() const { return !hint.house.empty() && hint.grid == puzzle.grid ? &hint : nullptr; }
 
+  // The candidates the user struck by hand, per cell (bit d: digit d+1;
+  // empty: none): an edit, which rebuilds the candidates from the grid,
+  // strikes them again. Rebuild candidates and a new puzzle forget them.
+  std::vector<BigInteger> struckByHand;
+
   // The chain of the last find of a technique whose difficulty grows with its
   // length, set with every such find whatever verboseLog says (a call without
   // stopAtFirst leaves its longest; DeductionContext::RecordChain); the other

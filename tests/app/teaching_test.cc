@@ -31,6 +31,7 @@ class TeachingTest : public QObject {
   void applyHintByKeyIsUndone();
   void legendNamesEveryHighlight();
   void solutionPathIsWalkedByClicksAndKeys();
+  void candidatesByHandConflictsAndCheck();
 };
 
 namespace {
@@ -40,6 +41,9 @@ const QString kDiabolical =
     QStringLiteral("083020090000800100029300008000098700070000060006740000300006980002005000010030540");
 
 GridView* ViewOf(const TForm1& window) { return window.Grid()->View(); }
+
+// Longer than a number is typed in: the next digit starts a new one.
+constexpr int kTypingWait = GridView::kTypingMs + 50;
 
 // The colour the view paints near the top-left corner of the cell, inside
 // its lines and away from its digits.
@@ -61,6 +65,30 @@ void ClickAction(QWidget* window, QAction* action) {
     }
   }
   QFAIL(qPrintable(action->text() + QStringLiteral(" has no button shown")));
+}
+
+void ClickCell(GridView* view, int cell, Qt::KeyboardModifiers modifiers = {}, QPointF within = {0.5, 0.5}) {
+  const QRectF rect = view->Frame().CellRect(cell / 9, cell % 9);
+  const QPointF at(rect.left() + rect.width() * within.x(), rect.top() + rect.height() * within.y());
+  QTest::mouseClick(view, Qt::LeftButton, modifiers, at.toPoint());
+}
+
+// How many pixels of the cell are painted in the colour (near enough).
+int PixelsOf(GridView* view, int cell, QRgb colour) {
+  const QImage picture = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRectF rect = view->Frame().CellRect(cell / 9, cell % 9);
+  const qreal scale = picture.devicePixelRatio();
+  int count = 0;
+  for (int y = static_cast<int>(rect.top() * scale); y < static_cast<int>(rect.bottom() * scale); ++y) {
+    for (int x = static_cast<int>(rect.left() * scale); x < static_cast<int>(rect.right() * scale); ++x) {
+      const QRgb p = picture.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(colour)) < 40 && std::abs(qGreen(p) - qGreen(colour)) < 40 &&
+          std::abs(qBlue(p) - qBlue(colour)) < 40) {
+        ++count;
+      }
+    }
+  }
+  return count;
 }
 
 // The whole step as quillion-cli hint prints it.
@@ -87,6 +115,8 @@ void TeachingTest::hintStagesShowInThePaneAndTheGrid() {
   QVERIFY2(PaneLines(window).last().startsWith(QStringLiteral("Look for a")), qPrintable(PaneLines(window).last()));
   QVERIFY(view->Look().house == nullptr);
   QVERIFY(view->Look().step == nullptr);
+  std::vector<QRgb> before;
+  for (int cell = 0; cell < 81; ++cell) before.push_back(CellColour(view, cell));
 
   Click(window, Control::BHint);
   QVERIFY2(PaneLines(window).last().startsWith(QStringLiteral("Look at ")), qPrintable(PaneLines(window).last()));
@@ -94,19 +124,16 @@ void TeachingTest::hintStagesShowInThePaneAndTheGrid() {
   QVERIFY(house != nullptr);
   QCOMPARE(house->size(), std::size_t{9});
   QVERIFY(!view->Look().digits.empty());
-  // The house is tinted in the picture, a cell outside it and the step is not.
-  int outside = -1;
-  const quillion::StepCells& step = window.Grid()->Hint().step.cells;
-  for (int cell = 0; cell < 81 && outside < 0; ++cell) {
-    const auto in = [cell](const std::vector<int>& cells) {
-      return std::find(cells.begin(), cells.end(), cell) != cells.end();
-    };
-    if (!in(*house) && !in(step.causes) && !in(step.changed)) outside = cell;
+  // The house turns bluer in the picture; the other cells stay as they were.
+  for (int cell = 0; cell < 81; ++cell) {
+    const QRgb now = CellColour(view, cell);
+    if (std::find(house->begin(), house->end(), cell) != house->end()) {
+      QVERIFY2(qBlue(now) - qRed(now) > qBlue(before[cell]) - qRed(before[cell]) + 20,
+               qPrintable(QString::number(cell)));
+    } else {
+      QCOMPARE(now, before[cell]);
+    }
   }
-  QVERIFY(outside >= 0);
-  const QRgb tinted = CellColour(view, house->front());
-  QCOMPARE(CellColour(view, outside), qRgb(255, 255, 255));
-  QVERIFY(qBlue(tinted) > qRed(tinted) + 40);  // the hint's blue laid over the white
 
   Click(window, Control::BHint);
   QCOMPARE(PaneLines(window).last().toStdString(), CliHint(kDiabolical));
@@ -209,6 +236,50 @@ void TeachingTest::solutionPathIsWalkedByClicksAndKeys() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
   QVERIFY(window.Bench().puzzle.grid == atRow.grid);  // marked, not applied
   QVERIFY(ViewOf(window)->Look().step != nullptr);
+}
+
+// Ctrl+2 strikes the candidate 2 of the selected cell and a Ctrl+click on
+// its pencilmark gives it back; a digit that breaks a rule shows red; Check
+// Solution writes its one line and tints where the solution is wanting.
+void TeachingTest::candidatesByHandConflictsAndCheck() {
+  TForm1 window;
+  window.resize(1366, 740);
+  QVERIFY(ShowActive(window));
+  Paste(window, QStringLiteral("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"));
+  GridView* view = ViewOf(window);
+  const int r1c3 = 2;  // candidates 1, 2, 4
+  const auto candidate = [&](int digit) { return quillion::BigTest(window.Bench().puzzle.cellCands[r1c3], digit - 1); };
+  QVERIFY(candidate(2));
+  ClickCell(view, r1c3);
+  QTest::keyClick(view, Qt::Key_2, Qt::ControlModifier);
+  QVERIFY(!candidate(2));
+  QVERIFY(candidate(1));
+  // The 2 sits in the middle of the top row of the cell's 3 x 3 marks.
+  ClickCell(view, r1c3, Qt::ControlModifier, {0.5, 1.0 / 6});
+  QVERIFY(candidate(2));
+  QTest::keyClick(view, Qt::Key_2, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(candidate(2));
+
+  const QRgb red = quillion::HighlightColour(quillion::Highlight::Conflict);
+  QCOMPARE(PixelsOf(view, 0, red), 0);
+  QTest::keyClick(view, Qt::Key_5);  // r1c1 holds the 5 of row 1
+  QTest::qWait(kTypingWait);
+  QCOMPARE(view->Look().conflicts, (std::vector<int>{0, r1c3}));
+  QVERIFY(PixelsOf(view, 0, red) > 10);
+  QVERIFY(PixelsOf(view, r1c3, red) > 10);
+
+  const int lines = static_cast<int>(PaneLines(window).size());
+  Click(window, Control::BCheckSolution);
+  QCOMPARE(PaneLines(window).size(), lines + 1);
+  QCOMPARE(PaneLines(window).last(), QStringLiteral("Solution is invalid!"));
+  const std::vector<int>* broken = view->Look().broken;
+  QVERIFY(broken != nullptr);
+  QVERIFY(std::find(broken->begin(), broken->end(), r1c3) != broken->end());
+  QVERIFY(std::find(broken->begin(), broken->end(), 3) != broken->end());  // r1c4 is empty
+  QVERIFY(std::find(broken->begin(), broken->end(), 1) == broken->end());  // r1c2's 3 is fine
+  QTest::keyClick(view, Qt::Key_Delete);
+  QVERIFY(view->Look().broken == nullptr);  // another grid
 }
 
 QTEST_MAIN(TeachingTest)

@@ -1,0 +1,56 @@
+// The digits that break a rule in force, on 4x4 grids (boxes 2x2) small
+// enough to read: each rule marks its own clashes and no other, and a
+// solution marks nothing; CellsBreakingTheSolution adds the empty cells.
+#include "model/conflicts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillion {
+namespace {
+
+Puzzle Grid(const std::string& digits, Variants variants) {
+  Puzzle p;
+  p.Resize(2, 2);
+  p.variants = variants;
+  for (int i = 0; i < 16; ++i) p.grid[i] = static_cast<std::uint16_t>(digits[i] == '.' ? 0 : digits[i] - '0');
+  return p;
+}
+
+TEST(Conflicts, EachRuleMarksItsOwnClashes) {
+  const Variants classic, x{true, false, false, false}, p{false, true, false, false}, nc{false, false, false, true};
+  const struct {
+    const char* name;
+    std::string grid;
+    Variants rules;
+    std::vector<int> conflicting;
+  } cases[] = {
+      {"a solution", "1234341221434321", classic, {}},
+      {"row", "1..1............", classic, {0, 3}},
+      {"column", "2.......2.......", classic, {0, 8}},
+      {"box", "3....3..........", classic, {0, 5}},
+      {"diagonal without X", "4..............4", classic, {}},
+      {"diagonal under X", "4..............4", x, {0, 15}},
+      {"anti-diagonal under X", "...2.....2......", x, {3, 9}},
+      {"the solution breaks X", "1234341221434321", x, {0, 3, 5, 6, 9, 10, 12, 15}},
+      // r1c1 and r3c3: position 0 of boxes 0 and 3.
+      {"position group without P", "1.........1.....", classic, {}},
+      {"position group under P", "1.........1.....", p, {0, 10}},
+      {"consecutive neighbours under NC+", "12..............", nc, {0, 1}},
+      {"1 and N are neighbours under NC+", "4...1...........", nc, {0, 4}},
+      {"consecutive without NC+", "12..............", classic, {}},
+      {"a diagonal step is no neighbour", "1....2..........", nc, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConflictingCells(Grid(c.grid, c.rules)), c.conflicting) << c.name;
+}
+
+TEST(Conflicts, TheSolutionWantsTheEmptyCellsToo) {
+  EXPECT_EQ(CellsBreakingTheSolution(Grid("1234341221434321", {})), (std::vector<int>{}));
+  // Row 1, column 4 and box 2 clash; r4c2 is empty.
+  EXPECT_EQ(CellsBreakingTheSolution(Grid("1231341221434.21", {})), (std::vector<int>{0, 3, 6, 13, 15}));
+}
+
+}  // namespace
+}  // namespace quillion
