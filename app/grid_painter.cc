@@ -22,20 +22,10 @@ constexpr QRgb kNoCandidateHeat = qRgb(190, 0, 190);  // heat map: an empty cell
 constexpr QRgb kNoCandidate = qRgb(255, 196, 196);    // an empty cell without candidates
 constexpr QRgb kWindowTint = qRgb(150, 120, 230);
 constexpr QRgb kDiagonalTint = qRgb(120, 120, 120);
-const QColor kGivenText(17, 17, 17);
-const QColor kPlacedText(31, 95, 191);
-const QColor kMarkText(96, 96, 96);
-const QColor kCellLine(190, 190, 190);
 const QColor kSelectedFrame(31, 95, 191);
 
 bool Holds(const std::vector<int>& digits, int digit) {
   return std::find(digits.begin(), digits.end(), digit) != digits.end();
-}
-
-// b laid over a with the given opacity in percent.
-QRgb Mix(QRgb a, QRgb b, int percent) {
-  auto mix = [percent](int x, int y) { return x + (y - x) * percent / 100; };
-  return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
 }
 
 // From pale yellow for one candidate to deep red for all N.
@@ -62,7 +52,7 @@ QImage CellFills(const Workbench& wb, const GridLook& look, bool candidates, boo
     QRgb* line = reinterpret_cast<QRgb*>(fills.scanLine(r));
     for (int c = 0; c < n; ++c) {
       const int i = r * n + c;
-      QRgb fill = kWhite;
+      QRgb fill = look.colours.background.rgb();
       if (heat) {
         if (p.grid[i] != 0) {
           fill = wb.IsGiven(i) ? kGivenFill : kPlacedFill;
@@ -77,6 +67,15 @@ QImage CellFills(const Workbench& wb, const GridLook& look, bool candidates, boo
       if (look.regions.w && p.WindowOf(r, c) >= 0) fill = Mix(fill, kWindowTint, 30);
       if (look.regions.x && (r == c || r == n - 1 - c)) fill = Mix(fill, kDiagonalTint, 28);
       line[c] = fill;
+    }
+  }
+  if (wb.cellColours.size() == static_cast<std::size_t>(p.cellCount)) {
+    for (int colour = 1; colour <= Workbench::kCellColours; ++colour) {
+      std::vector<int> cells;
+      for (int i = 0; i < p.cellCount; ++i) {
+        if (wb.cellColours[i] == colour) cells.push_back(i);
+      }
+      Tint(fills, cells, CellColour(colour), 60);
     }
   }
   if (look.house != nullptr) Tint(fills, *look.house, HighlightColour(Highlight::HintHouse), 40);
@@ -132,6 +131,17 @@ QRgb HighlightColour(Highlight id) {
     if (spec.id == id) return spec.colour;
   }
   return kWhite;
+}
+
+QRgb Mix(QRgb a, QRgb b, int percent) {
+  auto mix = [percent](int x, int y) { return x + (y - x) * percent / 100; };
+  return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+}
+
+QRgb CellColour(int colour) {
+  constexpr QRgb kColours[Workbench::kCellColours] = {qRgb(140, 220, 140), qRgb(245, 160, 200), qRgb(160, 190, 250),
+                                                      qRgb(245, 195, 120)};
+  return colour >= 1 && colour <= Workbench::kCellColours ? kColours[colour - 1] : kWhite;
 }
 
 double DigitHeight(const QFont& font) {
@@ -240,7 +250,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
   const Puzzle& p = wb.puzzle;
   const int n = p.gridSize;
   painter.save();
-  painter.fillRect(area, Qt::white);
+  painter.fillRect(area, look.colours.background);
   if (n <= 0 || p.grid.size() != static_cast<std::size_t>(p.cellCount)) {
     painter.restore();
     return;
@@ -255,7 +265,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
 
   const QFont captionFont = PixelFont(painter.font(), frame.caption.height() / 1.7, false);
   painter.setFont(captionFont);
-  painter.setPen(kGivenText);
+  painter.setPen(look.colours.given);
   const QString caption =
       QFontMetricsF(captionFont)
           .elidedText(GridCaption(p, look, marks, candidates || full), Qt::ElideRight, frame.caption.width());
@@ -273,7 +283,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
     for (int r = 0; r < n; ++r) {
       const QRgb* line = reinterpret_cast<const QRgb*>(fills.constScanLine(r));
       for (int c = 0; c < n; ++c) {
-        if (line[c] != kWhite) painter.fillRect(frame.CellRect(r, c), QColor(line[c]));
+        if (line[c] != look.colours.background.rgb()) painter.fillRect(frame.CellRect(r, c), QColor(line[c]));
       }
     }
   }
@@ -287,7 +297,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
       if (k % p.boxCols != 0) lines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
       if (k % p.boxRows != 0) lines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
     }
-    painter.setPen(QPen(kCellLine, 0));
+    painter.setPen(QPen(look.colours.lines, 0));
     painter.drawLines(lines);
   }
   QList<QLineF> outlines;
@@ -296,7 +306,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
     if (k % p.boxCols == 0) outlines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
     if (k % p.boxRows == 0) outlines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
   }
-  painter.setPen(QPen(Qt::black, std::clamp(frame.cell / 14 + 1, 1.0, 3.0), Qt::SolidLine, Qt::SquareCap));
+  painter.setPen(QPen(look.colours.given, std::clamp(frame.cell / 14 + 1, 1.0, 3.0), Qt::SolidLine, Qt::SquareCap));
   painter.drawLines(outlines);
 
   if (look.selected >= 0 && look.selected < p.cellCount) {
@@ -310,7 +320,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
   // Digits only where a cell is big enough to read one.
   if (frame.cell >= (heat ? 14 : 6)) PaintDigits(painter, frame, wb, heat, look);
   if (candidates && marks == CandidateMarks::Pencilmarks) PaintPencilmarks(painter, frame, p, choice.font, look);
-  if (candidates && marks == CandidateMarks::Counts) PaintCounts(painter, frame, p, choice.font);
+  if (candidates && marks == CandidateMarks::Counts) PaintCounts(painter, frame, p, choice.font, look.colours.marks);
   painter.restore();
 }
 
@@ -330,22 +340,24 @@ void GridPainter::PaintDigits(QPainter& painter, const GridFrame& frame, const W
   placed_.Prepare(normal, n);
   for (const bool given : {true, false}) {
     painter.setFont(given ? bold : normal);
-    painter.setPen(onDarkFills ? QColor(Qt::white) : given ? kGivenText : kPlacedText);
+    painter.setPen(onDarkFills ? QColor(Qt::white) : given ? look.colours.given : look.colours.placed);
     const Numbers& numbers = given ? givens_ : placed_;
     for (int i = 0; i < p.cellCount; ++i) {
       const int v = p.grid[i];
       if (v == 0 || v > n || wb.IsGiven(i) != given) continue;
       if (conflicting[i]) painter.setPen(conflict);
       numbers.DrawCentred(painter, frame.CellRect(i / n, i % n).center(), v);
-      if (conflicting[i]) painter.setPen(onDarkFills ? QColor(Qt::white) : given ? kGivenText : kPlacedText);
+      if (conflicting[i])
+        painter.setPen(onDarkFills ? QColor(Qt::white) : given ? look.colours.given : look.colours.placed);
     }
   }
 }
 
-void GridPainter::StartMarks(QPainter& painter, const QFont& font, int max) {
+// Sets the small font of the candidate marks, laid out for 0..max.
+void GridPainter::StartMarks(QPainter& painter, const QFont& font, int max, const QColor& colour) {
   marks_.Prepare(font, max);
   painter.setFont(font);
-  painter.setPen(kMarkText);
+  painter.setPen(colour);
 }
 
 void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font,
@@ -361,7 +373,7 @@ void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, co
       if (i >= 0 && i < p.cellCount) inHouse[i] = true;
     }
   }
-  StartMarks(painter, font, n);
+  StartMarks(painter, font, n, look.colours.marks);
   const QColor marked(HighlightColour(Highlight::MarkedDigit));
   std::vector<QRectF> spots;  // the marked candidates, drawn over a disc of their colour
   for (int i = 0; i < p.cellCount; ++i) {
@@ -384,9 +396,10 @@ void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, co
   for (const QRectF& spot : spots) painter.drawEllipse(spot);
 }
 
-void GridPainter::PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font) {
+void GridPainter::PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font,
+                              const QColor& colour) {
   const int n = p.gridSize;
-  StartMarks(painter, font, n);
+  StartMarks(painter, font, n, colour);
   for (int i = 0; i < p.cellCount; ++i) {
     if (p.grid[i] != 0) continue;
     marks_.DrawCentred(painter, frame.CellRect(i / n, i % n).center(), BigPopCount(p.cellCands[i]));

@@ -26,8 +26,20 @@ class QPainter;
 
 namespace quillion {
 
+// The colours of the picture that are not highlights: the pictures saved
+// keep these light ones, the grid view takes them from its palette (so that
+// a dark desktop theme stays readable).
+struct GridColours {
+  QColor background{255, 255, 255};
+  QColor given{17, 17, 17};  // the givens, the caption and the box outlines
+  QColor placed{31, 95, 191};
+  QColor marks{96, 96, 96};
+  QColor lines{190, 190, 190};
+};
+
 // What the picture shows beyond the puzzle itself.
 struct GridLook {
+  GridColours colours;
   Variants regions;                 // the rule regions to mark
   bool positionGroups = false;      // tint the P position groups
   int selected = -1;                // the selected cell, or -1
@@ -51,6 +63,10 @@ struct HighlightSpec {
 };
 const std::vector<HighlightSpec>& Highlights();
 QRgb HighlightColour(Highlight id);
+// b laid over a with the given opacity in percent.
+QRgb Mix(QRgb a, QRgb b, int percent);
+// The colours of colouring by hand, 1..Workbench::kCellColours.
+QRgb CellColour(int colour);
 
 enum class CandidateMarks { Pencilmarks, Counts, HeatMap };
 
@@ -116,11 +132,11 @@ class GridPainter {
 
   void PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills,
                    const GridLook& look);
+  void StartMarks(QPainter& painter, const QFont& font, int max, const QColor& colour);
   void PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font,
                         const GridLook& look);
-  void PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font);
-  // Sets the small grey font of the candidate marks, laid out for 0..max.
-  void StartMarks(QPainter& painter, const QFont& font, int max);
+  void PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font,
+                   const QColor& colour);
 
   Numbers givens_, placed_, marks_;
   PaintedGrid painted_;

@@ -100,6 +100,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   rebuild_ = AddAction(this, bar, "Rebuild candidates",
                        "Put the candidates back as the digits of the grid leave them, those struck by hand too");
+  clearColours_ = AddAction(this, bar, "Clear colours", "Take away the colours given to cells with Alt+1 to Alt+4");
   bar->AddSeparator();
   positionGroups_ = AddAction(this, bar, "P groups", "Tint the cells of each position group in a colour of their own");
   positionGroups_->setCheckable(true);
@@ -125,6 +126,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   connect(undo_, &QAction::triggered, this, [this] { UndoPuzzle(wb_); });
   connect(redo_, &QAction::triggered, this, [this] { RedoPuzzle(wb_); });
   connect(rebuild_, &QAction::triggered, this, [this] { RebuildCandidatesByHand(wb_); });
+  connect(clearColours_, &QAction::triggered, this, [this] { ClearColours(wb_); });
   connect(showPath_, &QAction::toggled, pathPanel_, &QWidget::setVisible);
   connect(applyHint_, &QAction::triggered, this, [this] { ApplyHint(wb_, hint_); });
   connect(positionGroups_, &QAction::toggled, view_, &GridView::ShowPositionGroups);
@@ -173,6 +175,7 @@ void GridPane::PuzzleChanged() {
   redo_->setEnabled(idle && CanRedoPuzzle(wb_));
   applyHint_->setEnabled(idle);
   rebuild_->setEnabled(idle);
+  clearColours_->setEnabled(idle);
   pathPanel_->PuzzleChanged();
   // The collection's steps show only while one is open.
   const bool collection = wb_.collection.size() > 1;
@@ -226,6 +229,7 @@ void GridPane::Save(bool svg) {
   if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
   GridLook look = view_->Look();
   look.selected = -1;
+  look.colours = {};  // a picture to keep is light, whatever the desktop's theme
   const QByteArray picture = svg ? GridSvg(wb_, look) : GridPng(wb_, look);
   const FileOutput output = picture.isEmpty() ? FileOutput{false, "the picture could not be made"}
                                               : WriteFileWhole(FileName(path), BytesOf(picture));

@@ -66,6 +66,8 @@ class GridPane : public QWidget {
   QAction* RedoAction() const { return redo_; }
   // The candidates as the digits leave them, those struck by hand back.
   QAction* RebuildCandidatesAction() const { return rebuild_; }
+  // Takes every colour given by hand away.
+  QAction* ClearColoursAction() const { return clearColours_; }
   QAction* PositionGroupsAction() const { return positionGroups_; }
   QAction* SavePngAction() const { return savePng_; }
   QAction* SaveSvgAction() const { return saveSvg_; }
@@ -106,6 +108,7 @@ class GridPane : public QWidget {
   QAction* undo_;
   QAction* redo_;
   QAction* rebuild_;
+  QAction* clearColours_;
   QAction* positionGroups_;
   QAction* savePng_;
   QAction* saveSvg_;

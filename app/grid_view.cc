@@ -44,9 +44,25 @@ void GridView::ShowPositionGroups(bool show) {
   update();
 }
 
+GridColours GridView::Colours() const {
+  const QPalette& pal = palette();
+  const QColor base = pal.color(QPalette::Base);
+  const QColor text = pal.color(QPalette::Text);
+  const auto blend = [&](int percent) { return QColor::fromRgb(Mix(text.rgb(), base.rgb(), percent)); };
+  GridColours colours;
+  colours.background = base;
+  colours.given = text;
+  colours.marks = blend(40);
+  colours.lines = blend(75);
+  // The placed digits' blue, lighter on a dark background.
+  colours.placed = base.lightness() >= 128 ? QColor(31, 95, 191) : QColor(120, 170, 255);
+  return colours;
+}
+
 GridLook GridView::Look() const {
   const Puzzle& p = wb_.puzzle;
   GridLook look;
+  look.colours = Colours();
   look.regions.x = wb_.IsChecked(Control::CheckSudokuX);
   look.regions.p = wb_.IsChecked(Control::CheckSudokuP);
   look.regions.w = wb_.IsChecked(Control::CheckSudokuW) && p.boxRows == p.boxCols && p.boxRows >= 2;
@@ -58,6 +74,8 @@ GridLook GridView::Look() const {
   if (const Workbench::HintMark* where = wb_.HintHouse()) {
     look.house = &where->house;
     look.digits = where->digits;
+  } else if (highlightDigit_ > 0 && highlightDigit_ <= p.gridSize) {
+    look.digits = {highlightDigit_};
   }
   if (const StepCells* hint = wb_.HintCells()) {
     look.step = hint;
@@ -99,11 +117,25 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   const bool plain = modifiers == 0;
-  if (plain && key >= Qt::Key_0 && key <= Qt::Key_9) {
+  if (plain && key >= Qt::Key_1 && key <= Qt::Key_9 && selected_ < 0) {
+    const int digit = key - Qt::Key_0;
+    highlightDigit_ = highlightDigit_ == digit ? 0 : digit;
+    update();
+  } else if (plain && key >= Qt::Key_0 && key <= Qt::Key_9) {
     TypeDigit(key - Qt::Key_0);
   } else if (modifiers == Qt::ControlModifier && key >= Qt::Key_1 && key <= Qt::Key_9) {
     StopTyping();
     if (selected_ >= 0) ToggleCandidate(wb_, selected_, key - Qt::Key_0);
+  } else if (modifiers == Qt::AltModifier && key >= Qt::Key_0 && key <= Qt::Key_0 + Workbench::kCellColours) {
+    StopTyping();
+    if (selected_ >= 0) ColourCell(wb_, selected_, key - Qt::Key_0);
+  } else if (plain && key == Qt::Key_Escape) {
+    if (selected_ >= 0) {
+      ClearSelection();
+    } else {
+      highlightDigit_ = 0;
+      update();
+    }
   } else if (plain && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
     StopTyping();
     if (selected_ >= 0) EditCell(wb_, selected_, 0);

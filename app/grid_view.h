@@ -3,7 +3,10 @@
 // keyboard (and unselected while the keys go elsewhere); a digit key places a given (the digits of a number
 // typed within kTypingMs form one number, 12 or 305), Delete, Backspace or 0
 // empties the cell, the arrow keys move. Ctrl with a digit key, or a
-// Ctrl+click on a pencilmark, strikes that candidate or gives it back. Edits go through the core's edit
+// Ctrl+click on a pencilmark, strikes that candidate or gives it back; Alt
+// with 1..4 gives the cell a colour (Alt+0, or the same again, takes it
+// away). With no cell selected a digit key highlights that digit's cells and
+// candidates; Escape clears the selection, then the highlight. Edits go through the core's edit
 // commands, which refuse them while a long command runs.
 //
 // The view follows the puzzle through the panel's notification: at once when
@@ -39,6 +42,9 @@ class GridView : public QWidget {
   // A new puzzle (Load, Next, a new box size): no cell selected.
   void ClearSelection() { SelectCell(-1); }
   bool ShowsPositionGroups() const { return positionGroups_; }
+  // The digit whose cells and candidates are highlighted (a digit key with
+  // no cell selected; the same key again, or Escape, ends it), or 0.
+  int HighlightedDigit() const { return highlightDigit_; }
   // Marks the cells where the grid as it stands is no valid solution (after
   // Check Solution), until the grid changes.
   void MarkCheck();
@@ -48,6 +54,9 @@ class GridView : public QWidget {
   // selection, the house and digits a hint points at, and the cells of the
   // hint for this grid, or else the last logged step while Verbose is checked.
   GridLook Look() const;
+  // The colours of the picture, from the view's palette: its base, its text,
+  // and shades between them.
+  GridColours Colours() const;
   // Where the grid lies in the view.
   GridFrame Frame() const;
   // How many times the view has been painted (for tests of its updates), and
@@ -74,6 +83,7 @@ class GridView : public QWidget {
   GridPainter painter_;
   int selected_ = -1;
   bool positionGroups_ = false;
+  int highlightDigit_ = 0;
   // The cells Check Solution found wanting, and the grid it judged.
   std::vector<int> broken_;
   std::vector<std::uint16_t> checkedGrid_;

@@ -1,5 +1,7 @@
 #include "commands/candidate_commands.h"
 
+#include <algorithm>
+
 #include "model/candidates_in_step.h"
 #include "shell/puzzle_change.h"
 
@@ -7,7 +9,7 @@ namespace quillion {
 
 namespace {
 
-// Records the state before a change of the candidates alone, which the
+// Records the state before a change of the candidates or colours alone, which the
 // change scope of the commands does not count as a new puzzle.
 void RecordCandidates(Workbench& wb, PuzzleState before) {
   if (wb.history.Enabled()) wb.history.Record(std::move(before));
@@ -52,6 +54,33 @@ bool RebuildCandidatesByHand(Workbench& wb) {
   wb.hint = {};
   wb.panel.PuzzleChanged();
   return changed;
+}
+
+bool ColourCell(Workbench& wb, int cell, int colour) {
+  if (wb.IsBusy() || cell < 0 || cell >= wb.puzzle.cellCount || colour < 0 || colour > Workbench::kCellColours) {
+    return false;
+  }
+  PuzzleState before = CurrentState(wb);
+  if (wb.cellColours.size() != static_cast<std::size_t>(wb.puzzle.cellCount)) {
+    wb.cellColours.assign(wb.puzzle.cellCount, 0);
+  }
+  const auto wanted = static_cast<std::uint8_t>(wb.cellColours[cell] == colour ? 0 : colour);
+  if (wb.cellColours[cell] == wanted) return false;
+  wb.cellColours[cell] = wanted;
+  RecordCandidates(wb, std::move(before));
+  wb.panel.PuzzleChanged();
+  return true;
+}
+
+bool ClearColours(Workbench& wb) {
+  if (wb.IsBusy() || std::all_of(wb.cellColours.begin(), wb.cellColours.end(), [](std::uint8_t c) { return c == 0; })) {
+    return false;
+  }
+  PuzzleState before = CurrentState(wb);
+  wb.cellColours.clear();
+  RecordCandidates(wb, std::move(before));
+  wb.panel.PuzzleChanged();
+  return true;
 }
 
 }  // namespace quillion

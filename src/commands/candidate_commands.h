@@ -4,7 +4,9 @@
 // struck candidate stays struck through the edits of other cells (they
 // rebuild the candidates and strike it again) until Rebuild candidates or a
 // new puzzle; each change is one step of the undo history. None runs while
-// a long command does.
+// a long command does. The cells' colours for colouring by hand are kept
+// the same way. The cells' colours for colouring by hand are kept
+// the same way.
 #pragma once
 
 #include "shell/workbench.h"
@@ -19,5 +21,11 @@ bool ToggleCandidate(Workbench& wb, int cell, int digit);
 // The candidates as the grid's digits leave them, those struck by hand (or
 // by the techniques) back. Returns whether they changed.
 bool RebuildCandidatesByHand(Workbench& wb);
+
+// Colours by hand: gives the cell colour 1..Workbench::kCellColours, or
+// takes its colour away (0, or the colour it has); Clear colours takes all
+// away. Each is one undo step; false when nothing changed.
+bool ColourCell(Workbench& wb, int cell, int colour);
+bool ClearColours(Workbench& wb);
 
 }  // namespace quillion

@@ -34,7 +34,10 @@ void Settle(Workbench& wb, const PuzzleState* target = nullptr) {
   Puzzle& p = wb.puzzle;
   wb.SyncVariants();
   p.RebuildCandidates();
-  if (target != nullptr) wb.struckByHand = target->struckByHand;
+  if (target != nullptr) {
+    wb.struckByHand = target->struckByHand;
+    wb.cellColours = target->cellColours;
+  }
   const bool kept = target != nullptr && target->candidates.size() == p.cellCands.size();
   StrikeAgain(p, kept ? LackedBy(p, target->candidates) : wb.struckByHand);
   for (Control button : {Control::BSATSolver, Control::BReduceBasic, Control::BReduceSAT}) {

@@ -10,7 +10,7 @@ PuzzleState CurrentState(const Workbench& wb) {
   givens.resize(p.grid.size(), 0);
   std::vector<BigInteger> candidates;
   if (CandidatesInStep(p)) candidates = p.cellCands;
-  return {p.boxRows, p.boxCols, p.grid, std::move(givens), std::move(candidates), wb.struckByHand};
+  return {p.boxRows, p.boxCols, p.grid, std::move(givens), std::move(candidates), wb.struckByHand, wb.cellColours};
 }
 
 PuzzleChangeScope::PuzzleChangeScope(Workbench& wb) : wb_(wb), outermost_(wb.history.EnterCommand()) {

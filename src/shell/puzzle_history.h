@@ -28,8 +28,9 @@ struct PuzzleState {
   // step or by hand), so that a move back brings them back; empty where the
   // candidates were left behind, and a move rebuilds them then.
   std::vector<BigInteger> candidates = {};
-  // The workbench's struckByHand then.
+  // The workbench's struckByHand and cellColours then.
   std::vector<BigInteger> struckByHand = {};
+  std::vector<std::uint8_t> cellColours = {};
 
   friend bool operator==(const PuzzleState&, const PuzzleState&) = default;
   // The same digits and givens, whatever the candidates.

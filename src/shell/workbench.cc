@@ -18,6 +18,7 @@ void Workbench::RecordGivens() {
   givens = puzzle.grid;
   puzzleNotes.clear();
   struckByHand.clear();
+  cellColours.clear();
   PuzzleReplaced();
 }
 

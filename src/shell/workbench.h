@@ -136,6 +136,10 @@ class Workbench {
   // empty: none): an edit, which rebuilds the candidates from the grid,
   // strikes them again. Rebuild candidates and a new puzzle forget them.
   std::vector<BigInteger> struckByHand;
+  // The colours the user gave cells (0: none, 1..kCellColours), for
+  // colouring by hand; empty: none. A new puzzle forgets them.
+  static constexpr int kCellColours = 4;
+  std::vector<std::uint8_t> cellColours;
 
   // The chain of the last find of a technique whose difficulty grows with its
   // length, set with every such find whatever verboseLog says (a call without

@@ -3,6 +3,7 @@
 // and the legend of the highlight colours.
 #include <QImage>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -15,6 +16,7 @@
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
 #include "solution_path_panel.h"
+#include "textio/printer.h"
 #include "textio/puzzle_commands.h"
 #include "window_test_support.h"
 
@@ -32,6 +34,8 @@ class TeachingTest : public QObject {
   void legendNamesEveryHighlight();
   void solutionPathIsWalkedByClicksAndKeys();
   void candidatesByHandConflictsAndCheck();
+  void digitHighlightAndColours();
+  void darkPaletteStaysReadable();
 };
 
 namespace {
@@ -41,6 +45,11 @@ const QString kDiabolical =
     QStringLiteral("083020090000800100029300008000098700070000060006740000300006980002005000010030540");
 
 GridView* ViewOf(const TForm1& window) { return window.Grid()->View(); }
+
+const QString kClassic =
+    QStringLiteral("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+
+QString OneLine(TForm1& window) { return QString::fromStdString(quillion::OneLineForm(window.Bench().puzzle)); }
 
 // Longer than a number is typed in: the next digit starts a new one.
 constexpr int kTypingWait = GridView::kTypingMs + 50;
@@ -280,6 +289,76 @@ void TeachingTest::candidatesByHandConflictsAndCheck() {
   QVERIFY(std::find(broken->begin(), broken->end(), 1) == broken->end());  // r1c2's 3 is fine
   QTest::keyClick(view, Qt::Key_Delete);
   QVERIFY(view->Look().broken == nullptr);  // another grid
+}
+
+// A digit key with no cell selected highlights that digit's cells; Alt+1
+// colours the selected cell, Clear colours takes it away, Ctrl+Z brings it back.
+void TeachingTest::digitHighlightAndColours() {
+  TForm1 window;
+  window.resize(1366, 740);
+  QVERIFY(ShowActive(window));
+  Paste(window, QStringLiteral("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"));
+  GridView* view = ViewOf(window);
+  view->setFocus();
+  QCOMPARE(view->SelectedCell(), -1);
+  const QRgb marked = quillion::HighlightColour(quillion::Highlight::MarkedDigit);
+  const QRgb r1c1 = CellColour(view, 0);  // holds the given 5
+  const QRgb r1c2 = CellColour(view, 1);  // holds the given 3
+  const auto distance = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+  };
+  QTest::keyClick(view, Qt::Key_5);
+  QCOMPARE(view->HighlightedDigit(), 5);
+  QCOMPARE(view->Look().digits, std::vector<int>{5});
+  // The cells of the 5s take the highlight's colour; the others stay.
+  QVERIFY(distance(CellColour(view, 0), marked) + 100 < distance(r1c1, marked));
+  QCOMPARE(CellColour(view, 1), r1c2);
+  QCOMPARE(OneLine(window), kClassic);  // nothing placed
+  QTest::keyClick(view, Qt::Key_Escape);
+  QCOMPARE(view->HighlightedDigit(), 0);
+  QCOMPARE(CellColour(view, 0), r1c1);
+
+  const int r5c5 = 40;  // empty
+  ClickCell(view, r5c5);
+  QTest::keyClick(view, Qt::Key_Escape);  // unselected, to see the colour alone
+  const QRgb plain = CellColour(view, r5c5);
+  ClickCell(view, r5c5);
+  QTest::keyClick(view, Qt::Key_1, Qt::AltModifier);
+  QTest::keyClick(view, Qt::Key_Escape);
+  QCOMPARE(window.Bench().cellColours[r5c5], 1);
+  const QRgb coloured = CellColour(view, r5c5);
+  QVERIFY(coloured != plain);
+  window.Grid()->ClearColoursAction()->trigger();
+  QCOMPARE(CellColour(view, r5c5), plain);
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(CellColour(view, r5c5), coloured);
+}
+
+// Under a dark palette the grid is drawn dark with light digits; a PNG
+// saved meanwhile stays light.
+void TeachingTest::darkPaletteStaysReadable() {
+  TForm1 window;
+  window.resize(1366, 740);
+  QVERIFY(ShowActive(window));
+  Paste(window, kClassic);
+  GridView* view = ViewOf(window);
+  QPalette dark = view->palette();
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  view->setPalette(dark);
+  const auto luminance = [](QRgb p) { return (qRed(p) * 299 + qGreen(p) * 587 + qBlue(p) * 114) / 1000; };
+  QVERIFY(luminance(CellColour(view, 2)) < 60);          // r1c3, empty
+  QVERIFY(PixelsOf(view, 0, qRgb(230, 230, 230)) > 10);  // the given 5, light
+  // The pencilmarks of r1c3 stand out light from the dark too.
+  QVERIFY(PixelsOf(view, 2, qRgb(140, 140, 140)) > 5);
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("grid.png"));
+  window.Grid()->SetSaveChooser([&](QWidget*, const QString&) { return path; });
+  window.Grid()->SavePngAction()->trigger();
+  const QImage saved(path);
+  QVERIFY(!saved.isNull());
+  QCOMPARE(saved.pixel(2, saved.height() - 2), qRgb(255, 255, 255));
 }
 
 QTEST_MAIN(TeachingTest)

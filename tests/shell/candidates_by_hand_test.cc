@@ -1,7 +1,8 @@
 // Candidates by hand under the headless panel: a struck candidate stays
 // struck through edits of other cells until Rebuild candidates or a new
 // puzzle; only a candidate the digits allow comes back; every change is one
-// undo step, and undo and redo bring the struck candidates back as they were.
+// undo step, and undo and redo bring the struck candidates back as they were;
+// the colours given to cells are kept the same way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,8 +71,7 @@ TEST(CandidatesByHand, OnlyWhatTheDigitsAllowComesBack) {
       {kR1C3, 9, false},  // 9 stands in box 1
       {0, 1, false},      // r1c1 holds a given
       {kR1C3, 0, false},  // no digit
-      {kR1C3, 10, false},
-      {kR1C3, 4, true},
+      {kR1C3, 10, false}, {kR1C3, 4, true},
   };
   for (const auto& c : cases) {
     const std::vector<BigInteger> before = b.wb.puzzle.cellCands;
@@ -105,6 +105,32 @@ TEST(CandidatesByHand, EachChangeIsOneUndoStep) {
   EXPECT_EQ(b.wb.puzzle.cellCands, pasted);
   ASSERT_TRUE(RedoPuzzle(b.wb));
   EXPECT_EQ(b.wb.puzzle.cellCands, struck);
+}
+
+TEST(CandidatesByHand, ColoursAreGivenTakenAndUndone) {
+  Bench b;
+  EXPECT_TRUE(ColourCell(b.wb, kR1C3, 2));
+  EXPECT_TRUE(ColourCell(b.wb, 0, 1));  // a given's cell takes a colour too
+  EXPECT_FALSE(ColourCell(b.wb, kR1C4, Workbench::kCellColours + 1));
+  EXPECT_FALSE(ColourCell(b.wb, kR1C4, 0));  // it has none
+  ASSERT_EQ(b.wb.cellColours.size(), 81u);
+  EXPECT_EQ(b.wb.cellColours[kR1C3], 2);
+  EXPECT_TRUE(ColourCell(b.wb, kR1C3, 2));  // the same again takes it away
+  EXPECT_EQ(b.wb.cellColours[kR1C3], 0);
+  ASSERT_TRUE(UndoPuzzle(b.wb));
+  EXPECT_EQ(b.wb.cellColours[kR1C3], 2);
+  // An edit keeps them; Clear colours takes all, undoably.
+  ASSERT_TRUE(EditCell(b.wb, kR1C4, 6));
+  EXPECT_EQ(b.wb.cellColours[kR1C3], 2);
+  ASSERT_TRUE(ClearColours(b.wb));
+  EXPECT_FALSE(ClearColours(b.wb));
+  EXPECT_TRUE(b.wb.cellColours.empty());
+  ASSERT_TRUE(UndoPuzzle(b.wb));
+  ASSERT_EQ(b.wb.cellColours.size(), 81u);
+  EXPECT_EQ(b.wb.cellColours[0], 1);
+  // A new puzzle has none.
+  ASSERT_TRUE(PastePuzzle(b.wb, kPuzzle));
+  EXPECT_TRUE(b.wb.cellColours.empty());
 }
 
 }  // namespace
