@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPrintDialog>
@@ -34,14 +35,6 @@
 namespace quillion {
 
 namespace {
-
-QString SaveFileDialog(QWidget* parent, const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
-}
-
-QString SaveAsFileDialog(QWidget* parent, const QString& filters, QString* selectedFilter) {
-  return QFileDialog::getSaveFileName(parent, QString(), QString(), filters, selectedFilter);
-}
 
 bool PrintDialog(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
@@ -87,8 +80,12 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
       wb_(wb),
       view_(new GridView(wb)),
       pathPanel_(new SolutionPathPanel(wb)),
-      chooseFile_(SaveFileDialog),
-      chooseSaveAs_(SaveAsFileDialog),
+      chooseFile_([this](QWidget* owner, const QString& filter) {
+        return QFileDialog::getSaveFileName(owner, QString(), Folder(dialog_), filter);
+      }),
+      chooseSaveAs_([this](QWidget* owner, const QString& filters, QString* selectedFilter) {
+        return QFileDialog::getSaveFileName(owner, QString(), Folder(dialog_), filters, selectedFilter);
+      }),
       choosePrinter_(PrintDialog),
       chooseBooklet_(ChooseBookletOptions) {
   setObjectName(QStringLiteral("GridPane"));
@@ -152,7 +149,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   layout->addWidget(bar);
   // The path under the grid, hidden until asked for; the divider between
   // them moves.
-  auto* split = new QSplitter(Qt::Vertical);
+  auto* split = gridAndPath_ = new QSplitter(Qt::Vertical);
   split->setObjectName(QStringLiteral("GridAndPath"));
   split->setChildrenCollapsible(false);
   split->addWidget(view_);
@@ -188,6 +185,10 @@ void GridPane::PuzzleChanged() {
 
 void GridPane::HintClick() { GradedHintClick(wb_, hint_); }
 
+void GridPane::ChoseIn(const QString& dialog, const QString& path) {
+  SetFolder(dialog, QFileInfo(path).absolutePath());
+}
+
 bool GridPane::ShowsCollectionSteps() const { return tools_->Shows(next_); }
 
 QString GridPane::CollectionText() const {
@@ -200,8 +201,10 @@ void GridPane::SaveAs() {
   // the first of them chosen at first.
   const QStringList offered = SaveFiltersFor(CurrentRecord(wb_));
   QString filter = offered.front();
+  dialog_ = QStringLiteral("saveAs");
   QString path = chooseSaveAs_(this, offered.join(QStringLiteral(";;")), &filter);
   if (path.isEmpty()) return;
+  ChoseIn(dialog_, path);
   const std::optional<FormatId> format = FormatOfSaveFilter(filter);
   if (!format) return;
   path = WithExtension(path, *format);
@@ -222,9 +225,11 @@ void GridPane::SaveAs() {
 }
 
 void GridPane::Save(bool svg) {
+  dialog_ = QStringLiteral("picture");
   QString path =
       chooseFile_(this, svg ? QStringLiteral("SVG drawings (*.svg)") : QStringLiteral("PNG pictures (*.png)"));
   if (path.isEmpty()) return;
+  ChoseIn(dialog_, path);
   const QString extension = svg ? QStringLiteral(".svg") : QStringLiteral(".png");
   if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
   GridLook look = view_->Look();
@@ -240,8 +245,10 @@ void GridPane::ExportPdf() {
   BookletOptions options;
   std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
   if (!chooseBooklet_(this, options)) return;
+  dialog_ = QStringLiteral("pdf");
   QString path = chooseFile_(this, QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
+  ChoseIn(dialog_, path);
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   if (const std::string refusal = BookletRefusal(puzzles); !refusal.empty()) {
     wb_.Log("Cannot export: " + refusal + ".");

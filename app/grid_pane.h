@@ -13,6 +13,7 @@
 // solve's steps under the grid, to walk through (SolutionPathPanel).
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -24,6 +25,7 @@
 
 class QAction;
 class QPrinter;
+class QSplitter;
 
 namespace quillion {
 
@@ -62,6 +64,16 @@ class GridPane : public QWidget {
   // Shows or hides the solution path under the grid.
   QAction* SolutionPathAction() const { return showPath_; }
   SolutionPathPanel* PathPanel() const { return pathPanel_; }
+  // The divider between the grid and the path.
+  QSplitter* GridAndPath() const { return gridAndPath_; }
+
+  // The folder of the file last chosen in each dialog ("load", "saveAs",
+  // "picture", "pdf"), where that dialog opens next.
+  QString Folder(const QString& dialog) const { return folders_.value(dialog); }
+  void SetFolder(const QString& dialog, const QString& folder) { folders_.insert(dialog, folder); }
+  const QHash<QString, QString>& Folders() const { return folders_; }
+  // Takes the folder of a file chosen in the dialog.
+  void ChoseIn(const QString& dialog, const QString& path);
   QAction* UndoAction() const { return undo_; }
   QAction* RedoAction() const { return redo_; }
   // The candidates as the digits leave them, those struck by hand back.
@@ -123,6 +135,9 @@ class GridPane : public QWidget {
   QAction* showPath_;
   GradedHint hint_;
   SolutionPathPanel* pathPanel_;
+  QSplitter* gridAndPath_ = nullptr;
+  QHash<QString, QString> folders_;
+  QString dialog_;                // the dialog the default choosers open now
   QAction* preparing_ = nullptr;  // PDF... or Print... while it works out its booklet
   SaveChooser chooseFile_;
   SaveAsChooser chooseSaveAs_;

@@ -21,9 +21,14 @@ QAction* NewAction(QWidget* owner, ActionStrip* strip, const char* text, const c
   return action;
 }
 
+// "4.2  XY-Wing: pivot ...": the technique named once, where the line does
+// not start with its name already.
 QString StepText(const RatedStep& step) {
-  return ToQString(RatingText(step.value)) + QStringLiteral("  ") + ToQString(step.technique) + QStringLiteral(": ") +
-         ToQString(step.line);
+  const QString line = ToQString(step.line);
+  const QString technique = ToQString(step.technique);
+  const QString value = ToQString(RatingText(step.value)) + QStringLiteral("  ");
+  if (line.startsWith(technique, Qt::CaseInsensitive)) return value + line;
+  return value + technique + QStringLiteral(": ") + line;
 }
 
 }  // namespace

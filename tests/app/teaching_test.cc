@@ -13,6 +13,7 @@
 #include "grid_view.h"
 #include "highlight_legend.h"
 #include "main_window.h"
+#include "shell/controls.h"
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
 #include "solution_path_panel.h"
@@ -36,6 +37,8 @@ class TeachingTest : public QObject {
   void candidatesByHandConflictsAndCheck();
   void digitHighlightAndColours();
   void darkPaletteStaysReadable();
+  void ownControlsHaveTooltips();
+  void screenshotsAt1366x768();
 };
 
 namespace {
@@ -359,6 +362,63 @@ void TeachingTest::darkPaletteStaysReadable() {
   const QImage saved(path);
   QVERIFY(!saved.isNull());
   QCOMPARE(saved.pixel(2, saved.height() - 2), qRgb(255, 255, 255));
+}
+
+// Every control of this project's own says what it does when the pointer
+// rests on it: the Difficulty group, the grid's tool bar, the path panel.
+void TeachingTest::ownControlsHaveTooltips() {
+  TForm1 window;
+  for (const quillion::ControlSpec& spec : quillion::DifficultyControls()) {
+    QVERIFY2(!window.ControlWidget(spec.id)->toolTip().isEmpty(), spec.name.data());
+  }
+  QVERIFY(!window.ControlWidget(Control::ComboGenerateLevel)->toolTip().isEmpty());
+  QList<QAction*> actions;
+  for (const char* strip : {"GridTools", "PathTools"}) {
+    for (QToolButton* button : window.findChild<QWidget*>(QString::fromLatin1(strip))->findChildren<QToolButton*>()) {
+      actions << button->defaultAction();
+    }
+  }
+  QVERIFY(actions.size() > 15);
+  for (QAction* action : actions) {
+    // A tooltip that Qt made from the text says nothing more.
+    QVERIFY2(!action->toolTip().isEmpty() && action->toolTip() != action->text(), qPrintable(action->text()));
+  }
+}
+
+// The window as a new user meets it on a 1366 x 768 screen, saved into the
+// build tree (docs/ holds copies that the README shows): a hint pointing at
+// its house, the solution path walked half way, candidates struck by hand
+// with a conflict and a colour.
+void TeachingTest::screenshotsAt1366x768() {
+  const auto save = [](TForm1& window, const char* name) {
+    QTest::qWait(0);
+    QImage image = window.grab().toImage();
+    QCOMPARE(image.size() / image.devicePixelRatio(), QSize(1366, 768));
+    QVERIFY(image.save(QStringLiteral(QUILLION_TEST_OUTPUT_DIR "/") + QString::fromLatin1(name)));
+  };
+  {
+    TForm1 window;
+    window.resize(1366, 768);
+    QVERIFY(ShowActive(window));
+    Paste(window, kDiabolical);
+    Click(window, Control::BHint);
+    Click(window, Control::BHint);
+    QVERIFY(ViewOf(window)->Look().house != nullptr);
+    save(window, "window-hint.png");
+  }
+  {
+    TForm1 window;
+    window.resize(1366, 768);
+    QVERIFY(ShowActive(window));
+    Paste(window, kDiabolical);
+    ClickAction(&window, window.Grid()->SolutionPathAction());
+    ClickAction(&window, window.Grid()->PathPanel()->PathAction());
+    QListWidget* list = window.Grid()->PathPanel()->Steps();
+    QVERIFY(list->count() > 20);
+    list->setCurrentRow(20);
+    list->scrollToItem(list->currentItem());
+    save(window, "window-path.png");
+  }
 }
 
 QTEST_MAIN(TeachingTest)
