@@ -95,6 +95,9 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   undo_->setShortcut(QKeySequence::Undo);
   redo_ = AddAction(this, bar, "Redo", "Redo what was undone (Ctrl+Y)");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  play_ = AddAction(this, bar, "Play",
+                    "Digits typed are your entries, drawn apart from the givens (not bold); off: they are givens");
+  play_->setCheckable(true);
   rebuild_ = AddAction(this, bar, "Rebuild candidates",
                        "Put the candidates back as the digits of the grid leave them, those struck by hand too");
   clearColours_ = AddAction(this, bar, "Clear colours", "Take away the colours given to cells with Alt+1 to Alt+4");
@@ -123,6 +126,7 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   connect(undo_, &QAction::triggered, this, [this] { UndoPuzzle(wb_); });
   connect(redo_, &QAction::triggered, this, [this] { RedoPuzzle(wb_); });
   connect(rebuild_, &QAction::triggered, this, [this] { RebuildCandidatesByHand(wb_); });
+  connect(play_, &QAction::toggled, view_, &GridView::SetPlaying);
   connect(clearColours_, &QAction::triggered, this, [this] { ClearColours(wb_); });
   connect(showPath_, &QAction::toggled, pathPanel_, &QWidget::setVisible);
   connect(applyHint_, &QAction::triggered, this, [this] { ApplyHint(wb_, hint_); });

@@ -78,6 +78,8 @@ class GridPane : public QWidget {
   QAction* RedoAction() const { return redo_; }
   // The candidates as the digits leave them, those struck by hand back.
   QAction* RebuildCandidatesAction() const { return rebuild_; }
+  // Playing: digits typed are the player's entries, not givens.
+  QAction* PlayAction() const { return play_; }
   // Takes every colour given by hand away.
   QAction* ClearColoursAction() const { return clearColours_; }
   QAction* PositionGroupsAction() const { return positionGroups_; }
@@ -121,6 +123,7 @@ class GridPane : public QWidget {
   QAction* redo_;
   QAction* rebuild_;
   QAction* clearColours_;
+  QAction* play_;
   QAction* positionGroups_;
   QAction* savePng_;
   QAction* saveSvg_;

@@ -138,7 +138,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     }
   } else if (plain && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
     StopTyping();
-    if (selected_ >= 0) EditCell(wb_, selected_, 0);
+    if (selected_ >= 0) Edit(selected_, 0, EditStep::New);
   } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
     Move(key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0, key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0);
   } else {
@@ -165,15 +165,19 @@ void GridView::TypeDigit(int digit) {
   const int n = wb_.puzzle.gridSize;
   if (typedNumber_ >= 0 && typing_.elapsed() <= kTypingMs && typedNumber_ * 10 + digit <= n) {
     typedNumber_ = typedNumber_ * 10 + digit;
-    typedEdit_ = EditCell(wb_, selected_, typedNumber_, typedEdit_ ? EditStep::Amend : EditStep::New) || typedEdit_;
+    typedEdit_ = Edit(selected_, typedNumber_, typedEdit_ ? EditStep::Amend : EditStep::New) || typedEdit_;
   } else if (digit <= n) {
     typedNumber_ = digit;
-    typedEdit_ = EditCell(wb_, selected_, digit);
+    typedEdit_ = Edit(selected_, digit, EditStep::New);
   } else {
     StopTyping();
     return;
   }
   typing_.start();
+}
+
+bool GridView::Edit(int cell, int digit, EditStep step) {
+  return playing_ ? EnterDigit(wb_, cell, digit, step) : EditCell(wb_, cell, digit, step);
 }
 
 void GridView::Move(int rows, int cols) {

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include "commands/edit_commands.h"
 #include "grid_painter.h"
 #include "shell/workbench.h"
 
@@ -42,6 +43,10 @@ class GridView : public QWidget {
   // A new puzzle (Load, Next, a new box size): no cell selected.
   void ClearSelection() { SelectCell(-1); }
   bool ShowsPositionGroups() const { return positionGroups_; }
+  // Playing: the digits typed are the player's entries (EnterDigit), not
+  // givens (EditCell), and a given's cell takes none.
+  bool Playing() const { return playing_; }
+  void SetPlaying(bool playing) { playing_ = playing; }
   // The digit whose cells and candidates are highlighted (a digit key with
   // no cell selected; the same key again, or Escape, ends it), or 0.
   int HighlightedDigit() const { return highlightDigit_; }
@@ -76,6 +81,8 @@ class GridView : public QWidget {
 
  private:
   void TypeDigit(int digit);
+  // A given while setting a puzzle up, an entry while playing.
+  bool Edit(int cell, int digit, EditStep step);
   void Move(int rows, int cols);
   void StopTyping() { typedNumber_ = -1; }
 
@@ -84,6 +91,7 @@ class GridView : public QWidget {
   int selected_ = -1;
   bool positionGroups_ = false;
   int highlightDigit_ = 0;
+  bool playing_ = false;
   // The cells Check Solution found wanting, and the grid it judged.
   std::vector<int> broken_;
   std::vector<std::uint16_t> checkedGrid_;

@@ -47,7 +47,7 @@ MainMenu BuildMainMenu(QWidget* window, const GridPane& pane, QAction* paste) {
   QMenu* edit = menu.bar->addMenu(QStringLiteral("&Edit"));
   edit->addActions({pane.UndoAction(), pane.RedoAction()});
   edit->addSeparator();
-  edit->addActions({pane.RebuildCandidatesAction(), pane.ClearColoursAction()});
+  edit->addActions({pane.PlayAction(), pane.RebuildCandidatesAction(), pane.ClearColoursAction()});
   edit->addSeparator();
   edit->addActions({pane.CopyLineAction(), paste});
 

@@ -3,7 +3,8 @@
 //
 //   File    Load puzzle..., Recent files, Save as..., PDF..., Print...,
 //           PNG..., SVG...
-//   Edit    Undo, Redo, Rebuild candidates, Clear colours, Copy line, Paste
+//   Edit    Undo, Redo, Play, Rebuild candidates, Clear colours, Copy line,
+//           Paste
 //   Puzzle  Previous, Next, Apply hint, Solution path, Rated path, All steps
 //           here, Previous step, Next step
 //   Help    User guide (F1), Keyboard shortcuts, About Quillion

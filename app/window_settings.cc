@@ -27,6 +27,7 @@ void RestoreWindowSettings(TForm1& window, const QSettings& store) {
   if (store.contains(kPanes)) window.Panes()->restoreState(store.value(kPanes).toByteArray());
   if (store.contains(kGridAndPath)) window.Grid()->GridAndPath()->restoreState(store.value(kGridAndPath).toByteArray());
   window.Grid()->SolutionPathAction()->setChecked(store.value(kPathShown, false).toBool());
+  window.Grid()->PlayAction()->setChecked(store.value(kPlaying, false).toBool());
   window.SetRecentFiles(store.value(kRecentFiles).toStringList());
   for (const QString& key : store.allKeys()) {
     if (key.startsWith(QLatin1String(kFolders))) {
@@ -47,6 +48,7 @@ void SaveWindowSettings(const TForm1& window, QSettings& store) {
   store.setValue(kPanes, window.Panes()->saveState());
   store.setValue(kGridAndPath, window.Grid()->GridAndPath()->saveState());
   store.setValue(kPathShown, window.Grid()->SolutionPathAction()->isChecked());
+  store.setValue(kPlaying, window.Grid()->PlayAction()->isChecked());
   store.setValue(kRecentFiles, window.RecentFiles());
   for (const auto& [dialog, folder] : window.Folders().asKeyValueRange()) {
     store.setValue(QString::fromLatin1(kFolders) + dialog, folder);

@@ -2,7 +2,8 @@
 // hands it (the program passes the user's; tests pass a file of their own,
 // so that no test reads or writes the user's settings):
 //
-//   window/geometry, window/panes, window/gridAndPath, window/pathShown
+//   window/geometry, window/panes, window/gridAndPath, window/pathShown,
+//   window/play
 //   folders/<dialog>          the folder of the file last chosen in each dialog
 //   recentFiles               File > Recent files, the last first
 //   generate/level            Generate puzzle's level choice
@@ -25,6 +26,7 @@ inline constexpr char kGeometry[] = "window/geometry";
 inline constexpr char kPanes[] = "window/panes";
 inline constexpr char kGridAndPath[] = "window/gridAndPath";
 inline constexpr char kPathShown[] = "window/pathShown";
+inline constexpr char kPlaying[] = "window/play";
 inline constexpr char kRecentFiles[] = "recentFiles";
 inline constexpr char kLevel[] = "generate/level";
 inline constexpr char kFolders[] = "folders/";

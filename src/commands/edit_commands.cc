@@ -69,6 +69,19 @@ bool EditCell(Workbench& wb, int cell, int digit, EditStep step) {
   return true;
 }
 
+bool EnterDigit(Workbench& wb, int cell, int digit, EditStep step) {
+  Puzzle& p = wb.puzzle;
+  if (wb.IsBusy() || cell < 0 || cell >= p.cellCount || digit < 0 || digit > p.gridSize) return false;
+  PuzzleState before = CurrentState(wb);
+  // The givens stay as they are while playing.
+  if (before.givens[cell] != 0 || before.grid[cell] == digit) return false;
+  wb.givens = before.givens;
+  p.grid[cell] = static_cast<std::uint16_t>(digit);
+  if (step == EditStep::New && wb.history.Enabled()) wb.history.Record(std::move(before));
+  Settle(wb);
+  return true;
+}
+
 bool UndoPuzzle(Workbench& wb) { return !wb.IsBusy() && GoTo(wb, wb.history.Undo(CurrentState(wb))); }
 
 bool RedoPuzzle(Workbench& wb) { return !wb.IsBusy() && GoTo(wb, wb.history.Redo(CurrentState(wb))); }

@@ -20,6 +20,12 @@ enum class EditStep { New, Amend };
 // (digit 0). Returns whether the edit was made.
 bool EditCell(Workbench& wb, int cell, int digit, EditStep step = EditStep::New);
 
+// The player's entry: places digit (1..N) into a cell that holds no given,
+// or empties it (0), the givens left as they are (so the entry is drawn as a
+// placed digit, not bold, and Copy line and Save as keep the puzzle).
+// Returns whether the entry was made; a given's cell takes none.
+bool EnterDigit(Workbench& wb, int cell, int digit, EditStep step = EditStep::New);
+
 // Returns to the puzzle before the last edit or command that replaced it, or
 // forward again. Return whether there was one to go to.
 bool UndoPuzzle(Workbench& wb);

@@ -38,6 +38,7 @@ class TeachingTest : public QObject {
   void digitHighlightAndColours();
   void darkPaletteStaysReadable();
   void ownControlsHaveTooltips();
+  void playersEntriesAreNoGivens();
   void screenshotsAt1366x768();
 };
 
@@ -53,9 +54,6 @@ const QString kClassic =
     QStringLiteral("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
 
 QString OneLine(TForm1& window) { return QString::fromStdString(quillion::OneLineForm(window.Bench().puzzle)); }
-
-// Longer than a number is typed in: the next digit starts a new one.
-constexpr int kTypingWait = GridView::kTypingMs + 50;
 
 // The colour the view paints near the top-left corner of the cell, inside
 // its lines and away from its digits.
@@ -276,7 +274,6 @@ void TeachingTest::candidatesByHandConflictsAndCheck() {
   const QRgb red = quillion::HighlightColour(quillion::Highlight::Conflict);
   QCOMPARE(PixelsOf(view, 0, red), 0);
   QTest::keyClick(view, Qt::Key_5);  // r1c1 holds the 5 of row 1
-  QTest::qWait(kTypingWait);
   QCOMPARE(view->Look().conflicts, (std::vector<int>{0, r1c3}));
   QVERIFY(PixelsOf(view, 0, red) > 10);
   QVERIFY(PixelsOf(view, r1c3, red) > 10);
@@ -362,6 +359,29 @@ void TeachingTest::darkPaletteStaysReadable() {
   const QImage saved(path);
   QVERIFY(!saved.isNull());
   QCOMPARE(saved.pixel(2, saved.height() - 2), qRgb(255, 255, 255));
+}
+
+// With Play on, a digit typed is the player's entry: drawn in the placed
+// digits' blue, not as a given, and Copy line still copies the puzzle.
+void TeachingTest::playersEntriesAreNoGivens() {
+  TForm1 window;
+  window.resize(1366, 740);
+  QVERIFY(ShowActive(window));
+  Paste(window, kClassic);
+  GridView* view = ViewOf(window);
+  ClickAction(&window, window.Grid()->PlayAction());
+  QVERIFY(view->Playing());
+  const int r1c3 = 2;
+  ClickCell(view, r1c3);
+  QTest::keyClick(view, Qt::Key_4);
+  QCOMPARE(int{window.Bench().puzzle.grid[r1c3]}, 4);
+  QVERIFY(!window.Bench().IsGiven(r1c3));
+  QVERIFY(PixelsOf(view, r1c3, qRgb(31, 95, 191)) > 10);
+  window.Grid()->CopyLineAction()->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), kClassic);
+  ClickCell(view, 0);
+  QTest::keyClick(view, Qt::Key_Delete);  // a given stays
+  QCOMPARE(int{window.Bench().puzzle.grid[0]}, 5);
 }
 
 // Every control of this project's own says what it does when the pointer

@@ -133,5 +133,24 @@ TEST(CandidatesByHand, ColoursAreGivenTakenAndUndone) {
   EXPECT_TRUE(b.wb.cellColours.empty());
 }
 
+// The player's entries: placed without becoming givens, never into a
+// given's cell, undone as edits are.
+TEST(PlayerEntries, LeaveTheGivensAsTheyAre) {
+  Bench b;
+  const std::vector<std::uint16_t> givens = b.wb.givens;
+  ASSERT_TRUE(EnterDigit(b.wb, kR1C3, 4));
+  EXPECT_EQ(b.wb.puzzle.grid[kR1C3], 4);
+  EXPECT_FALSE(b.wb.IsGiven(kR1C3));
+  EXPECT_EQ(b.wb.givens, givens);
+  EXPECT_FALSE(EnterDigit(b.wb, 0, 1));  // r1c1 holds the given 5
+  EXPECT_FALSE(EnterDigit(b.wb, 0, 0));
+  EXPECT_EQ(b.wb.puzzle.grid[0], 5);
+  ASSERT_TRUE(EnterDigit(b.wb, kR1C3, 0));
+  EXPECT_EQ(b.wb.puzzle.grid[kR1C3], 0);
+  ASSERT_TRUE(UndoPuzzle(b.wb));
+  EXPECT_EQ(b.wb.puzzle.grid[kR1C3], 4);
+  EXPECT_EQ(b.wb.givens, givens);
+}
+
 }  // namespace
 }  // namespace quillion
