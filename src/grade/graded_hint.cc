@@ -141,9 +141,9 @@ std::string StageLine(const GradedHint& hint) {
 // false with the outcome said as Hint says it (or nothing, when the click
 // did not start).
 bool FindStep(Workbench& wb, GradedHint& hint) {
-  hint = {};
   const std::optional<Rater::Hint> found = FindHint(wb);
-  if (!found) return false;
+  if (!found) return false;  // a stop of the running command, or none at all: the hint stays
+  hint = {};
   if (found->outcome != Rater::HintOutcome::Step || found->change.Empty()) {
     ShowHint(wb, *found);
     return false;

@@ -8,8 +8,11 @@ PuzzleState CurrentState(const Workbench& wb) {
   const Puzzle& p = wb.puzzle;
   std::vector<std::uint16_t> givens = wb.givens;
   givens.resize(p.grid.size(), 0);
+  // Above kKeepCandidatesUpTo cells a side, a state with its candidates
+  // would cost megabytes and the history hold only a few: a move rebuilds
+  // them there (no pencilmarks show at such sizes).
   std::vector<BigInteger> candidates;
-  if (CandidatesInStep(p)) candidates = p.cellCands;
+  if (p.gridSize <= kKeepCandidatesUpTo && CandidatesInStep(p)) candidates = p.cellCands;
   return {p.boxRows, p.boxCols, p.grid, std::move(givens), std::move(candidates), wb.struckByHand, wb.cellColours};
 }
 
