@@ -11,7 +11,11 @@ namespace quillion {
 ActionStrip::ActionStrip(QWidget* parent) : QWidget(parent), row_(new FlowLayout(this)) {
   row_->setContentsMargins(2, 2, 2, 2);
   row_->setSpacing(2);
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // Its height follows the rows that its width leaves: a fixed height would
+  // hold it to the rows of its first layout and clip a row added later.
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
 
 void ActionStrip::AddAction(QAction* action) {

@@ -22,19 +22,10 @@ constexpr QRgb kNoCandidateHeat = qRgb(190, 0, 190);  // heat map: an empty cell
 constexpr QRgb kNoCandidate = qRgb(255, 196, 196);    // an empty cell without candidates
 constexpr QRgb kWindowTint = qRgb(150, 120, 230);
 constexpr QRgb kDiagonalTint = qRgb(120, 120, 120);
-constexpr QRgb kCauseTint = qRgb(90, 200, 90);
-constexpr QRgb kChangedTint = qRgb(255, 140, 60);
-constexpr QRgb kSelectedTint = qRgb(255, 215, 40);
-const QColor kGivenText(17, 17, 17);
-const QColor kPlacedText(31, 95, 191);
-const QColor kMarkText(96, 96, 96);
-const QColor kCellLine(190, 190, 190);
 const QColor kSelectedFrame(31, 95, 191);
 
-// b laid over a with the given opacity in percent.
-QRgb Mix(QRgb a, QRgb b, int percent) {
-  auto mix = [percent](int x, int y) { return x + (y - x) * percent / 100; };
-  return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+bool Holds(const std::vector<int>& digits, int digit) {
+  return std::find(digits.begin(), digits.end(), digit) != digits.end();
 }
 
 // From pale yellow for one candidate to deep red for all N.
@@ -67,7 +58,7 @@ QImage CellFills(const Workbench& wb, const GridLook& look, bool candidates, boo
     QRgb* line = reinterpret_cast<QRgb*>(fills.scanLine(r));
     for (int c = 0; c < n; ++c) {
       const int i = r * n + c;
-      QRgb fill = kWhite;
+      QRgb fill = look.colours.background.rgb();
       if (heat) {
         if (p.grid[i] != 0) {
           fill = wb.IsGiven(i) ? kGivenFill : kPlacedFill;
@@ -84,11 +75,30 @@ QImage CellFills(const Workbench& wb, const GridLook& look, bool candidates, boo
       line[c] = fill;
     }
   }
-  if (look.step != nullptr) {
-    Tint(fills, look.step->causes, kCauseTint, 45);
-    Tint(fills, look.step->changed, kChangedTint, 55);
+  if (wb.cellColours.size() == static_cast<std::size_t>(p.cellCount)) {
+    for (int colour = 1; colour <= Workbench::kCellColours; ++colour) {
+      std::vector<int> cells;
+      for (int i = 0; i < p.cellCount; ++i) {
+        if (wb.cellColours[i] == colour) cells.push_back(i);
+      }
+      Tint(fills, cells, CellColour(colour), 60);
+    }
   }
-  if (look.selected >= 0) Tint(fills, {look.selected}, kSelectedTint, 60);
+  if (look.house != nullptr) Tint(fills, *look.house, HighlightColour(Highlight::HintHouse), 40);
+  if (look.house == nullptr && !look.digits.empty()) {
+    // The cells that hold a marked digit.
+    std::vector<int> holding;
+    for (int i = 0; i < p.cellCount; ++i) {
+      if (p.grid[i] != 0 && Holds(look.digits, p.grid[i])) holding.push_back(i);
+    }
+    Tint(fills, holding, HighlightColour(Highlight::MarkedDigit), 45);
+  }
+  if (look.step != nullptr) {
+    Tint(fills, look.step->causes, HighlightColour(Highlight::StepCause), 45);
+    Tint(fills, look.step->changed, HighlightColour(Highlight::StepChange), 55);
+  }
+  if (look.broken != nullptr) Tint(fills, *look.broken, HighlightColour(Highlight::Broken), 50);
+  if (look.selected >= 0) Tint(fills, {look.selected}, HighlightColour(Highlight::Selected), 60);
   return fills;
 }
 
@@ -108,6 +118,37 @@ struct PencilmarkBlock {
 };
 
 }  // namespace
+
+const std::vector<HighlightSpec>& Highlights() {
+  static const std::vector<HighlightSpec> highlights = {
+      {Highlight::Selected, qRgb(255, 215, 40), "selected", "the selected cell, which takes the keys"},
+      {Highlight::HintHouse, qRgb(80, 160, 255), "look here", "where the hint says to look"},
+      {Highlight::StepCause, qRgb(90, 200, 90), "step: from", "the cells the step starts from"},
+      {Highlight::StepChange, qRgb(255, 140, 60), "step: changes", "the cells the step changes"},
+      {Highlight::MarkedDigit, qRgb(200, 90, 220), "digit", "the digit looked for, ringed among the candidates"},
+      {Highlight::Conflict, qRgb(214, 0, 0), "breaks a rule", "a digit that breaks a rule in force"},
+      {Highlight::Broken, qRgb(255, 120, 120), "not solved", "where Check Solution finds the solution wanting"},
+  };
+  return highlights;
+}
+
+QRgb HighlightColour(Highlight id) {
+  for (const HighlightSpec& spec : Highlights()) {
+    if (spec.id == id) return spec.colour;
+  }
+  return kWhite;
+}
+
+QRgb Mix(QRgb a, QRgb b, int percent) {
+  auto mix = [percent](int x, int y) { return x + (y - x) * percent / 100; };
+  return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+}
+
+QRgb CellColour(int colour) {
+  constexpr QRgb kColours[Workbench::kCellColours] = {qRgb(140, 220, 140), qRgb(245, 160, 200), qRgb(160, 190, 250),
+                                                      qRgb(245, 195, 120)};
+  return colour >= 1 && colour <= Workbench::kCellColours ? kColours[colour - 1] : kWhite;
+}
 
 double DigitHeight(const QFont& font) {
   return QFontMetricsF(font).tightBoundingRect(QStringLiteral("0123456789")).height();
@@ -154,6 +195,19 @@ int GridFrame::CellAt(QPointF point) const {
   return row * gridSize + col;
 }
 
+int GridFrame::MarkAt(QPointF point) const {
+  const int at = CellAt(point);
+  if (at < 0) return 0;
+  const PencilmarkBlock block(gridSize);
+  const QRectF rect = CellRect(at / gridSize, at % gridSize);
+  const int col =
+      std::clamp(static_cast<int>((point.x() - rect.left()) / (rect.width() / block.cols)), 0, block.cols - 1);
+  const int row =
+      std::clamp(static_cast<int>((point.y() - rect.top()) / (rect.height() / block.rows)), 0, block.rows - 1);
+  const int digit = row * block.cols + col + 1;
+  return digit <= gridSize ? digit : 0;
+}
+
 QRectF GridFrame::CellRect(int row, int col) const {
   return QRectF(grid.left() + col * cell, grid.top() + row * cell, cell, cell);
 }
@@ -197,7 +251,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
   const Puzzle& p = wb.puzzle;
   const int n = p.gridSize;
   painter.save();
-  painter.fillRect(area, Qt::white);
+  painter.fillRect(area, look.colours.background);
   if (n <= 0 || p.grid.size() != static_cast<std::size_t>(p.cellCount)) {
     painter.restore();
     return;
@@ -212,7 +266,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
 
   const QFont captionFont = PixelFont(painter.font(), frame.caption.height() / 1.7, false);
   painter.setFont(captionFont);
-  painter.setPen(kGivenText);
+  painter.setPen(look.colours.given);
   const QString caption =
       QFontMetricsF(captionFont)
           .elidedText(GridCaption(p, look, marks, candidates || full), Qt::ElideRight, frame.caption.width());
@@ -230,7 +284,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
     for (int r = 0; r < n; ++r) {
       const QRgb* line = reinterpret_cast<const QRgb*>(fills.constScanLine(r));
       for (int c = 0; c < n; ++c) {
-        if (line[c] != kWhite) painter.fillRect(frame.CellRect(r, c), QColor(line[c]));
+        if (line[c] != look.colours.background.rgb()) painter.fillRect(frame.CellRect(r, c), QColor(line[c]));
       }
     }
   }
@@ -244,7 +298,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
       if (k % p.boxCols != 0) lines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
       if (k % p.boxRows != 0) lines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
     }
-    painter.setPen(QPen(kCellLine, 0));
+    painter.setPen(QPen(look.colours.lines, 0));
     painter.drawLines(lines);
   }
   QList<QLineF> outlines;
@@ -253,7 +307,7 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
     if (k % p.boxCols == 0) outlines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
     if (k % p.boxRows == 0) outlines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
   }
-  painter.setPen(QPen(Qt::black, std::clamp(frame.cell / 14 + 1, 1.0, 3.0), Qt::SolidLine, Qt::SquareCap));
+  painter.setPen(QPen(look.colours.given, std::clamp(frame.cell / 14 + 1, 1.0, 3.0), Qt::SolidLine, Qt::SquareCap));
   painter.drawLines(outlines);
 
   if (look.selected >= 0 && look.selected < p.cellCount) {
@@ -265,15 +319,21 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
   }
 
   // Digits only where a cell is big enough to read one.
-  if (frame.cell >= (heat ? 14 : 6)) PaintDigits(painter, frame, wb, heat);
-  if (candidates && marks == CandidateMarks::Pencilmarks) PaintPencilmarks(painter, frame, p, choice.font);
-  if (candidates && marks == CandidateMarks::Counts) PaintCounts(painter, frame, p, choice.font);
+  if (frame.cell >= (heat ? 14 : 6)) PaintDigits(painter, frame, wb, heat, look);
+  if (candidates && marks == CandidateMarks::Pencilmarks) PaintPencilmarks(painter, frame, p, choice.font, look);
+  if (candidates && marks == CandidateMarks::Counts) PaintCounts(painter, frame, p, choice.font, look.colours.marks);
   painter.restore();
 }
 
-void GridPainter::PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills) {
+void GridPainter::PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills,
+                              const GridLook& look) {
   const Puzzle& p = wb.puzzle;
   const int n = p.gridSize;
+  std::vector<bool> conflicting(p.cellCount, false);
+  for (int cell : look.conflicts) {
+    if (cell >= 0 && cell < p.cellCount) conflicting[cell] = true;
+  }
+  const QColor conflict(HighlightColour(Highlight::Conflict));
   const double share = n < 10 ? 0.62 : n < 100 ? 0.5 : 0.36;
   const QFont bold = PixelFont(painter.font(), frame.cell * share, true);
   const QFont normal = PixelFont(painter.font(), frame.cell * share, false);
@@ -281,41 +341,66 @@ void GridPainter::PaintDigits(QPainter& painter, const GridFrame& frame, const W
   placed_.Prepare(normal, n);
   for (const bool given : {true, false}) {
     painter.setFont(given ? bold : normal);
-    painter.setPen(onDarkFills ? QColor(Qt::white) : given ? kGivenText : kPlacedText);
+    painter.setPen(onDarkFills ? QColor(Qt::white) : given ? look.colours.given : look.colours.placed);
     const Numbers& numbers = given ? givens_ : placed_;
     for (int i = 0; i < p.cellCount; ++i) {
       const int v = p.grid[i];
       if (v == 0 || v > n || wb.IsGiven(i) != given) continue;
+      if (conflicting[i]) painter.setPen(conflict);
       numbers.DrawCentred(painter, frame.CellRect(i / n, i % n).center(), v);
+      if (conflicting[i])
+        painter.setPen(onDarkFills ? QColor(Qt::white) : given ? look.colours.given : look.colours.placed);
     }
   }
 }
 
-void GridPainter::StartMarks(QPainter& painter, const QFont& font, int max) {
+// Sets the small font of the candidate marks, laid out for 0..max.
+void GridPainter::StartMarks(QPainter& painter, const QFont& font, int max, const QColor& colour) {
   marks_.Prepare(font, max);
   painter.setFont(font);
-  painter.setPen(kMarkText);
+  painter.setPen(colour);
 }
 
-void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font) {
+void GridPainter::PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font,
+                                   const GridLook& look) {
   const int n = p.gridSize;
   const PencilmarkBlock block(n);
   const double width = frame.cell / block.cols;
   const double height = frame.cell / block.rows;
-  StartMarks(painter, font, n);
+  std::vector<bool> inHouse;
+  if (look.house != nullptr) {
+    inHouse.assign(p.cellCount, false);
+    for (int i : *look.house) {
+      if (i >= 0 && i < p.cellCount) inHouse[i] = true;
+    }
+  }
+  StartMarks(painter, font, n, look.colours.marks);
+  const QColor marked(HighlightColour(Highlight::MarkedDigit));
+  std::vector<QRectF> spots;  // the marked candidates, drawn over a disc of their colour
   for (int i = 0; i < p.cellCount; ++i) {
     if (p.grid[i] != 0) continue;
     const QPointF corner = frame.CellRect(i / n, i % n).topLeft();
+    const bool markable = inHouse.empty() || inHouse[i];
     ForEachBit(p.cellCands[i], [&](int d) {
       const QPointF centre(corner.x() + (d % block.cols + 0.5) * width, corner.y() + (d / block.cols + 0.5) * height);
+      if (markable && Holds(look.digits, d + 1)) {
+        const double r = std::min(width, height) * 0.48;
+        spots.push_back(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+      }
       marks_.DrawCentred(painter, centre, d + 1);
     });
   }
+  if (spots.empty()) return;
+  // A ring round each marked candidate: the digit stays readable under it.
+  painter.setPen(QPen(marked, std::max(1.5, frame.cell / 30)));
+  painter.setBrush(Qt::NoBrush);
+  for (const QRectF& spot : spots) painter.drawEllipse(spot);
 }
 
-void GridPainter::PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font) {
+void GridPainter::PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& p, const QFont& font,
+                              const QColor& colour) {
   const int n = p.gridSize;
-  StartMarks(painter, font, n);
+  StartMarks(painter, font, n, colour);
   for (int i = 0; i < p.cellCount; ++i) {
     if (p.grid[i] != 0) continue;
     marks_.DrawCentred(painter, frame.CellRect(i / n, i % n).center(), BigPopCount(p.cellCands[i]));

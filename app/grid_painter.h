@@ -9,6 +9,7 @@
 // last logged step and the selected cell are highlighted.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
@@ -25,13 +26,47 @@ class QPainter;
 
 namespace quillion {
 
+// The colours of the picture that are not highlights: the pictures saved
+// keep these light ones, the grid view takes them from its palette (so that
+// a dark desktop theme stays readable).
+struct GridColours {
+  QColor background{255, 255, 255};
+  QColor given{17, 17, 17};  // the givens, the caption and the box outlines
+  QColor placed{31, 95, 191};
+  QColor marks{96, 96, 96};
+  QColor lines{190, 190, 190};
+};
+
 // What the picture shows beyond the puzzle itself.
 struct GridLook {
+  GridColours colours;
   RuleSet regions;                  // the rules in force: their regions marked, their names in the caption
   bool positionGroups = false;      // tint the P position groups
   int selected = -1;                // the selected cell, or -1
   const StepCells* step = nullptr;  // the cells of the last logged step, or none
+  // The house a hint points at (tinted), and the digits whose candidates are
+  // marked in it; with no house, those digits are marked everywhere.
+  const std::vector<int>* house = nullptr;
+  std::vector<int> digits;                   // 1..N
+  std::vector<int> conflicts;                // cells whose digits break a rule in force (drawn in red)
+  const std::vector<int>* broken = nullptr;  // where Check Solution found the solution wanting
 };
+
+// The highlights of the grid, each with its colour and what it means, for
+// the painter and the legend beside the grid alike.
+enum class Highlight { Selected, HintHouse, StepCause, StepChange, MarkedDigit, Conflict, Broken };
+struct HighlightSpec {
+  Highlight id;
+  QRgb colour;
+  const char* label;    // the legend's few words
+  const char* meaning;  // its tooltip
+};
+const std::vector<HighlightSpec>& Highlights();
+QRgb HighlightColour(Highlight id);
+// b laid over a with the given opacity in percent.
+QRgb Mix(QRgb a, QRgb b, int percent);
+// The colours of colouring by hand, 1..Workbench::kCellColours.
+QRgb CellColour(int colour);
 
 enum class CandidateMarks { Pencilmarks, Counts, HeatMap };
 
@@ -63,6 +98,9 @@ struct GridFrame {
   GridFrame(const QRectF& area, int gridSize);
   // The cell (r*N + c) at point, or -1 outside the grid.
   int CellAt(QPointF point) const;
+  // The digit (1..N) whose pencilmark lies at point, where the pencilmarks
+  // put it in its cell; 0 outside the grid.
+  int MarkAt(QPointF point) const;
   QRectF CellRect(int row, int col) const;
 };
 
@@ -92,11 +130,13 @@ class GridPainter {
     void DrawCentred(QPainter& painter, QPointF centre, int number) const;
   };
 
-  void PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills);
-  void PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font);
-  void PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font);
-  // Sets the small grey font of the candidate marks, laid out for 0..max.
-  void StartMarks(QPainter& painter, const QFont& font, int max);
+  void PaintDigits(QPainter& painter, const GridFrame& frame, const Workbench& wb, bool onDarkFills,
+                   const GridLook& look);
+  void StartMarks(QPainter& painter, const QFont& font, int max, const QColor& colour);
+  void PaintPencilmarks(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font,
+                        const GridLook& look);
+  void PaintCounts(QPainter& painter, const GridFrame& frame, const Puzzle& puzzle, const QFont& font,
+                   const QColor& colour);
 
   Numbers givens_, placed_, marks_;
   PaintedGrid painted_;

@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <string>
 #include <string_view>
@@ -16,12 +18,15 @@
 #include "booklet.h"
 #include "booklet_dialog.h"
 #include "booklet_work.h"
+#include "commands/candidate_commands.h"
 #include "commands/edit_commands.h"
 #include "grid_export.h"
 #include "grid_view.h"
+#include "highlight_legend.h"
 #include "puzzle_file_formats.h"
 #include "qt_text.h"
 #include "shell/controls.h"
+#include "solution_path_panel.h"
 #include "textio/file_output.h"
 #include "textio/formats/dropped.h"
 #include "textio/puzzle_commands.h"
@@ -30,14 +35,6 @@
 namespace quillion {
 
 namespace {
-
-QString SaveFileDialog(QWidget* parent, const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
-}
-
-QString SaveAsFileDialog(QWidget* parent, const QString& filters, QString* selectedFilter) {
-  return QFileDialog::getSaveFileName(parent, QString(), QString(), filters, selectedFilter);
-}
 
 bool PrintDialog(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
@@ -82,8 +79,13 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
     : QWidget(parent),
       wb_(wb),
       view_(new GridView(wb)),
-      chooseFile_(SaveFileDialog),
-      chooseSaveAs_(SaveAsFileDialog),
+      pathPanel_(new SolutionPathPanel(wb)),
+      chooseFile_([this](QWidget* owner, const QString& filter) {
+        return QFileDialog::getSaveFileName(owner, QString(), Folder(dialog_), filter);
+      }),
+      chooseSaveAs_([this](QWidget* owner, const QString& filters, QString* selectedFilter) {
+        return QFileDialog::getSaveFileName(owner, QString(), Folder(dialog_), filters, selectedFilter);
+      }),
       choosePrinter_(PrintDialog),
       chooseBooklet_(ChooseBookletOptions) {
   setObjectName(QStringLiteral("GridPane"));
@@ -93,6 +95,12 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   undo_->setShortcut(QKeySequence::Undo);
   redo_ = AddAction(this, bar, "Redo", "Redo what was undone (Ctrl+Y)");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  play_ = AddAction(this, bar, "Play",
+                    "Digits typed are your entries, drawn apart from the givens (not bold); off: they are givens");
+  play_->setCheckable(true);
+  rebuild_ = AddAction(this, bar, "Rebuild candidates",
+                       "Put the candidates back as the digits of the grid leave them, those struck by hand too");
+  clearColours_ = AddAction(this, bar, "Clear colours", "Take away the colours given to cells with Alt+1 to Alt+4");
   bar->AddSeparator();
   positionGroups_ = AddAction(this, bar, "P groups", "Tint the cells of each position group in a colour of their own");
   positionGroups_->setCheckable(true);
@@ -104,6 +112,12 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   exportPdf_ = AddAction(this, bar, "PDF...",
                          "Export the puzzle, or every puzzle of the collection, as a PDF booklet with solutions");
   print_ = AddAction(this, bar, "Print...", "Print the puzzle, or every puzzle of the collection, with solutions");
+  applyHint_ =
+      AddAction(this, bar, "Apply hint",
+                "Take the hint's step into the puzzle: the one Hint shows, or else the next (Ctrl+Z undoes it)");
+  showPath_ = AddAction(this, bar, "Solution path",
+                        "Show the steps of the rated solve under the grid, to walk through them one by one");
+  showPath_->setCheckable(true);
   bar->AddSeparator();
   previous_ = AddAction(this, bar, "Previous", "Show the previous puzzle of the collection read last");
   collectionShown_ = AddAction(this, bar, "", "The puzzle shown, of the puzzles of the collection");
@@ -111,6 +125,11 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
 
   connect(undo_, &QAction::triggered, this, [this] { UndoPuzzle(wb_); });
   connect(redo_, &QAction::triggered, this, [this] { RedoPuzzle(wb_); });
+  connect(rebuild_, &QAction::triggered, this, [this] { RebuildCandidatesByHand(wb_); });
+  connect(play_, &QAction::toggled, view_, &GridView::SetPlaying);
+  connect(clearColours_, &QAction::triggered, this, [this] { ClearColours(wb_); });
+  connect(showPath_, &QAction::toggled, pathPanel_, &QWidget::setVisible);
+  connect(applyHint_, &QAction::triggered, this, [this] { ApplyHint(wb_, hint_); });
   connect(positionGroups_, &QAction::toggled, view_, &GridView::ShowPositionGroups);
   connect(savePng_, &QAction::triggered, this, [this] { Save(false); });
   connect(saveSvg_, &QAction::triggered, this, [this] { Save(true); });
@@ -132,7 +151,18 @@ GridPane::GridPane(Workbench& wb, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(bar);
-  layout->addWidget(view_, 1);
+  // The path under the grid, hidden until asked for; the divider between
+  // them moves.
+  auto* split = gridAndPath_ = new QSplitter(Qt::Vertical);
+  split->setObjectName(QStringLiteral("GridAndPath"));
+  split->setChildrenCollapsible(false);
+  split->addWidget(view_);
+  split->addWidget(pathPanel_);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  pathPanel_->hide();
+  layout->addWidget(split, 1);
+  layout->addWidget(new HighlightLegend);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   PuzzleChanged();
 }
@@ -144,6 +174,10 @@ void GridPane::PuzzleChanged() {
   exportPdf_->setEnabled(idle || preparing_ == exportPdf_);
   print_->setEnabled(idle || preparing_ == print_);
   redo_->setEnabled(idle && CanRedoPuzzle(wb_));
+  applyHint_->setEnabled(idle);
+  rebuild_->setEnabled(idle);
+  clearColours_->setEnabled(idle);
+  pathPanel_->PuzzleChanged();
   // The collection's steps show only while one is open.
   const bool collection = wb_.collection.size() > 1;
   for (QAction* action : {previous_, collectionShown_, next_}) tools_->ShowAction(action, collection);
@@ -151,6 +185,12 @@ void GridPane::PuzzleChanged() {
   next_->setEnabled(idle && collection && wb_.collectionIndex + 1 < static_cast<int>(wb_.collection.size()));
   collectionShown_->setText(CollectionText());
   view_->PuzzleChanged();
+}
+
+void GridPane::HintClick() { GradedHintClick(wb_, hint_); }
+
+void GridPane::ChoseIn(const QString& dialog, const QString& path) {
+  SetFolder(dialog, QFileInfo(path).absolutePath());
 }
 
 bool GridPane::ShowsCollectionSteps() const { return tools_->Shows(next_); }
@@ -165,8 +205,10 @@ void GridPane::SaveAs() {
   // the first of them chosen at first.
   const QStringList offered = SaveFiltersFor(CurrentRecord(wb_));
   QString filter = offered.front();
+  dialog_ = QStringLiteral("saveAs");
   QString path = chooseSaveAs_(this, offered.join(QStringLiteral(";;")), &filter);
   if (path.isEmpty()) return;
+  ChoseIn(dialog_, path);
   const std::optional<FormatId> format = FormatOfSaveFilter(filter);
   if (!format) return;
   path = WithExtension(path, *format);
@@ -187,13 +229,16 @@ void GridPane::SaveAs() {
 }
 
 void GridPane::Save(bool svg) {
+  dialog_ = QStringLiteral("picture");
   QString path =
       chooseFile_(this, svg ? QStringLiteral("SVG drawings (*.svg)") : QStringLiteral("PNG pictures (*.png)"));
   if (path.isEmpty()) return;
+  ChoseIn(dialog_, path);
   const QString extension = svg ? QStringLiteral(".svg") : QStringLiteral(".png");
   if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
   GridLook look = view_->Look();
   look.selected = -1;
+  look.colours = {};  // a picture to keep is light, whatever the desktop's theme
   const QByteArray picture = svg ? GridSvg(wb_, look) : GridPng(wb_, look);
   const FileOutput output = picture.isEmpty() ? FileOutput{false, "the picture could not be made"}
                                               : WriteFileWhole(FileName(path), BytesOf(picture));
@@ -204,8 +249,10 @@ void GridPane::ExportPdf() {
   BookletOptions options;
   std::vector<BookletPuzzle> puzzles = BookletOf(wb_, options, positionGroups_->isChecked());
   if (!chooseBooklet_(this, options)) return;
+  dialog_ = QStringLiteral("pdf");
   QString path = chooseFile_(this, QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
+  ChoseIn(dialog_, path);
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   if (const std::string refusal = BookletRefusal(puzzles); !refusal.empty()) {
     wb_.Log("Cannot export: " + refusal + ".");

@@ -7,24 +7,31 @@
 // through the system's print dialog (PDF... asks first for the puzzles a
 // page, the paper, solution pages and a title; the solutions and ratings worked out
 // first on a worker thread, which the action, reading "Abort", stops); after a collection was read, Previous
-// and Next step through its puzzles, its index shown between them.
+// and Next step through its puzzles, its index shown between them. Apply
+// hint takes the step of the hint into the puzzle; a legend under the grid
+// says what its highlight colours mean. "Solution path" shows the rated
+// solve's steps under the grid, to walk through (SolutionPathPanel).
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "booklet.h"
+#include "grade/graded_hint.h"
 #include "shell/workbench.h"
 
 class QAction;
 class QPrinter;
+class QSplitter;
 
 namespace quillion {
 
 class ActionStrip;
 class GridView;
+class SolutionPathPanel;
 
 class GridPane : public QWidget {
   Q_OBJECT
@@ -49,8 +56,32 @@ class GridPane : public QWidget {
   void PuzzleChanged();
 
   GridView* View() const { return view_; }
+  // A click on Hint: the graded hint's next stage (GradedHintClick).
+  void HintClick();
+  // Takes the hint's step into the puzzle (ApplyHint); undoable.
+  QAction* ApplyHintAction() const { return applyHint_; }
+  const GradedHint& Hint() const { return hint_; }
+  // Shows or hides the solution path under the grid.
+  QAction* SolutionPathAction() const { return showPath_; }
+  SolutionPathPanel* PathPanel() const { return pathPanel_; }
+  // The divider between the grid and the path.
+  QSplitter* GridAndPath() const { return gridAndPath_; }
+
+  // The folder of the file last chosen in each dialog ("load", "saveAs",
+  // "picture", "pdf"), where that dialog opens next.
+  QString Folder(const QString& dialog) const { return folders_.value(dialog); }
+  void SetFolder(const QString& dialog, const QString& folder) { folders_.insert(dialog, folder); }
+  const QHash<QString, QString>& Folders() const { return folders_; }
+  // Takes the folder of a file chosen in the dialog.
+  void ChoseIn(const QString& dialog, const QString& path);
   QAction* UndoAction() const { return undo_; }
   QAction* RedoAction() const { return redo_; }
+  // The candidates as the digits leave them, those struck by hand back.
+  QAction* RebuildCandidatesAction() const { return rebuild_; }
+  // Playing: digits typed are the player's entries, not givens.
+  QAction* PlayAction() const { return play_; }
+  // Takes every colour given by hand away.
+  QAction* ClearColoursAction() const { return clearColours_; }
   QAction* PositionGroupsAction() const { return positionGroups_; }
   QAction* SavePngAction() const { return savePng_; }
   QAction* SaveSvgAction() const { return saveSvg_; }
@@ -90,6 +121,9 @@ class GridPane : public QWidget {
   ActionStrip* tools_;
   QAction* undo_;
   QAction* redo_;
+  QAction* rebuild_;
+  QAction* clearColours_;
+  QAction* play_;
   QAction* positionGroups_;
   QAction* savePng_;
   QAction* saveSvg_;
@@ -100,6 +134,13 @@ class GridPane : public QWidget {
   QAction* previous_;
   QAction* collectionShown_;  // its text is the index; a click does nothing
   QAction* next_;
+  QAction* applyHint_;
+  QAction* showPath_;
+  GradedHint hint_;
+  SolutionPathPanel* pathPanel_;
+  QSplitter* gridAndPath_ = nullptr;
+  QHash<QString, QString> folders_;
+  QString dialog_;                // the dialog the default choosers open now
   QAction* preparing_ = nullptr;  // PDF... or Print... while it works out its booklet
   SaveChooser chooseFile_;
   SaveAsChooser chooseSaveAs_;

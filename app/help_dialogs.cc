@@ -17,9 +17,15 @@ namespace {
 // The grid view's own keys (grid_view.h), which no action carries.
 constexpr const char* kGridKeys[][2] = {
     {"Click", "select a cell of the grid"},
-    {"1 ... 9", "place a given in the selected cell (digits typed quickly form one number: 1 then 2 for 12)"},
+    {"1 ... 9",
+     "place a given in the selected cell (digits typed quickly form one number: 1 then 2 for 12); "
+     "with Play on, your entry"},
     {"Delete, Backspace, 0", "empty the selected cell"},
     {"Arrow keys", "move the selection"},
+    {"Ctrl+1 ... Ctrl+9, Ctrl+click on a pencilmark", "strike a candidate of the cell, or give it back"},
+    {"Alt+1 ... Alt+4, Alt+0", "give the selected cell a colour, or take it away"},
+    {"1 ... 9 with no cell selected", "highlight that digit's cells and candidates (the same key again ends it)"},
+    {"Escape", "clear the selection, then the highlight"},
     {"Ctrl+V", "paste a puzzle (in the text pane and the spin edits)"},
 };
 

@@ -6,8 +6,10 @@
 // does, with the exit status 128 + the signal.
 #include <QApplication>
 #include <QFileInfo>
+#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -93,7 +95,11 @@ int main(int argc, char** argv) {
   for (const QString& message : messages.held) std::fprintf(stderr, "%s\n", qPrintable(message));
 
   QGuiApplication::setDesktopFileName(QStringLiteral(QUILLION_APP_ID));
+  // The window's settings: ~/.config/Quillion/quillion.conf.
+  QCoreApplication::setOrganizationName(QStringLiteral("Quillion"));
+  QCoreApplication::setApplicationName(QStringLiteral("quillion"));
   quillion::TForm1 window;
+  window.UseSettings(std::make_unique<QSettings>());
   const quillion::TerminationSignals terminationSignals(window);
   // The pane names the file by its full path, as after the file-open dialog.
   if (!arguments.isEmpty()) window.LoadFile(QFileInfo(arguments.first()).absoluteFilePath());

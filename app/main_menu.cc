@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "grid_pane.h"
+#include "solution_path_panel.h"
 
 namespace quillion {
 
@@ -33,6 +34,7 @@ MainMenu BuildMainMenu(QWidget* window, const GridPane& pane, QAction* paste) {
   pane.CopyLineAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   pane.PreviousAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
   pane.NextAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  pane.ApplyHintAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 
   QMenu* file = menu.bar->addMenu(QStringLiteral("&File"));
   file->addAction(menu.load);
@@ -45,10 +47,17 @@ MainMenu BuildMainMenu(QWidget* window, const GridPane& pane, QAction* paste) {
   QMenu* edit = menu.bar->addMenu(QStringLiteral("&Edit"));
   edit->addActions({pane.UndoAction(), pane.RedoAction()});
   edit->addSeparator();
+  edit->addActions({pane.PlayAction(), pane.RebuildCandidatesAction(), pane.ClearColoursAction()});
+  edit->addSeparator();
   edit->addActions({pane.CopyLineAction(), paste});
 
   QMenu* puzzle = menu.bar->addMenu(QStringLiteral("&Puzzle"));
   puzzle->addActions({pane.PreviousAction(), pane.NextAction()});
+  puzzle->addSeparator();
+  puzzle->addAction(pane.ApplyHintAction());
+  puzzle->addSeparator();
+  puzzle->addActions({pane.SolutionPathAction(), pane.PathPanel()->PathAction(), pane.PathPanel()->HereAction(),
+                      pane.PathPanel()->PreviousStepAction(), pane.PathPanel()->NextStepAction()});
 
   QMenu* help = menu.bar->addMenu(QStringLiteral("&Help"));
   help->addActions({menu.guide, menu.shortcuts});

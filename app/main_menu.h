@@ -3,8 +3,10 @@
 //
 //   File    Load puzzle..., Recent files, Save as..., PDF..., Print...,
 //           PNG..., SVG...
-//   Edit    Undo, Redo, Copy line, Paste
-//   Puzzle  Previous, Next
+//   Edit    Undo, Redo, Play, Rebuild candidates, Clear colours, Copy line,
+//           Paste
+//   Puzzle  Previous, Next, Apply hint, Solution path, Rated path, All steps
+//           here, Previous step, Next step
 //   Help    User guide (F1), Keyboard shortcuts, About Quillion
 //
 // The grid pane's actions serve the menus and its tool bar alike; the

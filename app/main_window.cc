@@ -15,10 +15,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QSplitter>
 #include <algorithm>
 
 #include "commands/command_table.h"
+#include "control_tips.h"
 #include "grid_pane.h"
 #include "grid_view.h"
 #include "help_dialogs.h"
@@ -31,6 +33,7 @@
 #include "solver/stop_command.h"
 #include "spin_edit.h"
 #include "textio/puzzle_commands.h"
+#include "window_settings.h"
 
 namespace quillion {
 
@@ -54,6 +57,7 @@ TForm1::TForm1(QWidget* parent)
       chooseFile_(OpenPuzzleFileDialog) {
   setWindowTitle(QStringLiteral("Quillion 0.98"));
   workbench_.ListenTo(&bell_);
+  SetOwnControlTips(form_);
   gridPane_ = new GridPane(workbench_);
   form_.panes->addWidget(gridPane_);
   // Ctrl+Z and Ctrl+Y work wherever the focus is in the window.
@@ -75,12 +79,41 @@ TForm1::TForm1(QWidget* parent)
   form_.memo1->setFocus();
 }
 
+TForm1::~TForm1() = default;
+
+void TForm1::UseSettings(std::unique_ptr<QSettings> store) {
+  settings_ = std::move(store);
+  if (settings_ != nullptr) RestoreWindowSettings(*this, *settings_);
+}
+
+void TForm1::SaveSettings() {
+  if (settings_ != nullptr) SaveWindowSettings(*this, *settings_);
+}
+
+void TForm1::SetRecentFiles(const QStringList& files) {
+  recentFiles_.clear();
+  for (auto it = files.rbegin(); it != files.rend(); ++it) RememberFile(*it);
+}
+
+const QHash<QString, QString>& TForm1::Folders() const { return gridPane_->Folders(); }
+
+void TForm1::SetFolder(const QString& dialog, const QString& folder) { gridPane_->SetFolder(dialog, folder); }
+
 void TForm1::ConnectHandlers() {
   for (const ControlSpec& spec : AllControls()) {
     const Control id = spec.id;
     if (spec.kind == ControlKind::Button) {
       if (id == Control::BLoad) {
         connect(Button(id), &QAbstractButton::clicked, this, &TForm1::BLoadClick);
+      } else if (id == Control::BCheckSolution) {
+        // Its one line as specified; the grid view marks where the rules break.
+        connect(Button(id), &QAbstractButton::clicked, this, [this, id] {
+          ClickButton(workbench_, id);
+          gridPane_->View()->MarkCheck();
+        });
+      } else if (id == Control::BHint) {
+        // The window's hint comes in stages; quillion-cli's is the whole step.
+        connect(Button(id), &QAbstractButton::clicked, this, [this] { gridPane_->HintClick(); });
       } else {
         connect(Button(id), &QAbstractButton::clicked, this, [this, id] { ClickButton(workbench_, id); });
       }
@@ -159,18 +192,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (workbench_.IsBusy()) BStopClick(workbench_);
+  SaveSettings();
   QWidget::closeEvent(event);
 }
 
 void TForm1::BLoadClick() {
   // While a long command runs, Load would not run either: no dialog then.
   if (workbench_.IsBusy()) return;
-  // The first dialog opens in the current directory; later ones where the
+  // The first dialog opens in the folder of the file chosen last (in an
+  // earlier run too), else in the current directory; later ones where the
   // dialog itself chooses.
-  const QString initialDir = firstLoad_ ? QDir::currentPath() : QString();
+  const QString kept = gridPane_->Folder(QStringLiteral("load"));
+  const QString initialDir = firstLoad_ ? (kept.isEmpty() ? QDir::currentPath() : kept) : QString();
   firstLoad_ = false;
   const QString path = chooseFile_(this, initialDir);
-  if (!path.isEmpty()) LoadFile(path);
+  if (path.isEmpty()) return;
+  gridPane_->ChoseIn(QStringLiteral("load"), path);
+  LoadFile(path);
 }
 
 // A puzzle read is a new puzzle: no cell stays selected.

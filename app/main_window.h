@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "busy_controls.h"
 #include "form_layout.h"
@@ -18,6 +19,8 @@
 class QAbstractButton;
 class QMenu;
 class QPlainTextEdit;
+class QSettings;
+class QSplitter;
 
 namespace quillion {
 
@@ -35,6 +38,7 @@ class TForm1 : public QWidget, public Panel {
   using FileChooser = std::function<QString(QWidget* parent, const QString& initialDir)>;
 
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // Panel
   bool IsChecked(Control control) const override;
@@ -73,6 +77,17 @@ class TForm1 : public QWidget, public Panel {
   QAction* ShortcutsAction() const { return menu_.shortcuts; }
   QAction* AboutAction() const { return menu_.about; }
 
+  // Keeps the window's layout, folders, recent files and the switches of
+  // this project's own between runs in store (window_settings.h): what it
+  // holds is shown now, and the window writes it back when it closes.
+  void UseSettings(std::unique_ptr<QSettings> store);
+  void SaveSettings();
+  QSplitter* Panes() const { return form_.panes; }
+  const QStringList& RecentFiles() const { return recentFiles_; }
+  void SetRecentFiles(const QStringList& files);
+  const QHash<QString, QString>& Folders() const;
+  void SetFolder(const QString& dialog, const QString& folder);
+
   QWidget* ControlWidget(Control control) const { return form_[control]; }
   QPlainTextEdit* Memo1() const { return form_.memo1; }
   QMenu* PopupMenu1() const;
@@ -107,6 +122,7 @@ class TForm1 : public QWidget, public Panel {
   MainMenu menu_;
   QStringList recentFiles_;
   bool firstLoad_ = true;
+  std::unique_ptr<QSettings> settings_;
 };
 
 }  // namespace quillion

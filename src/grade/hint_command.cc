@@ -57,22 +57,30 @@ Puzzle ShownPosition(const Puzzle& puzzle) {
   return position;
 }
 
-void HintPuzzle(Workbench& wb) {
-  if (!StartsAbortableCommand(wb, Control::BHint, kHintCaption)) return;
+std::optional<Rater::Hint> FindHint(Workbench& wb) {
+  if (!StartsAbortableCommand(wb, Control::BHint, kHintCaption)) return std::nullopt;
   const AbortCaptionScope abortCaption(wb.panel, Control::BHint);
   Workbench::BusyScope busy(wb);
   wb.ProcessEvents();  // the window shows the command running at once
   wb.SyncVariants();
   Rater rater(wb);
-  const Rater::Hint hint = rater.NextStep(ShownPosition(wb.puzzle));
+  Rater::Hint hint = rater.NextStep(ShownPosition(wb.puzzle));
   wb.stopRequested = false;
   // A step logged before belongs to another position.
   wb.lastStep = {};
   wb.hint = {};
+  return hint;
+}
+
+void ShowHint(Workbench& wb, const Rater::Hint& hint) {
   const bool marks = hint.outcome == Rater::HintOutcome::Step || hint.outcome == Rater::HintOutcome::LostCandidates;
   if (marks) wb.hint = {wb.puzzle.grid, hint.step.cells};
   wb.Log(hint.outcome == Rater::HintOutcome::Stopped ? std::string(kHintStopped)
                                                      : OutcomeLine(hint, wb.puzzle.gridSize));
+}
+
+void HintPuzzle(Workbench& wb) {
+  if (const std::optional<Rater::Hint> hint = FindHint(wb)) ShowHint(wb, *hint);
 }
 
 RateBatchResult HintBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText) {

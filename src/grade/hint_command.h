@@ -15,6 +15,7 @@
 // runs it does nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,12 @@ std::string LostCandidatesLine(const std::vector<int>& cells, int gridSize);
 Puzzle ShownPosition(const Puzzle& puzzle);
 
 void HintPuzzle(Workbench& wb);
+
+// The two halves of the click: the rater's next step from the position shown
+// (nothing when the click stopped another command or did not start), and its
+// line and marks.
+std::optional<Rater::Hint> FindHint(Workbench& wb);
+void ShowHint(Workbench& wb, const Rater::Hint& hint);
 
 // The hint's line for the puzzle text (a position, with the candidates the
 // text holds), or "rejected".

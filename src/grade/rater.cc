@@ -196,6 +196,12 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
       return result;
     }
     RatedStep step;
+    std::vector<std::uint16_t> gridBefore;
+    std::vector<BigInteger> candidatesBefore;
+    if (options.changes) {
+      gridBefore = pz.grid;
+      candidatesBefore = pz.cellCands;
+    }
     bool taken = !expired() && TakeStep(step);
     if (!taken) {
       const SearchStep search = FindSearchStep(pz, solutions.solution, expired);
@@ -212,6 +218,7 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
       step = {search.value, "search", search.line, {{search.cell}, {}}};
       result.bySearch = true;
     }
+    if (options.changes) step.change = ChangeBetween(gridBefore, candidatesBefore, pz);
     result.score += step.value;
     if (step.value > result.rating) {
       result.rating = step.value;
@@ -257,6 +264,7 @@ Rater::Hint Rater::NextStep(const Puzzle& position, std::chrono::milliseconds bu
     hint.outcome = HintOutcome::OutOfTime;
   } else if (TakeStep(hint.step)) {
     hint.outcome = HintOutcome::Step;
+    hint.change = ChangeBetween(position, scratch_.puzzle);
   } else {
     hint.outcome = StopRequested() ? HintOutcome::Stopped : OutOfTime() ? HintOutcome::OutOfTime : HintOutcome::Stuck;
   }
@@ -284,6 +292,26 @@ bool Rater::FindLostCandidates(const Puzzle& position, std::vector<int>& cells) 
     }
   }
   return true;
+}
+
+std::vector<RatedStep> Rater::StepsAt(const Puzzle& position) {
+  Start(position, /*lines=*/true, DefaultBudget(position.gridSize), /*rebuild=*/false);
+  std::vector<RatedStep> steps;
+  Puzzle& pz = scratch_.puzzle;
+  for (const Rung& rung : rungs_) {
+    if (StopRequested() || OutOfTime()) return {};
+    pz = position;
+    scratch_.lastChain = {};
+    scratch_.lastStep = {};
+    RunOnWorkbench(scratch_, rung.run, rung.size);
+    const std::vector<std::string> lines = panel_.TakeLines();
+    if (pz.candCount == position.candCount) continue;
+    const int value = ValueOfFind(rung.worth, scratch_.lastChain);
+    steps.push_back({value, rung.technique, JoinLines(lines), scratch_.lastStep, ChangeBetween(position, pz)});
+  }
+  std::stable_sort(steps.begin(), steps.end(),
+                   [](const RatedStep& a, const RatedStep& b) { return a.value < b.value; });
+  return steps;
 }
 
 }  // namespace quillion

@@ -42,6 +42,7 @@
 
 #include "deduce/technique.h"
 #include "grade/rating_scale.h"
+#include "grade/step_change.h"
 #include "model/puzzle.h"
 #include "search/grid_search.h"
 #include "shell/headless_panel.h"
@@ -51,10 +52,11 @@
 namespace quillion {
 
 struct RatedStep {
-  int value = 0;          // tenths
-  std::string technique;  // "XY-Wing"; "search" for a step of the search measure
-  std::string line;       // the log line (when lines are kept)
-  StepCells cells;        // its cells (when lines are kept)
+  int value = 0;           // tenths
+  std::string technique;   // "XY-Wing"; "search" for a step of the search measure
+  std::string line;        // the log line (when lines are kept)
+  StepCells cells;         // its cells (when lines are kept)
+  StepChange change = {};  // what it placed and struck (RaterOptions::changes, StepsAt)
 };
 
 // Unsettled: whether the puzzle has one solution was not settled, within
@@ -81,6 +83,8 @@ struct RaterOptions {
   // The rating ends after the first step whose value passes it (generate
   // drops such a puzzle at once): rating and score are then those so far.
   int ceiling = INT_MAX;
+  // Keep what each step placed and struck (a walk through the solve).
+  bool changes = false;
 };
 
 // One rung of the ladder: a technique at a size, with its value.
@@ -113,12 +117,18 @@ class Rater {
   struct Hint {
     HintOutcome outcome = HintOutcome::Stuck;
     RatedStep step;
+    StepChange change;  // of a Step: what it places and strikes in the position
   };
   // The step the rater would take next from the position, its candidates
   // taken as they stand (rebuild them first for a position of digits
   // alone); the position is not changed. It has the time budget of a
   // rating, half of it for the count of the solutions.
   Hint NextStep(const Puzzle& position, std::chrono::milliseconds budget = std::chrono::milliseconds(-1));
+
+  // Every rung's first find at the position, its candidates as they stand,
+  // each with its line, cells and change, easiest first; the position is
+  // not changed. Empty after a stop (or when nothing advances).
+  std::vector<RatedStep> StepsAt(const Puzzle& position);
 
  private:
   // A panel that keeps the lines of the techniques and lets the user's

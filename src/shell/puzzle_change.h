@@ -9,7 +9,9 @@
 
 namespace quillion {
 
-// The grid and givens as they stand, with the box size.
+// The grid and givens as they stand, with the box size and the candidates
+// (where they describe the grid, on grids up to kKeepCandidatesUpTo a side).
+inline constexpr int kKeepCandidatesUpTo = 100;
 PuzzleState CurrentState(const Workbench& wb);
 
 // Wraps one command. A scope inside another (a click handled while a command

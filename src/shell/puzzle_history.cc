@@ -9,7 +9,9 @@ void PuzzleHistory::Record(PuzzleState before) {
   if (!undo_.empty() && (undo_.back().boxRows != before.boxRows || undo_.back().boxCols != before.boxCols)) {
     undo_.clear();
   }
-  const std::size_t bytes = (before.grid.size() + before.givens.size()) * sizeof(std::uint16_t) + sizeof(PuzzleState);
+  const std::size_t bytes = (before.grid.size() + before.givens.size()) * sizeof(std::uint16_t) +
+                            (before.candidates.size() + before.struckByHand.size()) * sizeof(BigInteger) +
+                            sizeof(PuzzleState);
   const std::size_t room = std::clamp<std::size_t>(kHistoryBytes / bytes, 1, kMaxStates);
   undo_.push_back(std::move(before));
   while (undo_.size() > room) undo_.pop_front();

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/big_integer.h"
+
 namespace quillion {
 
 struct PuzzleState {
@@ -22,8 +24,19 @@ struct PuzzleState {
   int boxCols = 0;
   std::vector<std::uint16_t> grid;
   std::vector<std::uint16_t> givens;
+  // The candidates of the cells where they describe the grid (struck by a
+  // step or by hand), so that a move back brings them back; empty where the
+  // candidates were left behind, and a move rebuilds them then.
+  std::vector<BigInteger> candidates = {};
+  // The workbench's struckByHand and cellColours then.
+  std::vector<BigInteger> struckByHand = {};
+  std::vector<std::uint8_t> cellColours = {};
 
   friend bool operator==(const PuzzleState&, const PuzzleState&) = default;
+  // The same digits and givens, whatever the candidates.
+  bool SamePuzzle(const PuzzleState& other) const {
+    return boxRows == other.boxRows && boxCols == other.boxCols && grid == other.grid && givens == other.givens;
+  }
 };
 
 class PuzzleHistory {

@@ -19,6 +19,8 @@ void Workbench::ProcessEvents() {
 void Workbench::RecordGivens() {
   givens = puzzle.grid;
   puzzleNotes.clear();
+  struckByHand.clear();
+  cellColours.clear();
   PuzzleReplaced();
 }
 

@@ -120,13 +120,26 @@ class Workbench {
   StepCells lastStep;
 
   // The cells of the last hint and the grid it was given for: the grid view
-  // shows them as long as the grid is that one (HintCells).
+  // shows them as long as the grid is that one (HintCells). A hint that says
+  // only where to look names a house (its cells) and the digits to look for.
   struct HintMark {
     std::vector<std::uint16_t> grid;
     StepCells cells;
+    std::vector<int> house = {};
+    std::vector<int> digits = {};  // 1..N
   };
   HintMark hint;
   const StepCells* HintCells() const { return !hint.cells.Empty() && hint.grid == puzzle.grid ? &hint.cells : nullptr; }
+  const HintMark* HintHouse() const { return !hint.house.empty() && hint.grid == puzzle.grid ? &hint : nullptr; }
+
+  // The candidates the user struck by hand, per cell (bit d: digit d+1;
+  // empty: none): an edit, which rebuilds the candidates from the grid,
+  // strikes them again. Rebuild candidates and a new puzzle forget them.
+  std::vector<BigInteger> struckByHand;
+  // The colours the user gave cells (0: none, 1..kCellColours), for
+  // colouring by hand; empty: none. A new puzzle forgets them.
+  static constexpr int kCellColours = 4;
+  std::vector<std::uint8_t> cellColours;
 
   // The chain of the last find of a technique whose difficulty grows with its
   // length, set with every such find whatever verboseLog says (a call without

@@ -54,6 +54,7 @@ void CellSelectionTest::digitAfterAButtonClickGoesToTheCell() {
   const Control buttons[] = {Control::BHint, Control::BPrintPuzzle, Control::BCheckSolution, Control::CheckVerbose};
   for (Control button : buttons) {
     TForm1 window;
+    window.resize(kDesignedSize);
     QVERIFY(ShowActive(window));
     Paste(window, kPuzzle);
     GridView* view = ViewOf(window);
@@ -69,6 +70,7 @@ void CellSelectionTest::digitAfterAButtonClickGoesToTheCell() {
 
 void CellSelectionTest::selectionShowsOnlyWhileTheGridHasTheKeys() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   Paste(window, kPuzzle);
   GridView* view = ViewOf(window);
@@ -95,6 +97,7 @@ void CellSelectionTest::loadNextAndABoxSizeClearTheSelection() {
     file.write(kCollection);
   }
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   window.SetFileChooser([&](QWidget*, const QString&) { return path; });
   GridView* view = ViewOf(window);

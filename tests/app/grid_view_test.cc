@@ -84,6 +84,7 @@ bool EnabledAsAfterPaste(const TForm1& window) {
 
 void GridViewTest::placeEmptyUndoRedoByKeys() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   QGuiApplication::clipboard()->setText(kPuzzle);
   window.Paste1Click();
@@ -139,6 +140,7 @@ void GridViewTest::placeEmptyUndoRedoByKeys() {
 // For N >= 10 the digits typed quickly form one number, undone in one step.
 void GridViewTest::numbersOfTwoDigits() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   quillion::ChooseBoxSize(window.Bench(), 4, 4);
   GridView* view = ViewOf(window);
@@ -171,6 +173,7 @@ void GridViewTest::numbersOfTwoDigits() {
 
 void GridViewTest::commandsAreUndoneByKeys() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   QGuiApplication::clipboard()->setText(kPuzzle);
   window.Paste1Click();
@@ -198,6 +201,7 @@ void GridViewTest::commandsAreUndoneByKeys() {
 // undo; back at 3 x 3, Ctrl+Z brings the puzzle back.
 void GridViewTest::newBoxSizeStartsAnEmptyGrid() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   QGuiApplication::clipboard()->setText(kPuzzle);
   window.Paste1Click();
@@ -215,6 +219,7 @@ void GridViewTest::newBoxSizeStartsAnEmptyGrid() {
 
 void GridViewTest::noEditsWhileACommandRuns() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   QGuiApplication::clipboard()->setText(kPuzzle);
   window.Paste1Click();
@@ -239,6 +244,7 @@ void GridViewTest::noEditsWhileACommandRuns() {
 // times a second at most; when the command ends, at once.
 void GridViewTest::viewFollowsCommandsAFewTimesASecond() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   GridView* view = ViewOf(window);
   QVERIFY(QTest::qWaitFor([&] { return view->Paints() > 0; }));
@@ -264,6 +270,7 @@ void GridViewTest::viewFollowsCommandsAFewTimesASecond() {
 
 void GridViewTest::hiddenViewIsNotPainted() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   GridView* view = ViewOf(window);
   QVERIFY(QTest::qWaitFor([&] { return view->Paints() > 0; }));
@@ -330,17 +337,19 @@ void GridViewTest::exportsAndOneLine() {
   QCOMPARE(QGuiApplication::clipboard()->text(), kPasted);
 }
 
-// Hint writes its step into the pane and the view marks its cells, Verbose
-// off, until the grid changes; Rate puzzle ends with its summary line; neither
+// Hint's third click writes the step into the pane and the view marks its
+// cells, Verbose off, until the grid changes; Rate puzzle ends with its summary line; neither
 // changes the puzzle.
 void GridViewTest::hintMarksItsCellsAndRateWritesItsLine() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   Paste(window, kPasted);
   QVERIFY(!window.IsChecked(Control::CheckVerbose));
   GridView* view = ViewOf(window);
 
-  Click(window, Control::BHint);
+  // The window's hint comes in stages: the third click shows the whole step.
+  for (int click = 0; click < 3; ++click) Click(window, Control::BHint);
   QCOMPARE(OneLine(window), kPasted);
   // The line the command-line companion's panel gets.
   quillion::HeadlessPanel headless;
@@ -371,6 +380,7 @@ void GridViewTest::hintMarksItsCellsAndRateWritesItsLine() {
 // with its givens, and Undo brings the puzzle it replaced back.
 void GridViewTest::generatePuzzleOfTheLevelChosen() {
   TForm1 window;
+  window.resize(kDesignedSize);
   QVERIFY(ShowActive(window));
   Paste(window, kPasted);
   auto* levels = qobject_cast<QComboBox*>(window.ControlWidget(Control::ComboGenerateLevel));

@@ -27,6 +27,11 @@ inline QString PaneText(const TForm1& window) { return window.Memo1()->toPlainTe
 
 inline QString Joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
+// The window's designed size: the offscreen screen is narrower (800
+// pixels), where the start size is cut to it and the controls, in more rows,
+// leave the grid a strip; tests that click cells show the window at this.
+inline const QSize kDesignedSize(931, 741);
+
 // Shows the window and waits until it is the active window, so that focus
 // and key events reach its controls.
 [[nodiscard]] inline bool ShowActive(TForm1& window) {
