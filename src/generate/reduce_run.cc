@@ -1,11 +1,8 @@
 #include "generate/reduce_run.h"
 
-#include <algorithm>
-
-#include "model/houses.h"
-
 #include "generate/shuffle.h"
 #include "generate/symmetry.h"
+#include "model/conflicts.h"
 #include "textio/printer.h"
 
 namespace quillion {
@@ -19,38 +16,7 @@ void EnableReduceButtons(Panel& panel, bool enabled) {
 
 }  // namespace
 
-bool GivensBreakRule(const Puzzle& p) {
-  const int n = p.gridSize;
-  const std::vector<HouseKind> kinds = HouseKindsInForce(p, p.rules);
-  // Per kind of house, per house the digits seen in it.
-  std::vector<std::vector<BigInteger>> seen;
-  for (HouseKind kind : kinds) seen.emplace_back(static_cast<std::size_t>(std::max(HouseCount(p, kind), 0)));
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      const int v = p.Cell(r, c);
-      if (v == 0) continue;
-      const int d = v - 1;
-      for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const int h = HouseOfCell(p, kinds[k], r, c);
-        if (h < 0) continue;
-        if (BigTest(seen[k][h], d)) return true;
-        BigSet(seen[k][h], d);
-      }
-      // A must-differ cell with the same digit, or a neighbour with a related one.
-      bool broken = false;
-      p.ForEachRuleCell(
-          r, c,
-          [&](int x, int y, const RuleSpec& rule) {
-            const int w = p.Cell(x, y);
-            if (w == 0) return;
-            broken |= rule.form == RuleForm::Relation ? IsRelated(rule.relation, d, w - 1, n) : w == v;
-          },
-          false);
-      if (broken) return true;
-    }
-  }
-  return false;
-}
+bool GivensBreakRule(const Puzzle& p) { return !ConflictingCells(p).empty(); }
 
 ReduceRun::ReduceRun(Workbench& wb) : wb_(wb) {
   SelectSymmetry(wb);

@@ -40,8 +40,8 @@ struct ReduceResult {
 
 // Whether two filled cells exclude each other under the rules in force (a
 // digit twice in a house, a digit twice in cells that must differ, related
-// digits side by side). For a full grid this
-// is exactly "the grid breaks a rule".
+// digits side by side): some cell is one of the conflicting cells of
+// model/conflicts.h. For a full grid this is exactly "the grid breaks a rule".
 bool GivensBreakRule(const Puzzle& puzzle);
 
 // One run of a reduce command, from its start (symmetry code, stop flag
