@@ -10,6 +10,7 @@
 
 #include "commands/command_table.h"
 #include "commands/edit_commands.h"
+#include "diabolical_session.h"
 #include "grade/graded_hint.h"
 #include "shell/headless_panel.h"
 #include "shell/window_commands.h"
@@ -19,21 +20,12 @@
 namespace quillion {
 namespace {
 
-// SE 7.2, from tests/data/9x9-se-diabolical-sample.txt, with its solution:
-// its hints strike candidates long before the grid fills.
-const std::string kDiabolical = "083020090000800100029300008000098700070000060006740000300006980002005000010030540";
-const std::string kSolution = "183524697547869123629317458235698714471253869896741235354176982962485371718932546";
+using testing::kDiabolical;
+const std::string& kSolution = testing::kDiabolicalSolution;
 
-struct Bench {
-  HeadlessPanel panel;
-  Workbench wb{panel, 1};
+struct Bench : testing::DiabolicalSession {
+  using DiabolicalSession::DiabolicalSession;
   GradedHint hint;
-  explicit Bench(const std::string& puzzle) {
-    StartUp(wb);
-    wb.history.Enable();
-    EXPECT_TRUE(PastePuzzle(wb, puzzle));
-    panel.TakeLines();
-  }
   std::string Click() {
     GradedHintClick(wb, hint);
     const std::vector<std::string> lines = panel.TakeLines();

@@ -10,6 +10,7 @@
 
 #include "commands/command_table.h"
 #include "commands/edit_commands.h"
+#include "diabolical_session.h"
 #include "grade/hint_command.h"
 #include "grade/rate_command.h"
 #include "grade/solution_path.h"
@@ -22,20 +23,9 @@
 namespace quillion {
 namespace {
 
-// SE 7.2, from tests/data/9x9-se-diabolical-sample.txt, with its solution.
-const std::string kDiabolical = "083020090000800100029300008000098700070000060006740000300006980002005000010030540";
-const std::string kSolution = "183524697547869123629317458235698714471253869896741235354176982962485371718932546";
-
-struct Bench {
-  HeadlessPanel panel;
-  Workbench wb{panel, 1};
-  explicit Bench(const std::string& puzzle) {
-    StartUp(wb);
-    wb.history.Enable();
-    EXPECT_TRUE(PastePuzzle(wb, puzzle));
-    panel.TakeLines();
-  }
-};
+using testing::kDiabolical;
+const std::string& kSolution = testing::kDiabolicalSolution;
+using Bench = testing::DiabolicalSession;
 
 // No digit placed against the solution, no solution digit struck.
 void ExpectSound(const Puzzle& position, const std::string& where) {
