@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
@@ -257,6 +258,28 @@ QWidget* Stack(QGroupBox* top, QGroupBox* bottom) {
   return column;
 }
 
+// The text pane over the controls: the controls take the height of their
+// rows, but at most two thirds of the column where they would take more (they
+// scroll then), so that the pane keeps a third of it.
+class TextOverControls : public QWidget {
+ public:
+  TextOverControls(QWidget* text, ControlsArea* controls) : controls_(controls) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(text, 1);
+    column->addWidget(controls);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    controls_->setMaximumHeight(std::max(controls_->minimumSizeHint().height(), height() - height() / 3));
+  }
+
+ private:
+  ControlsArea* controls_;
+};
+
 }  // namespace
 
 FormWidgets BuildForm(QWidget* form) {
@@ -267,7 +290,7 @@ FormWidgets BuildForm(QWidget* form) {
   static_cast<SpinEdit*>(w[C::SpinEditCol])->SetClampTypedValues(true);
 
   auto* page = new QVBoxLayout(form);
-  auto* controls = new ControlsArea;
+  auto* controls = w.controlsArea = new ControlsArea;
   controls->setObjectName(QStringLiteral("Controls"));
   FlowLayout* columns = controls->Columns();
   // Columns and rows as far apart as the pane and the controls (the style
@@ -280,15 +303,27 @@ FormWidgets BuildForm(QWidget* form) {
   columns->addWidget(CreateGridGroup(w));
   columns->addWidget(DifficultyGroup(w));
 
+  auto* textAndControls = new TextOverControls(w.memo1, controls);
+  textAndControls->setObjectName(QStringLiteral("TextAndControls"));
   w.panes = new QSplitter(Qt::Horizontal);
   w.panes->setObjectName(QStringLiteral("Panes"));
-  w.panes->addWidget(w.memo1);
-  // Like the pane, the splitter takes the height that the controls leave.
-  w.panes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-  w.panes->setMinimumHeight(w.memo1->minimumHeight());
+  w.panes->addWidget(textAndControls);
   page->addWidget(w.panes, 1);
-  page->addWidget(controls);
   return w;
+}
+
+void FitPanes(const FormWidgets& w) {
+  if (w.panes->count() < 2) return;
+  const int available = w.panes->width() - w.panes->handleWidth();
+  const int height = w.panes->height();
+  // The text pane keeps a third of the height: the controls' narrowest
+  // width within the rest, and the grid a square of the whole height.
+  const int forControls = w.controlsArea->NarrowestWidthWithin(height - height / 3);
+  const int leftLeast = w.panes->widget(0)->minimumSizeHint().width();
+  const int gridLeast = std::min(kGridPaneLeast, available / 2);
+  const int left =
+      std::clamp(std::max(forControls, available - height), leftLeast, std::max(leftLeast, available - gridLeast));
+  w.panes->setSizes({left, available - left});
 }
 
 QSize StartSize(const QWidget& form) {

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QSplitter>
 #include <algorithm>
@@ -65,13 +66,15 @@ TForm1::TForm1(QWidget* parent)
   menu_ = BuildMainMenu(this, *gridPane_, popupMenu1_->PasteItem());
   layout()->setMenuBar(menu_.bar);
   // The menu bar takes the top edge, and the group boxes' frames close the
-  // bottom: the text pane keeps the height the bar costs.
+  // bottom: the text pane keeps the height the bar costs. The sides stay
+  // narrow, so that the grid keeps the width.
   const QMargins margins = layout()->contentsMargins();
-  layout()->setContentsMargins(margins.left(), 0, margins.right(), std::min(margins.bottom(), 4));
+  layout()->setContentsMargins(std::min(margins.left(), 4), 0, std::min(margins.right(), 4),
+                               std::min(margins.bottom(), 4));
   workbench_.history.Enable();
   resize(StartSize(*this));
-  // The text pane keeps the larger share.
-  form_.panes->setSizes({width() * 3 / 5, width() * 2 / 5});
+  // Once the user has moved the divider, the panes keep the share chosen.
+  connect(form_.panes, &QSplitter::splitterMoved, this, [this] { panesMoved_ = true; });
   StartUp(workbench_);
   ConnectHandlers();
   ConnectMenu();
@@ -189,6 +192,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!panesMoved_) FitPanes(form_);
+}
+
+void TForm1::RestorePanes(const QByteArray& state) { panesMoved_ = form_.panes->restoreState(state); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (workbench_.IsBusy()) BStopClick(workbench_);
