@@ -243,6 +243,7 @@ void TeachingTest::solutionPathIsWalkedByClicksAndKeys() {
 
   ClickAction(&window, panel->HereAction());
   QVERIFY(list->count() > 0);
+  QCOMPARE(panel->SummaryText(), QStringLiteral("%1 steps at this position, easiest first.").arg(list->count()));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
   QVERIFY(window.Bench().puzzle.grid == atRow.grid);  // marked, not applied
   QVERIFY(ViewOf(window)->Look().step != nullptr);
