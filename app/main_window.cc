@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <algorithm>
 
+#include "commands/candidate_commands.h"
 #include "commands/command_table.h"
 #include "control_tips.h"
 #include "grid_pane.h"
@@ -113,6 +114,14 @@ void TForm1::ConnectHandlers() {
         connect(Button(id), &QAbstractButton::clicked, this, [this, id] {
           ClickButton(workbench_, id);
           gridPane_->View()->MarkCheck();
+        });
+      } else if (id == Control::BSATSolver || id == Control::BAddSolution) {
+        // They rebuild the candidates from the grid; those struck by hand
+        // stay struck where their cells are still empty (once the command
+        // has ended: a click on Abort comes while it runs).
+        connect(Button(id), &QAbstractButton::clicked, this, [this, id] {
+          ClickButton(workbench_, id);
+          StrikeByHandAgain(workbench_);
         });
       } else if (id == Control::BHint) {
         // The window's hint comes in stages; quillion-cli's is the whole step.
