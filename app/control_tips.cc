@@ -1,6 +1,7 @@
 #include "control_tips.h"
 
 #include <QWidget>
+#include <optional>
 
 #include "form_layout.h"
 #include "qt_text.h"
@@ -28,6 +29,11 @@ constexpr ControlTip kTips[] = {
 
 void SetOwnControlTips(const FormWidgets& form) {
   for (const ControlTip& tip : kTips) form[tip.id]->setToolTip(QString::fromUtf8(tip.tip));
+  // The rules' check boxes: what each rule asks, from the rule table.
+  for (const RuleSpec& rule : AllRules()) {
+    const std::optional<Control> control = RuleControl(rule.id);
+    if (!rule.specified && control) form[*control]->setToolTip(ToQString(rule.note));
+  }
   // The switches of the techniques: what each adds to Solve and the reductions.
   for (const ControlSpec& spec : DifficultyControls()) {
     if (spec.kind != ControlKind::CheckBox) continue;

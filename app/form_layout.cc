@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "controls_area.h"
 #include "flow_layout.h"
@@ -248,6 +249,21 @@ QGroupBox* DifficultyGroup(const FormWidgets& w) {
   return group;
 }
 
+// This project's own group: a check box for each rule of the table beyond
+// the specified ones that names a window control, in table order, in one
+// column that more of the group's controls may join (FormWidgets::rules).
+QGroupBox* RulesGroup(FormWidgets& w) {
+  QGroupBox* group = MakeGroup("GroupBoxRules", "Rules");
+  auto* column = w.rules = Compact(new QVBoxLayout(group));
+  // Close together at the top, however tall the row of groups is.
+  column->setAlignment(Qt::AlignTop);
+  for (const RuleSpec& rule : AllRules()) {
+    const std::optional<Control> control = RuleControl(rule.id);
+    if (!rule.specified && control) column->addWidget(w[*control]);
+  }
+  return group;
+}
+
 // Two groups stacked in one column.
 QWidget* Stack(QGroupBox* top, QGroupBox* bottom) {
   auto* column = new QWidget;
@@ -302,6 +318,7 @@ FormWidgets BuildForm(QWidget* form) {
   columns->addWidget(Stack(SymmetriesGroup(w), ReducePuzzleGroup(w)));
   columns->addWidget(CreateGridGroup(w));
   columns->addWidget(DifficultyGroup(w));
+  columns->addWidget(RulesGroup(w));
 
   auto* textAndControls = new TextOverControls(w.memo1, controls);
   textAndControls->setObjectName(QStringLiteral("TextAndControls"));

@@ -12,6 +12,7 @@
 
 class QPlainTextEdit;
 class QSplitter;
+class QVBoxLayout;
 class QWidget;
 
 namespace quillion {
@@ -22,6 +23,8 @@ struct FormWidgets {
   QPlainTextEdit* memo1 = nullptr;
   // The groups of controls under the text pane.
   ControlsArea* controlsArea = nullptr;
+  // The column of the Rules group: its check boxes, and room under them.
+  QVBoxLayout* rules = nullptr;
   // The text pane over the controls on the left; the window adds the grid
   // pane on the right, the whole height beside them.
   QSplitter* panes = nullptr;

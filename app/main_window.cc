@@ -47,6 +47,13 @@ QString OpenPuzzleFileDialog(QWidget* parent, const QString& initialDir) {
 
 bool IsBoxSizeControl(Control control) { return control == Control::SpinEditRow || control == Control::SpinEditCol; }
 
+bool IsRuleControl(Control control) {
+  for (const RuleSpec& rule : AllRules()) {
+    if (RuleControl(rule.id) == control) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -134,7 +141,14 @@ void TForm1::ConnectHandlers() {
     // a command makes (the symmetry handlers guard against that themselves);
     // a radio button's when it becomes checked.
     if (spec.kind == ControlKind::CheckBox) {
-      connect(Button(id), &QAbstractButton::toggled, this, [this, id] { ClickButton(workbench_, id); });
+      // A rule's switch takes effect in the puzzle at once, so that the view
+      // marks the digits that break the rules now in force (commands read
+      // the switches as they start, as always).
+      const bool rule = IsRuleControl(id);
+      connect(Button(id), &QAbstractButton::toggled, this, [this, id, rule] {
+        if (rule) workbench_.SyncVariants();
+        ClickButton(workbench_, id);
+      });
     }
     if (spec.kind == ControlKind::RadioButton) {
       connect(Button(id), &QAbstractButton::toggled, this, [this, id](bool checked) {
