@@ -146,7 +146,7 @@ void RulesGroupTest::digitsThatBreakATickedRuleAreMarked() {
   quillion::GridView* view = window.Grid()->View();
   const struct {
     Control box;
-    int a, b;           // r1c3 and a cell of row 1 or 2 beyond box 1
+    int a, b;  // r1c3 and a cell of row 1 or 2 beyond box 1
     char digitA, digitB;
   } cases[] = {
       {Control::CheckAntiKnight, 2, 13, '1', '1'},      // r2c5

@@ -3,6 +3,7 @@
 // and the legend of the highlight colours.
 #include <QImage>
 #include <QListWidget>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -448,14 +449,21 @@ void TeachingTest::playersEntriesAreNoGivens() {
   QCOMPARE(int{window.Bench().puzzle.grid[0]}, 5);
 }
 
-// Every control of this project's own says what it does when the pointer
-// rests on it: the Difficulty group, the grid's tool bar, the path panel.
+// Every control says what it does when the pointer rests on it: the
+// groups' controls (the specified ones keeping their captions), the grid's
+// tool bar, the path panel.
 void TeachingTest::ownControlsHaveTooltips() {
   TForm1 window;
-  for (const quillion::ControlSpec& spec : quillion::DifficultyControls()) {
-    QVERIFY2(!window.ControlWidget(spec.id)->toolTip().isEmpty(), spec.name.data());
+  QSet<QString> tips;
+  for (const quillion::ControlSpec& spec : quillion::AllControls()) {
+    const QWidget* widget = window.ControlWidget(spec.id);
+    QVERIFY2(!widget->toolTip().isEmpty(), spec.name.data());
+    tips << widget->toolTip();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      QCOMPARE(button->text(), QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
+    }
   }
-  QVERIFY(!window.ControlWidget(Control::ComboGenerateLevel)->toolTip().isEmpty());
+  QCOMPARE(tips.size(), static_cast<qsizetype>(quillion::AllControls().size()));  // each its own
   QList<QAction*> actions;
   for (const char* strip : {"GridTools", "PathTools"}) {
     for (QToolButton* button : window.findChild<QWidget*>(QString::fromLatin1(strip))->findChildren<QToolButton*>()) {
