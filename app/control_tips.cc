@@ -67,7 +67,7 @@ constexpr ControlTip kTips[] = {
 
 }  // namespace
 
-void SetOwnControlTips(const FormWidgets& form) {
+void SetControlTips(const FormWidgets& form) {
   for (const ControlTip& tip : kTips) form[tip.id]->setToolTip(QString::fromUtf8(tip.tip));
   // The rules' check boxes: what each rule asks, from the rule table.
   for (const RuleSpec& rule : AllRules()) {

@@ -10,6 +10,6 @@ namespace quillion {
 struct FormWidgets;
 
 // Sets the tooltip of every control of the groups.
-void SetOwnControlTips(const FormWidgets& form);
+void SetControlTips(const FormWidgets& form);
 
 }  // namespace quillion

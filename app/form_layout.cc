@@ -343,8 +343,14 @@ void FitPanes(const FormWidgets& w) {
   w.panes->setSizes({left, available - left});
 }
 
-QSize StartSize(const QWidget& form) {
-  QSize size(std::max(931, form.sizeHint().width()), 741);
+QSize StartSize(const QWidget& form, const FormWidgets& w) {
+  constexpr int kHeight = 741;
+  // As FitPanes shares the panes at about this height: the controls in as
+  // few rows as leave the text pane a third, the grid a square beside them.
+  const int controls = w.controlsArea->NarrowestWidthWithin(kHeight - kHeight / 3);
+  const QMargins margins = form.layout()->contentsMargins();
+  const int width = margins.left() + controls + w.panes->handleWidth() + kHeight + margins.right();
+  QSize size(std::max(931, width), kHeight);
   if (const QScreen* screen = form.screen()) {
     // The title bar comes on top of the window's own height.
     const int titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight);

@@ -46,9 +46,10 @@ FormWidgets BuildForm(QWidget* form);
 // narrower than kGridPaneLeast while the other side keeps its least width.
 void FitPanes(const FormWidgets& w);
 
-// The size the window opens with: the designed 931 x 741, wider where all
-// columns (the Difficulty group's too) need it to stand in one row, and within
-// the free area of the screen.
-QSize StartSize(const QWidget& form);
+// The size the window opens with: 741 high, as designed, and as wide as the
+// controls in the rows that leave the text pane a third of that height and a
+// square grid beside them need (at least the designed 931), within the free
+// area of the screen.
+QSize StartSize(const QWidget& form, const FormWidgets& w);
 
 }  // namespace quillion

@@ -66,7 +66,7 @@ TForm1::TForm1(QWidget* parent)
       chooseFile_(OpenPuzzleFileDialog) {
   setWindowTitle(QStringLiteral("Quillion 0.98"));
   workbench_.ListenTo(&bell_);
-  SetOwnControlTips(form_);
+  SetControlTips(form_);
   gridPane_ = new GridPane(workbench_);
   form_.panes->addWidget(gridPane_);
   // Ctrl+Z and Ctrl+Y work wherever the focus is in the window.
@@ -80,7 +80,7 @@ TForm1::TForm1(QWidget* parent)
   layout()->setContentsMargins(std::min(margins.left(), 4), 0, std::min(margins.right(), 4),
                                std::min(margins.bottom(), 4));
   workbench_.history.Enable();
-  resize(StartSize(*this));
+  resize(StartSize(*this, form_));
   // Once the user has moved the divider, the panes keep the share chosen.
   connect(form_.panes, &QSplitter::splitterMoved, this, [this] { panesMoved_ = true; });
   StartUp(workbench_);
