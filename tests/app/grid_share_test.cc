@@ -52,12 +52,8 @@ void GridShareTest::dividerDraggedStays() {
   window.resize(QSize(1366, 740));
   QVERIFY(ShowActive(window));
   QSplitter* panes = window.Panes();
-  QWidget* handle = panes->handle(1);
-  const QPoint middle = handle->rect().center();
   const int before = panes->sizes().at(1);
-  QTest::mousePress(handle, Qt::LeftButton, {}, middle);
-  QTest::mouseMove(handle, middle - QPoint(100, 0));
-  QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(100, 0));
+  DragDivider(window, -100);
   const int dragged = panes->sizes().at(1);
   QVERIFY2(dragged > before + 50, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(dragged)));
   QVERIFY(window.PanesMoved());
