@@ -217,7 +217,8 @@ void TeachingTest::legendNamesEveryHighlight() {
 
 // The path lists Rate puzzle's steps; a click on a row shows the position
 // before that step with its cells marked, Alt+Right and Alt+Left move along
-// it, and "All steps here" lists the steps at the position shown.
+// it, and "All steps here" lists the steps at the position shown, at most
+// 200 of them, and says when there are more.
 void TeachingTest::solutionPathIsWalkedByClicksAndKeys() {
   TForm1 window;
   window.resize(1366, 740);
@@ -266,6 +267,15 @@ void TeachingTest::solutionPathIsWalkedByClicksAndKeys() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
   QVERIFY(window.Bench().puzzle.grid == atRow.grid);  // marked, not applied
   QVERIFY(ViewOf(window)->Look().step != nullptr);
+
+  // A 16x16 grid thinned to few givens: more steps than the list holds.
+  quillion::ChooseBoxSize(window.Bench(), 4, 4);
+  Click(window, Control::BLowClueGrid);
+  ClickAction(&window, panel->HereAction());
+  QCOMPARE(list->count(), static_cast<int>(quillion::Rater::kMostSteps));
+  QCOMPARE(
+      panel->SummaryText(),
+      QStringLiteral("The first %1 steps found at this position, easiest first: there are more.").arg(list->count()));
 }
 
 // Ctrl+2 strikes the candidate 2 of the selected cell and a Ctrl+click on
