@@ -121,7 +121,7 @@ void SolutionPathPanel::ListHere() {
   if (available_.empty()) {
     summary_->setText(QStringLiteral("No technique finds a step here."));
   } else if (found.more) {
-    summary_->setText(QStringLiteral("The first %1 steps found at this position, easiest first: there are more.")
+    summary_->setText(QStringLiteral("The first %1 steps found at this position, easiest first; there may be more.")
                           .arg(available_.size()));
   } else {
     summary_->setText(QStringLiteral("%1 steps at this position, easiest first.").arg(available_.size()));

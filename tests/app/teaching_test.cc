@@ -273,9 +273,9 @@ void TeachingTest::solutionPathIsWalkedByClicksAndKeys() {
   Click(window, Control::BLowClueGrid);
   ClickAction(&window, panel->HereAction());
   QCOMPARE(list->count(), static_cast<int>(quillion::Rater::kMostSteps));
-  QCOMPARE(
-      panel->SummaryText(),
-      QStringLiteral("The first %1 steps found at this position, easiest first: there are more.").arg(list->count()));
+  QCOMPARE(panel->SummaryText(),
+           QStringLiteral("The first %1 steps found at this position, easiest first; there may be more.")
+               .arg(list->count()));
 }
 
 // Ctrl+2 strikes the candidate 2 of the selected cell and a Ctrl+click on
