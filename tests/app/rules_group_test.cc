@@ -138,7 +138,7 @@ void RulesGroupTest::aTickedRuleRulesTheCommands() {
 }
 
 // Two digits in other rows, columns and boxes that break the rule: drawn as
-// a conflict only while its box is ticked.
+// a conflict only while its box is ticked, at once (SudokuX's too).
 void RulesGroupTest::digitsThatBreakATickedRuleAreMarked() {
   TForm1 window;
   window.resize(kDesignedSize);
@@ -146,13 +146,14 @@ void RulesGroupTest::digitsThatBreakATickedRuleAreMarked() {
   quillion::GridView* view = window.Grid()->View();
   const struct {
     Control box;
-    int a, b;  // r1c3 and a cell of row 1 or 2 beyond box 1
+    int a, b;  // cells of other rows, columns and boxes
     char digitA, digitB;
   } cases[] = {
       {Control::CheckAntiKnight, 2, 13, '1', '1'},      // r2c5
       {Control::CheckAntiKing, 2, 12, '1', '1'},        // r2c4
       {Control::CheckNonconsecutive, 2, 12, '1', '2'},  // r2c4: a diagonal neighbour is no neighbour
       {Control::CheckNonconsecutive, 2, 3, '1', '2'},   // r1c4
+      {Control::CheckSudokuX, 0, 80, '1', '1'},         // r1c1 and r9c9, on the main diagonal
   };
   for (const auto& c : cases) {
     QString puzzle(81, QLatin1Char('.'));
