@@ -1,5 +1,6 @@
-// The tooltips of this project's own controls (the Difficulty group), one
-// table; the designed controls keep none, as designed.
+// The tooltips of the groups' controls, one table: a short line on what each
+// does, the designed controls' captions unchanged; the rules' check boxes
+// say what the rule table's notes say, the technique switches what they add.
 #pragma once
 
 class QWidget;
@@ -8,7 +9,7 @@ namespace quillion {
 
 struct FormWidgets;
 
-// Sets the tooltip of each control of the Difficulty group.
-void SetOwnControlTips(const FormWidgets& form);
+// Sets the tooltip of every control of the groups.
+void SetControlTips(const FormWidgets& form);
 
 }  // namespace quillion

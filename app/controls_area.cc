@@ -21,6 +21,17 @@ ControlsArea::ControlsArea(QWidget* parent) : QScrollArea(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+int ControlsArea::NarrowestWidthWithin(int height) const {
+  // The rows change only where a column more fits; a few pixels a step find
+  // the width closely enough.
+  constexpr int kStep = 4;
+  const int widest = columns_->sizeHint().width();
+  for (int width = columns_->minimumSize().width(); width < widest; width += kStep) {
+    if (columns_->heightForWidth(width) <= height) return width;
+  }
+  return widest;
+}
+
 QSize ControlsArea::sizeHint() const {
   const int width = std::max(columns_->minimumSize().width(), contentsRect().width());
   return QSize(columns_->sizeHint().width(), columns_->heightForWidth(width));

@@ -18,6 +18,10 @@ class ControlsArea : public QScrollArea {
 
   FlowLayout* Columns() const { return columns_; }
 
+  // The narrowest width at which the rows of columns are no taller than
+  // height; the width of one row where none is.
+  int NarrowestWidthWithin(int height) const;
+
   // The width of all columns in one row; the height of the rows at the
   // current width.
   QSize sizeHint() const override;

@@ -12,11 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "controls_area.h"
 #include "flow_layout.h"
@@ -247,6 +249,21 @@ QGroupBox* DifficultyGroup(const FormWidgets& w) {
   return group;
 }
 
+// This project's own group: a check box for each rule of the table beyond
+// the specified ones that names a window control, in table order, in one
+// column that more of the group's controls may join (FormWidgets::rules).
+QGroupBox* RulesGroup(FormWidgets& w) {
+  QGroupBox* group = MakeGroup("GroupBoxRules", "Rules");
+  auto* column = w.rules = Compact(new QVBoxLayout(group));
+  // Close together at the top, however tall the row of groups is.
+  column->setAlignment(Qt::AlignTop);
+  for (const RuleSpec& rule : AllRules()) {
+    const std::optional<Control> control = RuleControl(rule.id);
+    if (!rule.specified && control) column->addWidget(w[*control]);
+  }
+  return group;
+}
+
 // Two groups stacked in one column.
 QWidget* Stack(QGroupBox* top, QGroupBox* bottom) {
   auto* column = new QWidget;
@@ -256,6 +273,28 @@ QWidget* Stack(QGroupBox* top, QGroupBox* bottom) {
   layout->addWidget(bottom);
   return column;
 }
+
+// The text pane over the controls: the controls take the height of their
+// rows, but at most two thirds of the column where they would take more (they
+// scroll then), so that the pane keeps a third of it.
+class TextOverControls : public QWidget {
+ public:
+  TextOverControls(QWidget* text, ControlsArea* controls) : controls_(controls) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(text, 1);
+    column->addWidget(controls);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    controls_->setMaximumHeight(std::max(controls_->minimumSizeHint().height(), height() - height() / 3));
+  }
+
+ private:
+  ControlsArea* controls_;
+};
 
 }  // namespace
 
@@ -267,7 +306,7 @@ FormWidgets BuildForm(QWidget* form) {
   static_cast<SpinEdit*>(w[C::SpinEditCol])->SetClampTypedValues(true);
 
   auto* page = new QVBoxLayout(form);
-  auto* controls = new ControlsArea;
+  auto* controls = w.controlsArea = new ControlsArea;
   controls->setObjectName(QStringLiteral("Controls"));
   FlowLayout* columns = controls->Columns();
   // Columns and rows as far apart as the pane and the controls (the style
@@ -279,20 +318,39 @@ FormWidgets BuildForm(QWidget* form) {
   columns->addWidget(Stack(SymmetriesGroup(w), ReducePuzzleGroup(w)));
   columns->addWidget(CreateGridGroup(w));
   columns->addWidget(DifficultyGroup(w));
+  columns->addWidget(RulesGroup(w));
 
+  auto* textAndControls = new TextOverControls(w.memo1, controls);
+  textAndControls->setObjectName(QStringLiteral("TextAndControls"));
   w.panes = new QSplitter(Qt::Horizontal);
   w.panes->setObjectName(QStringLiteral("Panes"));
-  w.panes->addWidget(w.memo1);
-  // Like the pane, the splitter takes the height that the controls leave.
-  w.panes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-  w.panes->setMinimumHeight(w.memo1->minimumHeight());
+  w.panes->addWidget(textAndControls);
   page->addWidget(w.panes, 1);
-  page->addWidget(controls);
   return w;
 }
 
-QSize StartSize(const QWidget& form) {
-  QSize size(std::max(931, form.sizeHint().width()), 741);
+void FitPanes(const FormWidgets& w) {
+  if (w.panes->count() < 2) return;
+  const int available = w.panes->width() - w.panes->handleWidth();
+  const int height = w.panes->height();
+  // The text pane keeps a third of the height: the controls' narrowest
+  // width within the rest, and the grid a square of the whole height.
+  const int forControls = w.controlsArea->NarrowestWidthWithin(height - height / 3);
+  const int leftLeast = w.panes->widget(0)->minimumSizeHint().width();
+  const int gridLeast = std::min(kGridPaneLeast, available / 2);
+  const int left =
+      std::clamp(std::max(forControls, available - height), leftLeast, std::max(leftLeast, available - gridLeast));
+  w.panes->setSizes({left, available - left});
+}
+
+QSize StartSize(const QWidget& form, const FormWidgets& w) {
+  constexpr int kHeight = 741;
+  // As FitPanes shares the panes at about this height: the controls in as
+  // few rows as leave the text pane a third, the grid a square beside them.
+  const int controls = w.controlsArea->NarrowestWidthWithin(kHeight - kHeight / 3);
+  const QMargins margins = form.layout()->contentsMargins();
+  const int width = margins.left() + controls + w.panes->handleWidth() + kHeight + margins.right();
+  QSize size(std::max(931, width), kHeight);
   if (const QScreen* screen = form.screen()) {
     // The title bar comes on top of the window's own height.
     const int titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight);

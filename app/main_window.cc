@@ -15,10 +15,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QSplitter>
 #include <algorithm>
 
+#include "commands/candidate_commands.h"
 #include "commands/command_table.h"
 #include "control_tips.h"
 #include "grid_pane.h"
@@ -45,6 +47,13 @@ QString OpenPuzzleFileDialog(QWidget* parent, const QString& initialDir) {
 
 bool IsBoxSizeControl(Control control) { return control == Control::SpinEditRow || control == Control::SpinEditCol; }
 
+bool IsRuleControl(Control control) {
+  for (const RuleSpec& rule : AllRules()) {
+    if (RuleControl(rule.id) == control) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -57,7 +66,7 @@ TForm1::TForm1(QWidget* parent)
       chooseFile_(OpenPuzzleFileDialog) {
   setWindowTitle(QStringLiteral("Quillion 0.98"));
   workbench_.ListenTo(&bell_);
-  SetOwnControlTips(form_);
+  SetControlTips(form_);
   gridPane_ = new GridPane(workbench_);
   form_.panes->addWidget(gridPane_);
   // Ctrl+Z and Ctrl+Y work wherever the focus is in the window.
@@ -65,13 +74,15 @@ TForm1::TForm1(QWidget* parent)
   menu_ = BuildMainMenu(this, *gridPane_, popupMenu1_->PasteItem());
   layout()->setMenuBar(menu_.bar);
   // The menu bar takes the top edge, and the group boxes' frames close the
-  // bottom: the text pane keeps the height the bar costs.
+  // bottom: the text pane keeps the height the bar costs. The sides stay
+  // narrow, so that the grid keeps the width.
   const QMargins margins = layout()->contentsMargins();
-  layout()->setContentsMargins(margins.left(), 0, margins.right(), std::min(margins.bottom(), 4));
+  layout()->setContentsMargins(std::min(margins.left(), 4), 0, std::min(margins.right(), 4),
+                               std::min(margins.bottom(), 4));
   workbench_.history.Enable();
-  resize(StartSize(*this));
-  // The text pane keeps the larger share.
-  form_.panes->setSizes({width() * 3 / 5, width() * 2 / 5});
+  resize(StartSize(*this, form_));
+  // Once the user has moved the divider, the panes keep the share chosen.
+  connect(form_.panes, &QSplitter::splitterMoved, this, [this] { panesMoved_ = true; });
   StartUp(workbench_);
   ConnectHandlers();
   ConnectMenu();
@@ -111,6 +122,14 @@ void TForm1::ConnectHandlers() {
           ClickButton(workbench_, id);
           gridPane_->View()->MarkCheck();
         });
+      } else if (id == Control::BSATSolver || id == Control::BAddSolution) {
+        // They rebuild the candidates from the grid; those struck by hand
+        // stay struck where their cells are still empty (once the command
+        // has ended: a click on Abort comes while it runs).
+        connect(Button(id), &QAbstractButton::clicked, this, [this, id] {
+          ClickButton(workbench_, id);
+          StrikeByHandAgain(workbench_);
+        });
       } else if (id == Control::BHint) {
         // The window's hint comes in stages; quillion-cli's is the whole step.
         connect(Button(id), &QAbstractButton::clicked, this, [this] { gridPane_->HintClick(); });
@@ -122,7 +141,14 @@ void TForm1::ConnectHandlers() {
     // a command makes (the symmetry handlers guard against that themselves);
     // a radio button's when it becomes checked.
     if (spec.kind == ControlKind::CheckBox) {
-      connect(Button(id), &QAbstractButton::toggled, this, [this, id] { ClickButton(workbench_, id); });
+      // A rule's switch takes effect in the puzzle at once, so that the view
+      // marks the digits that break the rules now in force (commands read
+      // the switches as they start, as always).
+      const bool rule = IsRuleControl(id);
+      connect(Button(id), &QAbstractButton::toggled, this, [this, id, rule] {
+        if (rule) workbench_.SyncVariants();
+        ClickButton(workbench_, id);
+      });
     }
     if (spec.kind == ControlKind::RadioButton) {
       connect(Button(id), &QAbstractButton::toggled, this, [this, id](bool checked) {
@@ -189,6 +215,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!panesMoved_) FitPanes(form_);
+}
+
+void TForm1::RestorePanes(const QByteArray& state) { panesMoved_ = form_.panes->restoreState(state); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (workbench_.IsBusy()) BStopClick(workbench_);

@@ -83,6 +83,11 @@ class TForm1 : public QWidget, public Panel {
   void UseSettings(std::unique_ptr<QSettings> store);
   void SaveSettings();
   QSplitter* Panes() const { return form_.panes; }
+  // The divider between the text pane with the controls and the grid pane
+  // follows the window's size (FitPanes) until the user moves it, or a
+  // state restored here sets it.
+  bool PanesMoved() const { return panesMoved_; }
+  void RestorePanes(const QByteArray& state);
   const QStringList& RecentFiles() const { return recentFiles_; }
   void SetRecentFiles(const QStringList& files);
   const QHash<QString, QString>& Folders() const;
@@ -99,6 +104,7 @@ class TForm1 : public QWidget, public Panel {
   // Closing the window while a command runs stops that command as Stop
   // Reduce would, so that the program ends at once.
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ConnectHandlers();
@@ -122,6 +128,7 @@ class TForm1 : public QWidget, public Panel {
   MainMenu menu_;
   QStringList recentFiles_;
   bool firstLoad_ = true;
+  bool panesMoved_ = false;
   std::unique_ptr<QSettings> settings_;
 };
 

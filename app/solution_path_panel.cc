@@ -112,15 +112,20 @@ void SolutionPathPanel::ListPath() {
 
 void SolutionPathPanel::ListHere() {
   if (wb_.IsBusy()) return;
-  std::vector<RatedStep> steps = StepsHere(wb_);
+  Rater::StepsFound found = StepsHere(wb_);
   const QSignalBlocker quiet(list_);
   listing_ = Listing::Here;
   list_->clear();
-  available_ = std::move(steps);
+  available_ = std::move(found.steps);
   for (const RatedStep& step : available_) list_->addItem(StepText(step));
-  summary_->setText(available_.empty()
-                        ? QStringLiteral("No technique finds a step here.")
-                        : QStringLiteral("%1 steps at this position, easiest first.").arg(available_.size()));
+  if (available_.empty()) {
+    summary_->setText(QStringLiteral("No technique finds a step here."));
+  } else if (found.more) {
+    summary_->setText(QStringLiteral("The first %1 steps found at this position, easiest first; there may be more.")
+                          .arg(available_.size()));
+  } else {
+    summary_->setText(QStringLiteral("%1 steps at this position, easiest first.").arg(available_.size()));
+  }
   PuzzleChanged();
 }
 

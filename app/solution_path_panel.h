@@ -3,7 +3,8 @@
 // shows the position before it with the step's cells marked, and Previous
 // step / Next step (Alt+Left, Alt+Right) move along the list. "All steps
 // here" lists instead every step available at the position shown, easiest
-// first; a click on one marks its cells.
+// first, up to Rater::kMostSteps (the line over the list says when there are
+// more); a click on one marks its cells.
 #pragma once
 
 #include <QWidget>

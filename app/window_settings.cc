@@ -24,7 +24,7 @@ QString TechniqueKey(const ControlSpec& spec) {
 void RestoreWindowSettings(TForm1& window, const QSettings& store) {
   using namespace settings_keys;
   if (store.contains(kGeometry)) window.restoreGeometry(store.value(kGeometry).toByteArray());
-  if (store.contains(kPanes)) window.Panes()->restoreState(store.value(kPanes).toByteArray());
+  if (store.contains(kPanes)) window.RestorePanes(store.value(kPanes).toByteArray());
   if (store.contains(kGridAndPath)) window.Grid()->GridAndPath()->restoreState(store.value(kGridAndPath).toByteArray());
   window.Grid()->SolutionPathAction()->setChecked(store.value(kPathShown, false).toBool());
   window.Grid()->PlayAction()->setChecked(store.value(kPlaying, false).toBool());
@@ -45,7 +45,12 @@ void RestoreWindowSettings(TForm1& window, const QSettings& store) {
 void SaveWindowSettings(const TForm1& window, QSettings& store) {
   using namespace settings_keys;
   store.setValue(kGeometry, window.saveGeometry());
-  store.setValue(kPanes, window.Panes()->saveState());
+  // A divider the user never moved keeps following the window's size.
+  if (window.PanesMoved()) {
+    store.setValue(kPanes, window.Panes()->saveState());
+  } else {
+    store.remove(kPanes);
+  }
   store.setValue(kGridAndPath, window.Grid()->GridAndPath()->saveState());
   store.setValue(kPathShown, window.Grid()->SolutionPathAction()->isChecked());
   store.setValue(kPlaying, window.Grid()->PlayAction()->isChecked());

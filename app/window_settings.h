@@ -2,7 +2,7 @@
 // hands it (the program passes the user's; tests pass a file of their own,
 // so that no test reads or writes the user's settings):
 //
-//   window/geometry, window/panes, window/gridAndPath, window/pathShown,
+//   window/geometry, window/gridBeside, window/gridAndPath, window/pathShown,
 //   window/play
 //   folders/<dialog>          the folder of the file last chosen in each dialog
 //   recentFiles               File > Recent files, the last first
@@ -23,7 +23,8 @@ class TForm1;
 
 namespace settings_keys {
 inline constexpr char kGeometry[] = "window/geometry";
-inline constexpr char kPanes[] = "window/panes";
+// The divider beside the grid pane, once the user has moved it.
+inline constexpr char kPanes[] = "window/gridBeside";
 inline constexpr char kGridAndPath[] = "window/gridAndPath";
 inline constexpr char kPathShown[] = "window/pathShown";
 inline constexpr char kPlaying[] = "window/play";

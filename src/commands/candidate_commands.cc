@@ -43,6 +43,24 @@ bool ToggleCandidate(Workbench& wb, int cell, int digit) {
   return true;
 }
 
+void StrikeAgain(Puzzle& p, const std::vector<BigInteger>& struck) {
+  if (struck.size() != p.cellCands.size()) return;
+  const int n = p.gridSize;
+  for (int cell = 0; cell < p.cellCount; ++cell) {
+    if (p.grid[cell] != 0) continue;
+    ForEachBit(BigAnd(p.cellCands[cell], struck[cell]), [&](int d) { p.EliminateCandidate(cell / n, cell % n, d); });
+  }
+}
+
+bool StrikeByHandAgain(Workbench& wb) {
+  if (wb.IsBusy() || wb.struckByHand.empty()) return false;
+  const int before = wb.puzzle.candCount;
+  StrikeAgain(wb.puzzle, wb.struckByHand);
+  if (wb.puzzle.candCount == before) return false;
+  wb.panel.PuzzleChanged();
+  return true;
+}
+
 bool RebuildCandidatesByHand(Workbench& wb) {
   if (wb.IsBusy()) return false;
   PuzzleState before = CurrentState(wb);

@@ -1,21 +1,11 @@
 #include "commands/edit_commands.h"
 
+#include "commands/candidate_commands.h"
 #include "shell/puzzle_change.h"
 
 namespace quillion {
 
 namespace {
-
-// Strikes again, in the empty cells, the candidates of struck (per cell,
-// as the puzzle's cell candidates) that the puzzle still has.
-void StrikeAgain(Puzzle& p, const std::vector<BigInteger>& struck) {
-  if (struck.size() != p.cellCands.size()) return;
-  const int n = p.gridSize;
-  for (int cell = 0; cell < p.cellCount; ++cell) {
-    if (p.grid[cell] != 0) continue;
-    ForEachBit(BigAnd(p.cellCands[cell], struck[cell]), [&](int d) { p.EliminateCandidate(cell / n, cell % n, d); });
-  }
-}
 
 // What a rebuild has and the candidates lack, per cell.
 std::vector<BigInteger> LackedBy(const Puzzle& rebuilt, const std::vector<BigInteger>& candidates) {

@@ -58,8 +58,8 @@ void ScanHiddenSingles(DeductionContext& ctx, UnitKind kind) {
     const int unit = i / n;
     const int d = i % n;
     const CellAt cell = CellOfMember(pz, kind, unit, BigLowestBit(places));
-    if (ctx.verboseLog) ctx.LogStep(FindText(kind, unit, cell, d), FindCells(pz, kind, unit, cell));
     pz.PlaceDigit(cell.row, cell.col, d);
+    if (ctx.verboseLog) ctx.LogStep(FindText(kind, unit, cell, d), FindCells(pz, kind, unit, cell));
     if (ctx.stopAtFirst && kind != UnitKind::Box) return;
   }
 }

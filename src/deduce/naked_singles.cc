@@ -23,8 +23,8 @@ void NakedSingles(DeductionContext& ctx, int /*size*/) {
     if (BigPopCount(digits) != 1) continue;
     const CellAt cell{i / n, i % n};
     const int d = BigLowestBit(digits);
-    if (ctx.verboseLog) ctx.LogStep("Naked single: " + CellName(cell) + " = " + std::to_string(d + 1), {{i}, {}});
     pz.PlaceDigit(cell.row, cell.col, d);
+    if (ctx.verboseLog) ctx.LogStep("Naked single: " + CellName(cell) + " = " + std::to_string(d + 1), {{i}, {}});
     if (ctx.stopAtFirst) return;
   }
 }

@@ -5,7 +5,9 @@
 // it reads the candidate views of ctx.puzzle live, changes them only through
 // PlaceDigit or EliminateCandidate, honours ctx.stopAtFirst, polls
 // ctx.PollStopRequest() once a unit of work, writes one line per find with
-// ctx.LogStep when ctx.verboseLog is set, and (tuples, fish and this
+// ctx.LogStep when ctx.verboseLog is set, once it has made the find's change
+// (the rater's list of every find at a position takes each change there:
+// grade/find_recorder.h), and (tuples, fish and this
 // project's own) sets ctx.madeProgress when it eliminated something. Singles
 // and box-line ignore the size; a technique reads no control: its size comes
 // as the argument. The driver and the rater build the context over the

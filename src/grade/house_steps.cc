@@ -87,11 +87,11 @@ void HiddenSingle(DeductionContext& ctx, Wanted wanted) {
       const BigInteger places = houses.Places(pz, h, d);
       if (BigPopCount(places) != 1) continue;
       const Single single{h, houses.CellsOf(h)[BigLowestBit(places)], d};
+      PlaceSingle(pz, single);
       if (ctx.verboseLog) {
         ctx.LogStep(SingleText(houses, single, pz.gridSize), {{single.cell}, OthersOf(houses, h, single.cell)});
       }
-      PlaceSingle(pz, single);
-      return;
+      if (ctx.stopAtFirst) return;
     }
   }
 }
@@ -159,14 +159,14 @@ void Intersection(DeductionContext& ctx, bool pointing, bool direct) {
         });
         Single single;
         if (removed.empty() || !MakeFind(pz, removed, direct, sourceKind, single)) continue;
+        if (direct) PlaceSingle(pz, single);
         std::vector<int> cells;
         for (const Removed& r : removed) cells.push_back(r.cell);
         LogFind(ctx,
                 houses.Name(from) + " candidates for number " + std::to_string(d + 1) + " all in " + houses.Name(to) +
                     (pointing ? " (pointing): " : " (claiming): ") + CellList(cells, n) + "<> " + std::to_string(d + 1),
                 removed, placeCells, direct ? &single : nullptr);
-        if (direct) PlaceSingle(pz, single);
-        return;
+        if (ctx.stopAtFirst) return;
       }
     }
   }
@@ -215,7 +215,8 @@ void Subset(DeductionContext& ctx, bool naked, int k, bool direct) {
       if (removed.empty() || !MakeFind(
                                  pz, removed, direct, [h](int house) { return house == h; }, single))
         return;
-      done = true;
+      done = ctx.stopAtFirst;
+      if (direct) PlaceSingle(pz, single);
       if (ctx.verboseLog) {
         std::vector<int> subsetCells;
         BigInteger digits = BigClear();
@@ -232,7 +233,6 @@ void Subset(DeductionContext& ctx, bool naked, int k, bool direct) {
                     DigitList(digits) + " at " + CellList(subsetCells, n) + "in " + houses.Name(h) + ": " + text,
                 removed, subsetCells, direct ? &single : nullptr);
       }
-      if (direct) PlaceSingle(pz, single);
     };
     search.Run(
         n, [&](int m) { return sets[m]; }, found, [&] { return done; });
@@ -252,12 +252,12 @@ void FullHouseStep(DeductionContext& ctx, int /*size*/) {
     }
     if (count != 1 || BigPopCount(pz.cellCands[empty]) != 1) continue;
     const int d = BigLowestBit(pz.cellCands[empty]);
+    pz.PlaceDigit(empty / pz.gridSize, empty % pz.gridSize, d);
     if (ctx.verboseLog) {
       ctx.LogStep("full house in " + houses.Name(h) + ": " + NameOf(empty, pz.gridSize) + " = " + std::to_string(d + 1),
                   {{empty}, OthersOf(houses, h, empty)});
     }
-    pz.PlaceDigit(empty / pz.gridSize, empty % pz.gridSize, d);
-    return;
+    if (ctx.stopAtFirst) return;
   }
 }
 

@@ -1,8 +1,10 @@
 // The rater's own steps on single houses and pairs of houses, over every
 // house of the rules in force (rows, columns, boxes, diagonals, position
 // groups, windows; deduce/house_graph.h), each with the technique signature.
-// Each makes at most one find per call, the first in house order, and logs
-// it when verboseLog is set; all are sound under NC+ too, which only removes
+// With stopAtFirst (as the rater calls them) each makes at most one find per
+// call, the first in house order; without it, every find there is (All
+// steps here). Each logs a find, when verboseLog is set, once it has made
+// the find's change; all are sound under NC+ too, which only removes
 // solutions.
 //
 //   FullHouseStep            a house with one empty cell left: its digit

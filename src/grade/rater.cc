@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "deduce/workbench_context.h"
+#include "grade/find_recorder.h"
 #include "grade/house_steps.h"
 #include "grade/rating_scale.h"
 #include "grade/search_measure.h"
@@ -29,6 +30,14 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   std::string joined;
   for (const std::string& line : lines) joined += (joined.empty() ? "" : "; ") + line;
   return joined;
+}
+
+bool SameChange(const StepChange& a, const StepChange& b) {
+  const auto same = [](const std::vector<CellDigit>& x, const std::vector<CellDigit>& y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](const CellDigit& p, const CellDigit& q) { return p.cell == q.cell && p.digit == q.digit; });
+  };
+  return same(a.placed, b.placed) && same(a.eliminated, b.eliminated);
 }
 
 std::chrono::milliseconds DefaultBudget(int gridSize) {
@@ -294,24 +303,48 @@ bool Rater::FindLostCandidates(const Puzzle& position, std::vector<int>& cells) 
   return true;
 }
 
-std::vector<RatedStep> Rater::StepsAt(const Puzzle& position) {
+Rater::StepsFound Rater::StepsAt(const Puzzle& position, std::size_t most) {
   Start(position, /*lines=*/true, DefaultBudget(position.gridSize), /*rebuild=*/false);
-  std::vector<RatedStep> steps;
+  StepsFound found;
   Puzzle& pz = scratch_.puzzle;
   for (const Rung& rung : rungs_) {
-    if (StopRequested() || OutOfTime()) return {};
+    if (StopRequested()) return {};
+    if (OutOfTime()) {
+      found.more = true;
+      break;
+    }
     pz = position;
-    scratch_.lastChain = {};
-    scratch_.lastStep = {};
-    RunOnWorkbench(scratch_, rung.run, rung.size);
-    const std::vector<std::string> lines = panel_.TakeLines();
-    if (pz.candCount == position.candCount) continue;
-    const int value = ValueOfFind(rung.worth, scratch_.lastChain);
-    steps.push_back({value, rung.technique, JoinLines(lines), scratch_.lastStep, ChangeBetween(position, pz)});
+    const auto take = [&](Find find) {
+      RatedStep step{ValueOfFind(rung.worth, find.chain), rung.technique, std::move(find.line), std::move(find.cells),
+                     std::move(find.change)};
+      const auto same = std::find_if(found.steps.begin(), found.steps.end(),
+                                     [&](const RatedStep& kept) { return SameChange(kept.change, step.change); });
+      if (same == found.steps.end()) {
+        found.steps.push_back(std::move(step));
+      } else if (step.value < same->value) {
+        *same = std::move(step);
+      }
+      return found.steps.size() < most;
+    };
+    FindRecorder recorder(position, pz, scratch_.lastStep, scratch_.lastChain, scratch_.stopRequested, take);
+    DeductionContext ctx{pz,
+                         recorder,
+                         scratch_.Poller(),
+                         scratch_.lastStep,
+                         scratch_.lastChain,
+                         /*verboseLog=*/true,
+                         /*stopAtFirst=*/false};
+    rung.run(ctx, rung.size);
+    if (recorder.Full()) {
+      scratch_.stopRequested = false;
+      found.more = true;
+      break;
+    }
   }
-  std::stable_sort(steps.begin(), steps.end(),
+  pz = position;
+  std::stable_sort(found.steps.begin(), found.steps.end(),
                    [](const RatedStep& a, const RatedStep& b) { return a.value < b.value; });
-  return steps;
+  return found;
 }
 
 }  // namespace quillion

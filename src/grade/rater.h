@@ -125,10 +125,18 @@ class Rater {
   // rating, half of it for the count of the solutions.
   Hint NextStep(const Puzzle& position, std::chrono::milliseconds budget = std::chrono::milliseconds(-1));
 
-  // Every rung's first find at the position, its candidates as they stand,
-  // each with its line, cells and change, easiest first; the position is
-  // not changed. Empty after a stop (or when nothing advances).
-  std::vector<RatedStep> StepsAt(const Puzzle& position);
+  // Every find of every rung at the position, its candidates as they stand,
+  // each with its line, cells and change, easiest first (a change that two
+  // rungs find counts once, at the lesser value); the position is not
+  // changed. At most `most`: more says that the list stopped there, or at
+  // the end of the time budget. Empty after a stop (or when nothing
+  // advances).
+  struct StepsFound {
+    std::vector<RatedStep> steps;
+    bool more = false;
+  };
+  static constexpr std::size_t kMostSteps = 200;
+  StepsFound StepsAt(const Puzzle& position, std::size_t most = kMostSteps);
 
  private:
   // A panel that keeps the lines of the techniques and lets the user's

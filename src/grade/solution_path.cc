@@ -79,15 +79,15 @@ bool ShowPathStep(Workbench& wb, const SolutionPath& path, std::size_t step) {
   return true;
 }
 
-std::vector<RatedStep> StepsHere(Workbench& wb) {
+Rater::StepsFound StepsHere(Workbench& wb, std::size_t most) {
   if (wb.IsBusy()) return {};
   Workbench::BusyScope busy(wb);
   wb.SyncVariants();
   wb.ProcessEvents();
   Rater rater(wb);
-  std::vector<RatedStep> steps = rater.StepsAt(ShownPosition(wb.puzzle));
+  Rater::StepsFound found = rater.StepsAt(ShownPosition(wb.puzzle), most);
   wb.stopRequested = false;
-  return steps;
+  return found;
 }
 
 void MarkStep(Workbench& wb, const RatedStep& step) {

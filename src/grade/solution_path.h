@@ -7,8 +7,9 @@
 //                 rebuilt, and the changes of the steps before it
 //   ShowPathStep  puts that position into the puzzle (undoable) and marks
 //                 the step's cells, as a hint marks them
-//   StepsHere     every technique's first find at the position shown,
-//                 easiest first (the rater's rungs, one find each)
+//   StepsHere     every find of the techniques at the position shown,
+//                 easiest first (the rater's rungs, each find of the
+//                 position itself), at most Rater::kMostSteps of them
 //
 // Both searches run as Rate puzzle does: events run meanwhile, Stop Reduce
 // ends them, and while another command runs they do nothing.
@@ -38,7 +39,7 @@ Puzzle PositionAt(const SolutionPath& path, std::size_t step);
 // or a command runs.
 bool ShowPathStep(Workbench& wb, const SolutionPath& path, std::size_t step);
 
-std::vector<RatedStep> StepsHere(Workbench& wb);
+Rater::StepsFound StepsHere(Workbench& wb, std::size_t most = Rater::kMostSteps);
 
 // Marks the cells of a step as a hint marks them (the position unchanged).
 void MarkStep(Workbench& wb, const RatedStep& step);

@@ -67,6 +67,10 @@ constexpr std::array<ControlSpec, kControlCount> kControls = {{
     {C::CheckYCycles, "CheckYCycles", K::CheckBox, "Y-Cycles", false, true, 0, 0, 0},
     {C::CheckAIC, "CheckAIC", K::CheckBox, "AIC", false, true, 0, 0, 0},
     {C::CheckForcingChains, "CheckForcingChains", K::CheckBox, "Forcing Chains", false, true, 0, 0, 0},
+    // Rules.
+    {C::CheckAntiKnight, "CheckAntiKnight", K::CheckBox, "Anti-knight", false, true, 0, 0, 0},
+    {C::CheckAntiKing, "CheckAntiKing", K::CheckBox, "Anti-king", false, true, 0, 0, 0},
+    {C::CheckNonconsecutive, "CheckNonconsecutive", K::CheckBox, "Nonconsecutive", false, true, 0, 0, 0},
 }};
 
 constexpr bool TableInEnumOrder() {
@@ -85,7 +89,9 @@ static_assert(kControls[static_cast<int>(C::ComboGenerateLevel)].maximum == kLev
 
 std::span<const ControlSpec> AllControls() { return std::span(kControls); }
 
-std::span<const ControlSpec> DifficultyControls() { return std::span(kControls).subspan(kDesignedControlCount); }
+std::span<const ControlSpec> DifficultyControls() {
+  return std::span(kControls).subspan(kDesignedControlCount, kDifficultyControlsEnd - kDesignedControlCount);
+}
 
 const ControlSpec& SpecOf(Control control) { return kControls[static_cast<int>(control)]; }
 

@@ -1,8 +1,8 @@
 // Every control of the main window with its kind, caption and default, in one
 // table shared by the Qt window (which builds its widgets from it) and the
 // headless panel (which starts from the same state). The controls of this
-// project's own Difficulty group follow those of the designed groups in the
-// same table.
+// project's own Difficulty and Rules groups follow those of the designed
+// groups in the same table.
 #pragma once
 
 #include <optional>
@@ -27,7 +27,7 @@ struct ControlSpec {
                                 // combo boxes: the index shown first, 0 and the last index
 };
 
-// Every control of the window, the Difficulty group's last.
+// Every control of the window, the Difficulty and Rules groups' last.
 std::span<const ControlSpec> AllControls();
 // The controls of the Difficulty group: Rate puzzle, Hint and the switches of
 // the techniques beyond the specified ones.

@@ -80,10 +80,17 @@ enum class Control {
   CheckYCycles,
   CheckAIC,
   CheckForcingChains,
+  // Rules: this project's own group, the check boxes of the rules beyond the
+  // specified ones (model/rules.h names each rule's box), in table order.
+  CheckAntiKnight,
+  CheckAntiKing,
+  CheckNonconsecutive,
 };
-// The controls of the designed groups come first, then Difficulty's.
+// The controls of the designed groups come first, then Difficulty's, then
+// those of Rules.
 inline constexpr int kDesignedControlCount = static_cast<int>(Control::BPermute) + 1;
-inline constexpr int kControlCount = static_cast<int>(Control::CheckForcingChains) + 1;
+inline constexpr int kDifficultyControlsEnd = static_cast<int>(Control::CheckForcingChains) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::CheckNonconsecutive) + 1;
 
 // The control's name as the code spells it ("BSATSolver"), for messages and tests.
 std::string_view ControlName(Control control);

@@ -63,10 +63,11 @@ bool Blue(QRgb p) { return qBlue(p) > qRed(p) + 80 && Luminance(p) < 170; }
 // A window whose grid view is about side pixels square.
 void Prepare(TForm1& window, int side) {
   window.resize(side * 2, side + 700);
-  auto* panes = window.findChild<QSplitter*>(QStringLiteral("Panes"));
-  panes->setSizes({side, side});
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // Shared after the window has fitted its panes to its size.
+  auto* panes = window.findChild<QSplitter*>(QStringLiteral("Panes"));
+  panes->setSizes({side, side});
 }
 
 // The view as on the screen, saved as QUILLION_TEST_OUTPUT_DIR/name down to
@@ -229,15 +230,13 @@ void GridViewScreenshotTest::marksOnASmallScreen_data() {
 }
 
 // The window as it opens on a 1366 x 768 screen (less a panel and a title
-// bar), its panes shared as at the start. Whatever the caption says of the
+// bar), its panes shared as the window shares them. Whatever the caption says of the
 // candidates is what the cells show: pencilmarks or counts in digits at
 // least 7 pixels high, or the colours of the heat map.
 void GridViewScreenshotTest::marksOnASmallScreen() {
   QFETCH(int, side);
   TForm1 window;
   window.resize(1366, 768 - 80);
-  auto* panes = window.findChild<QSplitter*>(QStringLiteral("Panes"));
-  panes->setSizes({1366 * 3 / 5, 1366 * 2 / 5});
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   quillion::ChooseBoxSize(window.Bench(), side, side);

@@ -1,19 +1,23 @@
 // Every command of the grid's tool bar is within reach without maximising:
 // on a 1366 x 768 screen and in the designed 931 x 741 window its buttons
 // all show (none hidden in an overflow menu), Previous, the puzzle's number
-// and Next included once a collection is read; and the menu bar holds the
-// commands by menu: File, Edit, Puzzle and Help.
+// and Next included once a collection is read; every control of the groups
+// shows there too, or comes into view as the controls scroll; and the menu
+// bar holds the commands by menu: File, Edit, Puzzle and Help.
 #include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
 #include "grid_pane.h"
+#include "shell/controls.h"
 #include "window_test_support.h"
 
 using quillion::GridPane;
@@ -26,6 +30,8 @@ class ReachableCommandsTest : public QObject {
  private slots:
   void toolButtonsShowAtSmallSizes_data();
   void toolButtonsShowAtSmallSizes();
+  void controlsReachableAtSmallSizes_data() { toolButtonsShowAtSmallSizes_data(); }
+  void controlsReachableAtSmallSizes();
   void menusHoldTheCommands();
   void helpWindowsOpen();
 };
@@ -53,16 +59,21 @@ QList<QAction*> ToolActions(const GridPane& pane) {
           pane.PrintAction(),   pane.PreviousAction(), pane.CollectionAction(),     pane.NextAction()};
 }
 
+// Whether the widget shows whole inside the window.
+bool WholeInWindow(const TForm1& window, const QWidget* widget) {
+  if (!widget->isVisibleTo(&window)) return false;
+  QRect shown(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+  for (const QWidget* w = widget->parentWidget(); w != &window; w = w->parentWidget()) {
+    shown &= QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+  }
+  return (shown & window.rect()).size() == widget->size();
+}
+
 // Whether a button of the action shows whole inside the window.
 bool ButtonShown(const TForm1& window, const QAction* action) {
   for (QObject* object : action->associatedObjects()) {
     const auto* button = qobject_cast<const QToolButton*>(object);
-    if (button == nullptr || !button->isVisibleTo(&window)) continue;
-    QRect shown(button->mapTo(&window, QPoint(0, 0)), button->size());
-    for (const QWidget* w = button->parentWidget(); w != &window; w = w->parentWidget()) {
-      shown &= QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
-    }
-    if ((shown & window.rect()).size() == button->size()) return true;
+    if (button != nullptr && WholeInWindow(window, button)) return true;
   }
   return false;
 }
@@ -96,6 +107,26 @@ void ReachableCommandsTest::toolButtonsShowAtSmallSizes() {
   for (QAction* action : ToolActions(*window.Grid())) {
     QVERIFY2(ButtonShown(window, action), qPrintable(action->text()));
   }
+}
+
+// Each control of the table shows whole, at once or once the controls have
+// scrolled to it (as the wheel or Tab scrolls them), with the grid pane's
+// share of the width left as it was: no control lies beyond the window's
+// edge or under the grid.
+void ReachableCommandsTest::controlsReachableAtSmallSizes() {
+  QFETCH(QSize, size);
+  TForm1 window;
+  window.resize(size);
+  QVERIFY(ShowActive(window));
+  auto* controls = window.findChild<QScrollArea*>(QStringLiteral("Controls"));
+  QVERIFY(controls != nullptr);
+  const QList<int> panes = window.Panes()->sizes();
+  for (const quillion::ControlSpec& spec : quillion::AllControls()) {
+    QWidget* widget = window.ControlWidget(spec.id);
+    controls->ensureWidgetVisible(widget, 0, 0);
+    QVERIFY2(WholeInWindow(window, widget), std::string(spec.name).c_str());
+  }
+  QCOMPARE(window.Panes()->sizes(), panes);
 }
 
 void ReachableCommandsTest::menusHoldTheCommands() {

@@ -34,6 +34,7 @@ void SettingsTest::nextRunStartsAsTheLastEnded() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString store = dir.filePath(QStringLiteral("quillion.conf"));
+  int gridWidth = 0;
   QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("puzzles")));
   QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pictures")));
   const QString puzzle = dir.filePath(QStringLiteral("puzzles/one.txt"));
@@ -54,6 +55,8 @@ void SettingsTest::nextRunStartsAsTheLastEnded() {
     window.Grid()->SetSaveChooser([&](QWidget*, const QString&) { return dir.filePath(QStringLiteral("pictures/g")); });
     window.Grid()->SavePngAction()->trigger();
     window.Grid()->SolutionPathAction()->setChecked(true);
+    DragDivider(window, -80);
+    gridWidth = window.Panes()->sizes().at(1);
     window.close();
   }
   QVERIFY(QFile::exists(dir.filePath(QStringLiteral("pictures/g.png"))));
@@ -67,6 +70,9 @@ void SettingsTest::nextRunStartsAsTheLastEnded() {
   QVERIFY(!window.IsChecked(Control::CheckSudokuX));
   QVERIFY(!window.IsChecked(Control::CheckSATSolver));
   QVERIFY(window.Grid()->PathPanel()->isVisible());
+  // The divider stays where it was dragged.
+  QVERIFY(window.PanesMoved());
+  QCOMPARE(window.Panes()->sizes().at(1), gridWidth);
   QCOMPARE(window.RecentFiles(), QStringList{puzzle});
   emit window.RecentFilesMenu()->aboutToShow();
   QCOMPARE(window.RecentFilesMenu()->actions().size(), 1);

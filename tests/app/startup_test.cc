@@ -43,7 +43,7 @@ void StartupTest::captionAndTextPane() {
 void StartupTest::groupBoxesAndLabels() {
   TForm1 window;
   const QStringList groups = {"Load from file", "Miscellaneous ", "Solve",       "Used methods", "Symmetries",
-                              "Rotational",     "Reduce puzzle",  "Create Grid", "Difficulty"};
+                              "Rotational",     "Reduce puzzle",  "Create Grid", "Difficulty",   "Rules"};
   QStringList titles;
   for (const QGroupBox* box : window.findChildren<QGroupBox*>()) titles << box->title();
   titles.sort();
@@ -123,6 +123,9 @@ void StartupTest::controlDefaults_data() {
   row(C::BCreate, "BCreate", "button", "Create Grid", "Random Grid", false, true);
   row(C::BLowClueGrid, "BLowClueGrid", "button", "Create Grid", "Few Clues Default Grid", false, true);
   row(C::BPermute, "BPermute", "button", "Create Grid", "Shuffle Grid", false, true);
+  row(C::CheckAntiKnight, "CheckAntiKnight", "check", "Rules", "Anti-knight", false, true);
+  row(C::CheckAntiKing, "CheckAntiKing", "check", "Rules", "Anti-king", false, true);
+  row(C::CheckNonconsecutive, "CheckNonconsecutive", "check", "Rules", "Nonconsecutive", false, true);
 }
 
 QString KindOf(const QWidget* widget) {

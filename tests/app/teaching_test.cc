@@ -3,6 +3,7 @@
 // and the legend of the highlight colours.
 #include <QImage>
 #include <QListWidget>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -35,6 +36,7 @@ class TeachingTest : public QObject {
   void legendNamesEveryHighlight();
   void solutionPathIsWalkedByClicksAndKeys();
   void candidatesByHandConflictsAndCheck();
+  void candidatesByHandSurviveSolve();
   void digitHighlightAndColours();
   void darkPaletteStaysReadable();
   void ownControlsHaveTooltips();
@@ -96,6 +98,23 @@ int PixelsOf(GridView* view, int cell, QRgb colour) {
           std::abs(qBlue(p) - qBlue(colour)) < 40) {
         ++count;
       }
+    }
+  }
+  return count;
+}
+
+// The dark pixels of the digit's pencilmark in the cell (a 9x9 grid: 3 x 3
+// marks a cell).
+int MarkInk(GridView* view, int cell, int digit) {
+  const QImage picture = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRectF rect = view->Frame().CellRect(cell / 9, cell % 9);
+  const qreal scale = picture.devicePixelRatio();
+  const qreal side = rect.width() / 3;
+  const QRectF mark(rect.left() + (digit - 1) % 3 * side, rect.top() + (digit - 1) / 3 * side, side, side);
+  int count = 0;
+  for (int y = static_cast<int>((mark.top() + 1) * scale); y < static_cast<int>((mark.bottom() - 1) * scale); ++y) {
+    for (int x = static_cast<int>((mark.left() + 1) * scale); x < static_cast<int>((mark.right() - 1) * scale); ++x) {
+      if (qGray(picture.pixel(x, y)) < 160) ++count;
     }
   }
   return count;
@@ -198,7 +217,8 @@ void TeachingTest::legendNamesEveryHighlight() {
 
 // The path lists Rate puzzle's steps; a click on a row shows the position
 // before that step with its cells marked, Alt+Right and Alt+Left move along
-// it, and "All steps here" lists the steps at the position shown.
+// it, and "All steps here" lists the steps at the position shown, at most
+// 200 of them, and says when there are more.
 void TeachingTest::solutionPathIsWalkedByClicksAndKeys() {
   TForm1 window;
   window.resize(1366, 740);
@@ -243,9 +263,19 @@ void TeachingTest::solutionPathIsWalkedByClicksAndKeys() {
 
   ClickAction(&window, panel->HereAction());
   QVERIFY(list->count() > 0);
+  QCOMPARE(panel->SummaryText(), QStringLiteral("%1 steps at this position, easiest first.").arg(list->count()));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
   QVERIFY(window.Bench().puzzle.grid == atRow.grid);  // marked, not applied
   QVERIFY(ViewOf(window)->Look().step != nullptr);
+
+  // A 16x16 grid thinned to few givens: more steps than the list holds.
+  quillion::ChooseBoxSize(window.Bench(), 4, 4);
+  Click(window, Control::BLowClueGrid);
+  ClickAction(&window, panel->HereAction());
+  QCOMPARE(list->count(), static_cast<int>(quillion::Rater::kMostSteps));
+  QCOMPARE(panel->SummaryText(),
+           QStringLiteral("The first %1 steps found at this position, easiest first; there may be more.")
+               .arg(list->count()));
 }
 
 // Ctrl+2 strikes the candidate 2 of the selected cell and a Ctrl+click on
@@ -289,6 +319,51 @@ void TeachingTest::candidatesByHandConflictsAndCheck() {
   QVERIFY(std::find(broken->begin(), broken->end(), 1) == broken->end());  // r1c2's 3 is fine
   QTest::keyClick(view, Qt::Key_Delete);
   QVERIFY(view->Look().broken == nullptr);  // another grid
+}
+
+// A candidate struck by hand stays struck through Solve (the techniques
+// alone, which do not finish this puzzle), which rebuilds the candidates
+// from the grid: in the puzzle and in the picture. Rebuild candidates
+// brings it back, and a Solve after that leaves it.
+void TeachingTest::candidatesByHandSurviveSolve() {
+  TForm1 window;
+  window.resize(kDesignedSize);
+  QVERIFY(ShowActive(window));
+  Paste(window, kDiabolical);
+  QVERIFY(!window.IsChecked(Control::CheckSATSolver));
+  GridView* view = ViewOf(window);
+  const quillion::Puzzle& p = window.Bench().puzzle;
+  // A cell that Solve leaves empty, and a candidate of it there that is not
+  // its digit in the solution.
+  Click(window, Control::BSATSolver);
+  const std::string solution = "183524697547869123629317458235698714471253869896741235354176982962485371718932546";
+  int cell = 0;
+  int digit = 0;
+  for (; cell < 81 && digit == 0; ++cell) {
+    if (p.grid[cell] != 0) continue;
+    for (int d = 1; d <= 9 && digit == 0; ++d) {
+      if (quillion::BigTest(p.cellCands[cell], d - 1) && d != solution[cell] - '0') digit = d;
+    }
+  }
+  --cell;
+  QVERIFY(digit != 0);
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);  // back to the givens
+  QVERIFY(p.grid[cell] == 0 && quillion::BigTest(p.cellCands[cell], digit - 1));
+
+  ClickCell(view, cell);
+  QTest::keyClick(view, static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::ControlModifier);
+  QVERIFY(!quillion::BigTest(p.cellCands[cell], digit - 1));
+  Click(window, Control::BSATSolver);
+  QCOMPARE(p.grid[cell], std::uint16_t{0});
+  QVERIFY(!quillion::BigTest(p.cellCands[cell], digit - 1));
+  QTest::qWait(0);
+  QCOMPARE(MarkInk(view, cell, digit), 0);
+
+  ClickAction(&window, window.Grid()->RebuildCandidatesAction());
+  Click(window, Control::BSATSolver);
+  QVERIFY(quillion::BigTest(p.cellCands[cell], digit - 1));
+  QTest::qWait(0);
+  QVERIFY(MarkInk(view, cell, digit) > 5);
 }
 
 // A digit key with no cell selected highlights that digit's cells; Alt+1
@@ -384,14 +459,21 @@ void TeachingTest::playersEntriesAreNoGivens() {
   QCOMPARE(int{window.Bench().puzzle.grid[0]}, 5);
 }
 
-// Every control of this project's own says what it does when the pointer
-// rests on it: the Difficulty group, the grid's tool bar, the path panel.
+// Every control says what it does when the pointer rests on it: the
+// groups' controls (the specified ones keeping their captions), the grid's
+// tool bar, the path panel.
 void TeachingTest::ownControlsHaveTooltips() {
   TForm1 window;
-  for (const quillion::ControlSpec& spec : quillion::DifficultyControls()) {
-    QVERIFY2(!window.ControlWidget(spec.id)->toolTip().isEmpty(), spec.name.data());
+  QSet<QString> tips;
+  for (const quillion::ControlSpec& spec : quillion::AllControls()) {
+    const QWidget* widget = window.ControlWidget(spec.id);
+    QVERIFY2(!widget->toolTip().isEmpty(), spec.name.data());
+    tips << widget->toolTip();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      QCOMPARE(button->text(), QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
+    }
   }
-  QVERIFY(!window.ControlWidget(Control::ComboGenerateLevel)->toolTip().isEmpty());
+  QCOMPARE(tips.size(), static_cast<qsizetype>(quillion::AllControls().size()));  // each its own
   QList<QAction*> actions;
   for (const char* strip : {"GridTools", "PathTools"}) {
     for (QToolButton* button : window.findChild<QWidget*>(QString::fromLatin1(strip))->findChildren<QToolButton*>()) {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -63,6 +64,15 @@ inline void TypeInto(TForm1& window, Control spinEdit, int value) {
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(spin, QString::number(value));
   QTest::keyClick(spin, Qt::Key_Tab);
+}
+
+// Drags the divider beside the grid pane by dx pixels, as a user drags it.
+inline void DragDivider(TForm1& window, int dx) {
+  QWidget* handle = window.Panes()->handle(1);
+  const QPoint middle = handle->rect().center();
+  QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+  QTest::mouseMove(handle, middle + QPoint(dx, 0));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(dx, 0));
 }
 
 // The four commands that need a loaded puzzle.

@@ -5,6 +5,7 @@
 // and none of them strikes a digit of the solution.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,21 +94,64 @@ TEST(SolutionPath, StepsHereComeEasiestFirstAndAreSound) {
   ASSERT_TRUE(ShowPathStep(b.wb, path, k));
   const Puzzle here = b.wb.puzzle;
 
-  const std::vector<RatedStep> steps = StepsHere(b.wb);
+  const Rater::StepsFound found = StepsHere(b.wb);
+  const std::vector<RatedStep>& steps = found.steps;
+  EXPECT_FALSE(found.more);
   ASSERT_GE(steps.size(), 2u);
   for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i - 1].value, steps[i].value);
+  std::set<std::string> techniques;
+  std::set<std::vector<int>> changes;
   for (const RatedStep& step : steps) {
     ASSERT_FALSE(step.change.Empty()) << step.line;
+    ASSERT_FALSE(step.line.empty());
+    EXPECT_EQ(step.line.find("; "), std::string::npos) << "one find a step: " << step.line;
     Puzzle after = here;
     ApplyChange(after, step.change);
     ExpectSound(after, step.line);
+    techniques.insert(step.technique);
+    std::vector<int> change;
+    for (const CellDigit& p : step.change.placed) change.insert(change.end(), {1, p.cell, p.digit});
+    for (const CellDigit& e : step.change.eliminated) change.insert(change.end(), {0, e.cell, e.digit});
+    EXPECT_TRUE(changes.insert(change).second) << "listed twice: " << step.line;
   }
+  // Every find, not each technique's first: some technique finds more than one.
+  EXPECT_GT(steps.size(), techniques.size());
   // The hint takes the easiest step there is.
   Rater rater(b.wb);
   const Rater::Hint hint = rater.NextStep(ShownPosition(here));
   ASSERT_EQ(hint.outcome, Rater::HintOutcome::Step);
   EXPECT_EQ(hint.step.value, steps.front().value);
   EXPECT_EQ(b.wb.puzzle.cellCands, here.cellCands);  // nothing applied
+}
+
+// At the givens, where the singles are many, each step is one of the
+// position itself: a single places its one digit, none that another step
+// placed before it. The list stops at the most asked for and says that
+// there are more; it keeps the easiest finds. Asked for more than there
+// are, it holds them all.
+TEST(SolutionPath, StepsHereAreOfThePositionAndStopAtTheMostAskedFor) {
+  Bench b(kDiabolical);
+  const Rater::StepsFound all = StepsHere(b.wb);
+  ASSERT_GT(all.steps.size(), 3u);
+  int singles = 0;
+  for (const RatedStep& step : all.steps) {
+    if (step.technique != "Full House" && step.technique != "Hidden Single" && step.technique != "Naked Single") {
+      continue;
+    }
+    ++singles;
+    EXPECT_EQ(step.change.placed.size(), 1u) << step.line;
+  }
+  EXPECT_GE(singles, 2);
+  const Rater::StepsFound first = StepsHere(b.wb, 3);
+  EXPECT_TRUE(first.more);
+  ASSERT_EQ(first.steps.size(), 3u);
+  for (std::size_t i = 0; i < first.steps.size(); ++i) {
+    EXPECT_EQ(first.steps[i].value, all.steps[i].value) << first.steps[i].line;
+  }
+  // Asked for as many as there are: all of them, and no more to come.
+  const Rater::StepsFound exact = StepsHere(b.wb, all.steps.size() + 1);
+  EXPECT_FALSE(exact.more);
+  EXPECT_EQ(exact.steps.size(), all.steps.size());
 }
 
 }  // namespace
