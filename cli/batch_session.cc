@@ -31,19 +31,19 @@ namespace {
 class BatchItems {
  public:
   explicit BatchItems(int grids) : grids_(grids) {}
-  explicit BatchItems(std::vector<BatchItem> lines) : lines_(std::move(lines)) {}
+  explicit BatchItems(BatchInput lines) : lines_(std::move(lines)) {}
 
-  int Count() const { return grids_ > 0 ? grids_ : static_cast<int>(lines_.size()); }
+  int Count() const { return grids_ > 0 ? grids_ : static_cast<int>(lines_.Count()); }
   std::uint64_t Number(int index) const {
-    return grids_ > 0 ? static_cast<std::uint64_t>(index) + 1 : lines_[static_cast<std::size_t>(index)].number;
+    return grids_ > 0 ? static_cast<std::uint64_t>(index) + 1 : lines_.Item(static_cast<std::size_t>(index)).number;
   }
   std::string_view Text(int index) const {
-    return grids_ > 0 ? std::string_view() : std::string_view(lines_[static_cast<std::size_t>(index)].text);
+    return grids_ > 0 ? std::string_view() : lines_.Item(static_cast<std::size_t>(index)).text;
   }
 
  private:
   int grids_ = 0;
-  std::vector<BatchItem> lines_;
+  BatchInput lines_;
 };
 
 bool IsRejected(std::string_view line) { return line == "rejected" || line.starts_with("rejected\t"); }
@@ -116,10 +116,10 @@ std::string SignalName(int signal) {
 
 // The puzzles of the input (batch_input.h); false when it cannot be read or
 // its document is refused. A stop signal meanwhile ends the program.
-bool ReadBatchInput(CliOptions& o, std::vector<BatchItem>& items) {
+bool ReadBatchInput(CliOptions& o, BatchInput& items) {
   const InputPhase reading;
   std::string text;
-  return ReadInput(o.file, text) && ReadBatchItems(text, o, items);
+  return ReadInput(o.file, text) && ReadBatchItems(std::move(text), o, items);
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
   CliOptions o = options;  // a document that states its box size and rules sets them
   const CliCommand& command = *o.command;
   const std::uint64_t seed = o.seed.value_or(ClockSeed());
-  std::vector<BatchItem> lines;
+  BatchInput lines;
   // Commands that make their items need no input.
   const bool makesItems = !command.readsPuzzle;
   if (!makesItems) {
