@@ -16,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "batch_runner.h"
@@ -269,6 +270,34 @@ TEST_F(CliBatchTest, LinesGoOutAsTheyAreDone) {
 
 // The default number of workers is that of the cores the process may run on
 // (taskset, a container's CPU set), not the machine's.
+// Many quick items and a few slow ones among them on four workers: every
+// result comes back once, in input order, its own, far more of them than
+// the runner holds at once.
+TEST(RunBatchItemsTest, ManyItemsComeBackInOrder) {
+  class Echo final : public cli::BatchWorker {
+   public:
+    cli::BatchResult Run(int index) override {
+      if (index % 5000 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      cli::BatchResult result;
+      result.line = std::to_string(index);
+      return result;
+    }
+  };
+  cli::BatchPlan plan;
+  plan.count = 100000;
+  plan.jobs = 4;
+  plan.makeWorker = [](int) { return std::make_unique<Echo>(); };
+  cli::Progress progress(plan.count, "puzzles", false);
+  int next = 0;
+  int wrong = 0;
+  const int taken = cli::RunBatchItems(
+      plan,
+      [&](int index, cli::BatchResult& result) { wrong += index != next++ || result.line != std::to_string(index); },
+      progress);
+  EXPECT_EQ(taken, plan.count);
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(UsableCores, FollowTheAffinityMask) {
   cpu_set_t all;
   ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
