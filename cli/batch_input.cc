@@ -1,10 +1,12 @@
 #include "batch_input.h"
 
 #include <iostream>
+#include <limits>
 
 #include "textio/formats/format_detection.h"
 #include "textio/formats/record_tools.h"
 #include "textio/reader.h"
+#include "textio/text_input.h"
 
 namespace quillion::cli {
 
@@ -26,7 +28,7 @@ std::string ItemText(const PuzzleRecord& record) {
   return text;
 }
 
-std::size_t PuzzleLines(const std::string& text) {
+std::size_t PuzzleLines(std::string_view text) {
   std::size_t lines = 0;
   for (std::string_view line : TextLines(text)) {
     line = Trimmed(line);
@@ -37,7 +39,14 @@ std::size_t PuzzleLines(const std::string& text) {
 
 }  // namespace
 
-bool ReadBatchItems(const std::string& text, CliOptions& o, std::vector<BatchItem>& items) {
+BatchItem BatchInput::Item(std::size_t k) const {
+  if (!document_.empty()) return {k + 1, document_[k].text, &document_[k].record};
+  const Line& line = lines_[k];
+  return {line.number, std::string_view(text_).substr(line.start, line.length), nullptr};
+}
+
+bool ReadBatchItems(std::string text, CliOptions& o, BatchInput& input) {
+  input = BatchInput();
   const ReadContext context{o.boxRows, o.boxCols, o.rules, false};
   const std::optional<ReadDocument> document = ReadMarkedFormat(text, o.file, context);
   // The line formats are read line by line, each line on its own; only JSON
@@ -65,14 +74,19 @@ bool ReadBatchItems(const std::string& text, CliOptions& o, std::vector<BatchIte
       o.boxCols = first.boxCols;
       o.rules = first.rules;
     }
-    std::uint64_t number = 0;
-    for (const PuzzleRecord& record : document->puzzles) items.push_back({++number, ItemText(record), record});
+    for (const PuzzleRecord& record : document->puzzles) input.document_.push_back({ItemText(record), record});
     return true;
   }
-  std::uint64_t number = 0;
-  for (std::string& line : SplitLines(text)) {
+  input.text_ = std::move(text);
+  const std::string_view all = input.text_;
+  static_assert(kMaxPuzzleTextBytes <= std::numeric_limits<std::uint32_t>::max());
+  std::uint32_t number = 0;
+  for (const std::string_view line : TextLines(all)) {
     ++number;
-    if (!line.empty() && line[0] != '#') items.push_back({number, std::move(line), std::nullopt});
+    if (!line.empty() && line.front() != '#') {
+      input.lines_.push_back(
+          {number, static_cast<std::uint32_t>(line.data() - all.data()), static_cast<std::uint32_t>(line.size())});
+    }
   }
   return true;
 }

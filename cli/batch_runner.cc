@@ -9,9 +9,9 @@
 #include <exception>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 namespace quillion::cli {
@@ -24,6 +24,9 @@ using Clock = std::chrono::steady_clock;
 // nothing, one per puzzle of a few microseconds is most of the time.
 constexpr std::chrono::microseconds kChunkWork{1000};
 constexpr int kMaxChunk = 1024;
+// The most items the workers run ahead, whatever --jobs: it bounds the
+// results held (the ring below) at a few megabytes.
+constexpr int kMaxWindow = 1 << 16;
 // On one thread, the lines of quick items go out this often.
 constexpr std::chrono::milliseconds kLinesInterval{10};
 
@@ -39,7 +42,14 @@ bool EndsBatch(const BatchResult& result) { return result.stopped || result.refu
 // What the workers and the main thread share.
 class Shared {
  public:
-  Shared(int count, int jobs) : count_(count), jobs_(jobs) {}
+  // The results wait in a ring of as many slots as can ever be in flight:
+  // item i in slot i % size, free again once i is taken, since a chunk
+  // starts only within the window ahead of the first item not taken.
+  Shared(int count, int jobs)
+      : count_(count),
+        jobs_(jobs),
+        ring_(static_cast<std::size_t>(std::min<std::int64_t>(count, std::int64_t{WindowFor(kMaxChunk)} + kMaxChunk))) {
+  }
 
   // The first of the next items to run, up to chunk of them (end set past
   // the last), or -1 when there is none (all started, or the batch ends).
@@ -65,13 +75,13 @@ class Shared {
       std::lock_guard lock(mutex_);
       for (BatchResult& result : results) {
         if (EndsBatch(result)) ending_ = true;
-        results_.emplace(first++, std::move(result));
+        Slot(first++) = std::move(result);
         ++done_;
       }
       const bool windowFull = next_ >= taken_ + Window();
       const auto now = Clock::now();
       wake =
-          ending_ || (awaited_ >= 0 && results_.contains(awaited_) && (windowFull || now - lastWake_ >= kWakeInterval));
+          ending_ || (awaited_ >= 0 && Slot(awaited_).has_value() && (windowFull || now - lastWake_ >= kWakeInterval));
       if (wake) lastWake_ = now;
     }
     results.clear();
@@ -97,13 +107,13 @@ class Shared {
       std::unique_lock lock(mutex_);
       if (wait) {
         awaited_ = index;
-        main_.wait_for(lock, kWait, [&] { return results_.contains(index) || endedWorkers_ == workers; });
+        main_.wait_for(lock, kWait, [&] { return Slot(index).has_value() || endedWorkers_ == workers; });
         awaited_ = -1;
       }
       done = done_;
-      for (auto found = results_.find(index); found != results_.end(); found = results_.find(++index)) {
-        ready.push_back(std::move(found->second));
-        results_.erase(found);
+      for (; index < count_ && Slot(index).has_value(); ++index) {
+        ready.push_back(std::move(*Slot(index)));
+        Slot(index).reset();
       }
       windowMoved = !ready.empty();
       if (windowMoved) taken_ = index;
@@ -126,18 +136,19 @@ class Shared {
   // How far the workers may run ahead of the item the main thread waits for:
   // enough that a slow item keeps no worker idle for long, and some chunks
   // of every worker between two wake-ups of the main thread.
-  int Window() const {
-    const std::int64_t window =
-        std::max<std::int64_t>({64, std::int64_t{16} * jobs_, std::int64_t{8} * jobs_ * largestChunk_});
-    return static_cast<int>(std::min<std::int64_t>(window, count_));
+  int Window() const { return WindowFor(largestChunk_); }
+  int WindowFor(int chunk) const {
+    const std::int64_t window = std::max<std::int64_t>({64, std::int64_t{16} * jobs_, std::int64_t{8} * jobs_ * chunk});
+    return static_cast<int>(std::min<std::int64_t>({window, kMaxWindow, count_}));
   }
+  std::optional<BatchResult>& Slot(int index) { return ring_[static_cast<std::size_t>(index) % ring_.size()]; }
 
   const int count_;
   const int jobs_;
   std::mutex mutex_;
   std::condition_variable workers_;  // workers wait here for the window
   std::condition_variable main_;     // the main thread waits here for its item
-  std::unordered_map<int, BatchResult> results_;
+  std::vector<std::optional<BatchResult>> ring_;
   int next_ = 0;
   int taken_ = 0;
   int done_ = 0;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,19 +32,19 @@ namespace {
 class BatchItems {
  public:
   explicit BatchItems(int grids) : grids_(grids) {}
-  explicit BatchItems(std::vector<BatchItem> lines) : lines_(std::move(lines)) {}
+  explicit BatchItems(BatchInput lines) : lines_(std::move(lines)) {}
 
-  int Count() const { return grids_ > 0 ? grids_ : static_cast<int>(lines_.size()); }
+  int Count() const { return grids_ > 0 ? grids_ : static_cast<int>(lines_.Count()); }
   std::uint64_t Number(int index) const {
-    return grids_ > 0 ? static_cast<std::uint64_t>(index) + 1 : lines_[static_cast<std::size_t>(index)].number;
+    return grids_ > 0 ? static_cast<std::uint64_t>(index) + 1 : lines_.Item(static_cast<std::size_t>(index)).number;
   }
   std::string_view Text(int index) const {
-    return grids_ > 0 ? std::string_view() : std::string_view(lines_[static_cast<std::size_t>(index)].text);
+    return grids_ > 0 ? std::string_view() : lines_.Item(static_cast<std::size_t>(index)).text;
   }
 
  private:
   int grids_ = 0;
-  std::vector<BatchItem> lines_;
+  BatchInput lines_;
 };
 
 bool IsRejected(std::string_view line) { return line == "rejected" || line.starts_with("rejected\t"); }
@@ -51,29 +52,36 @@ bool IsRejected(std::string_view line) { return line == "rejected" || line.start
 // The result line of one item in a session set up for the batch: the
 // command's own, with the reason of a rejected line; the lines the session
 // printed are dropped.
-BatchResult RunItem(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, std::string_view text) {
-  BatchResult result = o.command->item(o, panel, wb, text);
+BatchResult RunItem(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, std::string_view text,
+                    const ProgressFn& onAttempt = {}) {
+  BatchResult result =
+      o.command->attemptItem ? o.command->attemptItem(o, panel, wb, onAttempt) : o.command->item(o, panel, wb, text);
   if (IsRejected(result.line)) result.error = RejectionReason(wb.puzzle, text);
   panel.TakeLines();
   return result;
 }
 
 // A worker's session: its own panel and workbench, set up from the options;
-// with an external solver its formula file lies in a folder of its own.
+// with an external solver its formula file lies in a folder of its own. With
+// a board, its items' attempts go to slot w of it.
 class SessionWorker final : public BatchWorker {
  public:
-  SessionWorker(const CliOptions& o, const BatchItems& items, std::uint64_t seed, const PrivateFolder* folder)
-      : o_(o), items_(items), seed_(seed), wb_(panel_, seed) {
+  SessionWorker(const CliOptions& o, const BatchItems& items, std::uint64_t seed, const PrivateFolder* folder,
+                AttemptBoard* board, int w)
+      : o_(o), items_(items), seed_(seed), wb_(panel_, seed), board_(board), w_(w) {
     ApplyOptions(o, panel_, wb_);
     StopWhenAsked(panel_, wb_);
     if (folder != nullptr) wb_.formulaFile = (folder->Path() / kCnfFileName).string();
+    if (board_ != nullptr) onAttempt_ = [this](int attempt, int givens) { board_->Report(w_, attempt, givens); };
   }
 
   BatchResult Run(int index) override {
     // Seeding costs as much as solving an easy puzzle: only for commands that draw.
     if (o_.command->drawsAtRandom) wb_.Rng().seed(StreamSeed(seed_, items_.Number(index)));
     RestoreShape(o_, panel_, wb_);
-    BatchResult result = RunItem(o_, panel_, wb_, items_.Text(index));
+    if (board_ != nullptr) board_->Start(w_, index);
+    BatchResult result = RunItem(o_, panel_, wb_, items_.Text(index), onAttempt_);
+    if (board_ != nullptr) board_->End(w_);
     // A puzzle whose format states a box size or rules that the options contradict ends the batch.
     if (!wb_.shapeConflict.empty()) {
       result.refused = true;
@@ -88,6 +96,9 @@ class SessionWorker final : public BatchWorker {
   const std::uint64_t seed_;
   HeadlessPanel panel_;
   Workbench wb_;
+  AttemptBoard* const board_;
+  const int w_;
+  ProgressFn onAttempt_;
 };
 
 // Each line of error on standard error, prefixed with prefix.
@@ -116,10 +127,10 @@ std::string SignalName(int signal) {
 
 // The puzzles of the input (batch_input.h); false when it cannot be read or
 // its document is refused. A stop signal meanwhile ends the program.
-bool ReadBatchInput(CliOptions& o, std::vector<BatchItem>& items) {
+bool ReadBatchInput(CliOptions& o, BatchInput& items) {
   const InputPhase reading;
   std::string text;
-  return ReadInput(o.file, text) && ReadBatchItems(text, o, items);
+  return ReadInput(o.file, text) && ReadBatchItems(std::move(text), o, items);
 }
 
 }  // namespace
@@ -128,7 +139,7 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
   CliOptions o = options;  // a document that states its box size and rules sets them
   const CliCommand& command = *o.command;
   const std::uint64_t seed = o.seed.value_or(ClockSeed());
-  std::vector<BatchItem> lines;
+  BatchInput lines;
   // Commands that make their items need no input.
   const bool makesItems = !command.readsPuzzle;
   if (!makesItems) {
@@ -164,15 +175,23 @@ int RunBatch(const CliOptions& options, StandardOutput& out) {
   StopWhenAsked(panel, wb);
   DistinctLines distinct;
 
+  // The attempts of the puzzles being made show on the progress line.
+  Progress progress(items.Count(), command.createsGrids ? "grids" : "puzzles");
+  std::optional<AttemptBoard> board;
+  if (command.attemptItem != nullptr && progress.Shown()) {
+    board.emplace(jobs, kGenerateAttempts);
+    progress.SetDetail([&board] { return board->Line(); });
+  }
+
   BatchPlan plan;
   plan.count = items.Count();
   plan.jobs = jobs;
   plan.makeWorker = [&](int w) {
-    return std::make_unique<SessionWorker>(o, items, seed, folders.empty() ? nullptr : folders[w].get());
+    return std::make_unique<SessionWorker>(o, items, seed, folders.empty() ? nullptr : folders[w].get(),
+                                           board ? &*board : nullptr, w);
   };
   plan.interrupted = StopRequested;
   plan.waiting = [&out] { out.Flush(); };
-  Progress progress(plan.count, command.createsGrids ? "grids" : "puzzles");
   const bool stdoutShared = progress.Shown() && ::isatty(STDOUT_FILENO) == 1;
   int status = 0;
   int printed = 0;

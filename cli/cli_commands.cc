@@ -148,7 +148,8 @@ const std::array kCommands = {
                .options = kOutline | kJobs | kSymmetry | kSeed | kCount | kBand,
                .alwaysBatch = true,
                .drawsAtRandom = true,
-               .item = GenerateLine},
+               .item = GenerateLine,
+               .attemptItem = GenerateReportingAttempts},
 };
 
 constexpr std::array kSetOptions = {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "batch_runner.h"
+#include "grade/generate_puzzle.h"
 #include "shell/panel.h"
 
 namespace quillion {
@@ -54,6 +55,12 @@ using SingleRun = bool (*)(const CliOptions& options, Workbench& wb);
 // its items. The lines the session printed are dropped afterwards.
 using ItemRun = BatchResult (*)(const CliOptions& options, HeadlessPanel& panel, Workbench& wb, std::string_view text);
 
+// Batch mode of a command that makes each item in attempts (generate), as
+// ItemRun, reporting each attempt and the givens left to onAttempt (for the
+// progress line), on the worker's thread.
+using AttemptItemRun = BatchResult (*)(const CliOptions& options, HeadlessPanel& panel, Workbench& wb,
+                                       const ProgressFn& onAttempt);
+
 // A command that writes one document from the puzzles it reads, with no
 // session, grid lines or workers of its own: the whole run, single or batch.
 // Returns the exit status.
@@ -72,6 +79,7 @@ struct CliCommand {
   std::optional<Control> button = std::nullopt;  // the button it clicks in the window
   SingleRun single = nullptr;                    // none: it always runs as a batch, or writes a document
   ItemRun item = nullptr;                        // none: it writes a document
+  AttemptItemRun attemptItem = nullptr;          // set: batch items run here, with their attempts reported
   DocumentRun document = nullptr;                // set: the command runs this alone, in single and batch mode
 };
 

@@ -4,9 +4,15 @@
 
 namespace quillion::cli {
 
-BatchResult GenerateLine(const CliOptions& options, HeadlessPanel&, Workbench& wb, std::string_view) {
+BatchResult GenerateLine(const CliOptions& options, HeadlessPanel& panel, Workbench& wb, std::string_view) {
+  return GenerateReportingAttempts(options, panel, wb, {});
+}
+
+BatchResult GenerateReportingAttempts(const CliOptions& options, HeadlessPanel&, Workbench& wb,
+                                      const ProgressFn& onAttempt) {
   Rater rater(wb);
-  return GeneratedResult(options, GeneratePuzzle(wb, rater, RatingBand{options.ratingLow, options.ratingHigh}));
+  const RatingBand band{options.ratingLow, options.ratingHigh};
+  return GeneratedResult(options, GeneratePuzzle(wb, rater, band, kGenerateAttempts, onAttempt));
 }
 
 BatchResult GeneratedResult(const CliOptions& options, const GeneratedPuzzle& made) {

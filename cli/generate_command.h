@@ -16,6 +16,9 @@ namespace quillion::cli {
 // a failed solver run, and a band not reached within the attempts each end
 // the run with a line on standard error and status 1. generate reads no text.
 BatchResult GenerateLine(const CliOptions& options, HeadlessPanel& panel, Workbench& wb, std::string_view text);
+// The same, each attempt and the givens left reported to onAttempt.
+BatchResult GenerateReportingAttempts(const CliOptions& options, HeadlessPanel& panel, Workbench& wb,
+                                      const ProgressFn& onAttempt);
 
 // The batch line of what GeneratePuzzle made, or how the run ends (a stop,
 // or the reason on standard error), for the band that options ask for.

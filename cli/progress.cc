@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quillion::cli {
 
@@ -59,6 +60,9 @@ void Progress::Draw(int done) {
   const double seconds = std::chrono::duration<double>(lastDraw_ - start_).count();
   std::string text = "\r";
   text += Line(done, total_, seconds, unit_);
+  if (detail_) {
+    if (const std::string detail = detail_(); !detail.empty()) text += "  " + detail;
+  }
   text += "\x1b[K";  // clears what a longer line left
   Write(text);
   visible_ = true;
@@ -72,10 +76,40 @@ void Progress::Hide() {
 
 void Progress::Finish(int done) {
   if (!enabled_ || finished_) return;
+  detail_ = nullptr;
   Draw(done);
   Write("\n");
   visible_ = false;
   finished_ = true;
+}
+
+AttemptBoard::AttemptBoard(int slots, int attempts)
+    : slots_(static_cast<std::size_t>(std::max(0, slots))), attempts_(attempts) {}
+
+void AttemptBoard::Start(int slot, int item, Clock::time_point now) {
+  const std::lock_guard lock(mutex_);
+  slots_[static_cast<std::size_t>(slot)] = {item, GenerateProgress(attempts_, now), ""};
+}
+
+void AttemptBoard::Report(int slot, int attempt, int givens) {
+  const std::lock_guard lock(mutex_);
+  slots_[static_cast<std::size_t>(slot)].progress.Report(attempt, givens);
+}
+
+void AttemptBoard::End(int slot) {
+  const std::lock_guard lock(mutex_);
+  slots_[static_cast<std::size_t>(slot)].item = -1;
+}
+
+std::string AttemptBoard::Line(Clock::time_point now) {
+  const std::lock_guard lock(mutex_);
+  Slot* earliest = nullptr;
+  for (Slot& slot : slots_) {
+    if (slot.item >= 0 && (earliest == nullptr || slot.item < earliest->item)) earliest = &slot;
+  }
+  if (earliest == nullptr) return "";
+  if (std::optional<std::string> line = earliest->progress.LineWhenDue(now)) earliest->shown = std::move(*line);
+  return earliest->shown;
 }
 
 }  // namespace quillion::cli

@@ -59,17 +59,18 @@ bool ReadInputRecords(const CliOptions& o, bool wholeCollection, std::vector<Inp
 bool ReadBatchRecords(const CliOptions& options, StandardOutput& out, std::vector<InputRecord>& records,
                       bool& rejected) {
   CliOptions o = options;  // a document that states its box size and rules sets them
-  std::vector<BatchItem> items;
+  BatchInput items;
   {
     const InputPhase reading;
     std::string text;
-    if (!ReadInput(o.file, text) || !ReadBatchItems(text, o, items)) return false;
+    if (!ReadInput(o.file, text) || !ReadBatchItems(std::move(text), o, items)) return false;
   }
   HeadlessPanel panel;
   Workbench wb(panel, ClockSeed());
   ApplyOptions(o, panel, wb);
-  for (const BatchItem& item : items) {
+  for (std::size_t k = 0; k < items.Count(); ++k) {
     if (StopRequested()) break;
+    const BatchItem item = items.Item(k);
     if (item.record) {
       records.push_back({item.number, *item.record});
       continue;

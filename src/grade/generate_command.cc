@@ -1,6 +1,7 @@
 #include "grade/generate_command.h"
 
 #include <chrono>
+#include <optional>
 #include <span>
 
 #include "grade/rating_scale.h"
@@ -16,40 +17,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The first progress line after kFirstProgress, then one at most this often.
-constexpr auto kFirstProgress = std::chrono::seconds(1);
-constexpr auto kProgressEvery = std::chrono::seconds(2);
-
 std::string Seconds(Clock::duration elapsed) {
   return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
 }
 
-// The progress lines in the user's pane: the attempt and the givens last
-// reported, written when one is due, at a report or whenever events run (a
-// rating or a uniqueness question reports nothing while it runs).
+// The progress lines in the user's pane (grade/generate_progress.h), written
+// when one is due, at a report or whenever events run (a rating or a
+// uniqueness question reports nothing while it runs).
 class ProgressLines {
  public:
-  ProgressLines(Workbench& user, int attempts) : user_(user), attempts_(attempts) {}
+  ProgressLines(Workbench& user, int attempts) : user_(user), progress_(attempts) {}
   void Report(int attempt, int givens) {
-    attempt_ = attempt;
-    givens_ = givens;
+    progress_.Report(attempt, givens);
     WriteWhenDue();
   }
   void WriteWhenDue() {
-    if (attempt_ == 0) return;
-    const Clock::time_point now = Clock::now();
-    if (now < next_) return;
-    next_ = now + kProgressEvery;
-    user_.Log(ProgressLine(attempt_, attempts_, givens_, Seconds(now - start_)));
+    if (const std::optional<std::string> line = progress_.LineWhenDue()) user_.Log(*line);
   }
 
  private:
   Workbench& user_;
-  const int attempts_;
-  int attempt_ = 0;
-  int givens_ = 0;
-  const Clock::time_point start_ = Clock::now();
-  Clock::time_point next_ = start_ + kFirstProgress;
+  GenerateProgress progress_;
 };
 
 // The panel of the attempts' workbench: the user's settings copied in, the
@@ -99,11 +87,6 @@ void CopySettings(const Workbench& user, Workbench& attempts) {
 }
 
 }  // namespace
-
-std::string ProgressLine(int attempt, int attempts, int givens, const std::string& seconds) {
-  return "Attempt " + std::to_string(attempt) + " of " + std::to_string(attempts) + ", " + std::to_string(givens) +
-         " givens left, " + seconds + " s.";
-}
 
 std::string GaveUpLine(std::string_view level, int attempts) {
   return "No " + std::string(level) + " puzzle in " + std::to_string(attempts) +

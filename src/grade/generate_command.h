@@ -11,13 +11,14 @@
 //
 // While it runs the button reads "Abort" (a click stops it, as Stop Reduce
 // does), the window's events run, and a progress line comes after the first
-// second and then every two (ProgressLine). A stop, or no puzzle of the level in kGenerateAttempts attempts,
-// leaves the puzzle as it was, with a line saying so.
+// second and then every two (grade/generate_progress.h). A stop, or no puzzle of the level in kGenerateAttempts
+// attempts, leaves the puzzle as it was, with a line saying so.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "grade/generate_progress.h"
 #include "grade/generate_puzzle.h"
 #include "shell/workbench.h"
 
@@ -30,9 +31,6 @@ inline constexpr std::string_view kGenerateStopped = "Generate puzzle stopped: t
 // click started nothing (another command runs, or it stopped this one).
 enum class GenerateClickOutcome { Made, GaveUp, NoGrid, Failed, Stopped, Ignored, StopRequest };
 GenerateClickOutcome GeneratePuzzleClick(Workbench& wb, int attempts = kGenerateAttempts);
-
-// "Attempt 3 of 2000, 412 givens left, 5 s."
-std::string ProgressLine(int attempt, int attempts, int givens, const std::string& seconds);
 
 // "No Hard puzzle in 2000 attempts: giving up; the puzzle is as it was."
 std::string GaveUpLine(std::string_view level, int attempts);

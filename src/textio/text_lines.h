@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -24,7 +25,10 @@ class TextLines {
     using reference = std::string_view;
 
     Iterator() = default;
-    Iterator(std::string_view text, std::size_t start) : text_(text), start_(start) { FindEnd(); }
+    Iterator(std::string_view text, std::size_t start) : text_(text), start_(start) {
+      if (start_ < text_.size()) newline_ = Find('\n', start_, text_.size());
+      FindEnd();
+    }
 
     std::string_view operator*() const { return text_.substr(start_, length_); }
     Iterator& operator++() {
@@ -41,15 +45,17 @@ class TextLines {
 
    private:
     // The length of the line from start_ and where the next one starts.
+    // memchr finds the breaks many bytes at a time; the next "\n" is kept
+    // until the lines pass it, so that a text whose lines end in "\r" alone
+    // is not searched to its end for each of them.
     void FindEnd() {
       if (start_ >= text_.size()) {
         start_ = next_ = text_.size();
         length_ = 0;
         return;
       }
-      // A plain loop: find_first_of calls memchr on its set for every character.
-      std::size_t lineBreak = start_;
-      while (lineBreak < text_.size() && text_[lineBreak] != '\n' && text_[lineBreak] != '\r') ++lineBreak;
+      if (newline_ < start_) newline_ = Find('\n', start_, text_.size());
+      const std::size_t lineBreak = Find('\r', start_, newline_);
       if (lineBreak == text_.size()) {
         length_ = text_.size() - start_;
         next_ = text_.size();
@@ -60,10 +66,17 @@ class TextLines {
       next_ = lineBreak + (crlf ? 2 : 1);
     }
 
+    // The first ch in [from, to), or to.
+    std::size_t Find(char ch, std::size_t from, std::size_t to) const {
+      const void* found = std::memchr(text_.data() + from, ch, to - from);
+      return found == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+    }
+
     std::string_view text_;
     std::size_t start_ = 0;
     std::size_t length_ = 0;
     std::size_t next_ = 0;
+    std::size_t newline_ = 0;  // the first "\n" at or after the line's start, or the text's size
   };
 
   explicit TextLines(std::string_view text) : text_(text) {}

@@ -13,12 +13,16 @@
 #include <chrono>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "batch_runner.h"
+#include "progress.h"
 #include "support/address_limit.h"
+#include "support/background_program.h"
 #include "support/paths.h"
 #include "support/reference_solver.h"
 #include "support/run_program.h"
@@ -168,6 +172,50 @@ TEST_F(CliBatchTest, ProgressLineOnATerminalOnly) {
   EXPECT_EQ(hidden.out, testing::ReadFile(dir_.File("out.txt")));
 }
 
+// The attempts on the progress line are those of the earliest item still
+// running, each item's after its own first second.
+TEST(AttemptBoardTest, ShowsTheEarliestRunningItem) {
+  using std::chrono::milliseconds;
+  const cli::AttemptBoard::Clock::time_point start{};
+  cli::AttemptBoard board(2, 2000);
+  EXPECT_EQ(board.Line(start), "");
+  board.Start(0, 5, start);
+  board.Start(1, 3, start + milliseconds(500));
+  board.Report(0, 7, 300);
+  board.Report(1, 2, 410);
+  EXPECT_EQ(board.Line(start + milliseconds(1200)), "");  // item 3 has run 0.7 s
+  EXPECT_EQ(board.Line(start + milliseconds(1500)), "Attempt 2 of 2000, 410 givens left, 1 s.");
+  EXPECT_EQ(board.Line(start + milliseconds(1600)), "Attempt 2 of 2000, 410 givens left, 1 s.");  // kept until due
+  board.End(1);
+  EXPECT_EQ(board.Line(start + milliseconds(1700)), "Attempt 7 of 2000, 300 givens left, 1 s.");
+  board.End(0);
+  EXPECT_EQ(board.Line(start + milliseconds(1800)), "");
+}
+
+// generate on a terminal: the progress line names the attempt and the givens
+// left of the puzzle being made, from its first second on (a 25x25 Extreme
+// puzzle takes seconds); Ctrl+C then ends the run.
+TEST_F(CliBatchTest, GenerateProgressLineCountsAttempts) {
+  using namespace std::chrono_literals;
+  Terminal terminal;
+  ASSERT_FALSE(terminal.Name().empty()) << "no pseudo-terminal";
+  testing::BackgroundProgram cli("exec " + Cli("generate --box 5x5 --level extreme --count 2 --seed 1 --jobs 2") +
+                                 " >'" + dir_.File("out.txt") + "' 2>" + terminal.Name());
+  const std::regex attempts(R"(\r0/2 puzzles  0\.0/s  [^\r]*Attempt \d+ of 2000, \d+ givens left, 1 s\.)");
+  std::string shown;
+  const bool seen = testing::WaitUntil(
+      [&] {
+        shown += terminal.Received();
+        return std::regex_search(shown, attempts);
+      },
+      60s);
+  cli.Signal(SIGINT);
+  ASSERT_TRUE(cli.WaitForExit(60s));
+  EXPECT_TRUE(seen) << shown;
+  EXPECT_EQ(shown.find("givens left, 0 s."), std::string::npos) << shown;  // not within the first second
+  EXPECT_EQ(cli.ExitCode(), 130);
+}
+
 // Ctrl+C ends a batch on two workers soon: the lines printed are whole,
 // in input order, and fewer than the puzzles; standard error says so in one
 // line, and the exit status is 130.
@@ -222,6 +270,34 @@ TEST_F(CliBatchTest, LinesGoOutAsTheyAreDone) {
 
 // The default number of workers is that of the cores the process may run on
 // (taskset, a container's CPU set), not the machine's.
+// Many quick items and a few slow ones among them on four workers: every
+// result comes back once, in input order, its own, far more of them than
+// the runner holds at once.
+TEST(RunBatchItemsTest, ManyItemsComeBackInOrder) {
+  class Echo final : public cli::BatchWorker {
+   public:
+    cli::BatchResult Run(int index) override {
+      if (index % 5000 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      cli::BatchResult result;
+      result.line = std::to_string(index);
+      return result;
+    }
+  };
+  cli::BatchPlan plan;
+  plan.count = 100000;
+  plan.jobs = 4;
+  plan.makeWorker = [](int) { return std::make_unique<Echo>(); };
+  cli::Progress progress(plan.count, "puzzles", false);
+  int next = 0;
+  int wrong = 0;
+  const int taken = cli::RunBatchItems(
+      plan,
+      [&](int index, cli::BatchResult& result) { wrong += index != next++ || result.line != std::to_string(index); },
+      progress);
+  EXPECT_EQ(taken, plan.count);
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(UsableCores, FollowTheAffinityMask) {
   cpu_set_t all;
   ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);

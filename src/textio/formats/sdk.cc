@@ -87,11 +87,13 @@ std::optional<ReadDocument> ReadSdk(std::string_view text, const ReadContext& co
       rows.push_back(line);
     } else {
       strayLine = true;
+      // Only a file named .sdk is read on past a stray line (to say why it is none):
+      // a line list of a million puzzles ends here at its first line.
+      if (!context.named) return std::nullopt;
     }
   }
   if (!marked && !context.named) return std::nullopt;
   if (rows.size() < 9 || strayLine) {
-    if (!context.named && strayLine) return std::nullopt;
     return Refused("The text is no " + std::string(kTitle) +
                    " puzzle: it needs nine rows of nine cells, \".\" for an empty one, after its header lines.");
   }

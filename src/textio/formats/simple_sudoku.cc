@@ -130,6 +130,8 @@ std::string CandidateText(const std::vector<CandidateMask>& masks) {
 }  // namespace
 
 std::optional<ReadDocument> ReadSimpleSudoku(std::string_view text, const ReadContext& context) {
+  // A frame line starts with "*": a text without one needs no walk of its lines.
+  if (!context.named && text.find('*') == std::string_view::npos) return std::nullopt;
   bool framed = false;
   std::vector<std::string_view> rows;
   for (std::string_view raw : TextLines(text)) {
