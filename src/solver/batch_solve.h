@@ -12,7 +12,8 @@ namespace quillion {
 struct BatchSolveResult {
   // unique: solved and proven unique (by the techniques alone, or by one more
   //         solver run with the blocking clause that found no other solution);
-  // multiple: another solution exists (grid is the first one found);
+  // multiple: another solution exists (grid is one of those found, checked
+  //           against the rules and the givens; which one may change);
   // unsolvable: no solution, or a filled grid that breaks an active rule;
   // unsolved: the techniques left cells (SAT off), or the run failed or was stopped;
   // rejected: the text is no puzzle of this box size.
@@ -22,9 +23,11 @@ struct BatchSolveResult {
   bool stopped = false;  // Stop or Abort ended the run: the batch should end
 };
 
-// Reads puzzleText as Paste does (box size and switches as they are), runs the
-// Solve command and, when the solver found the solution, Find different
-// solution once. Everything the commands write goes to wb's panel as usual;
+// Reads puzzleText as Paste does (box size and switches as they are). With
+// the solver in this process, a puzzle with one solution or several is
+// settled there (search/solution_pair.h); otherwise, and for a puzzle
+// without a solution, it runs the Solve command and, when the solver found
+// the solution, Find different solution once. Everything the commands write goes to wb's panel as usual;
 // the batch takes those lines away unprinted.
 BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText);
 
