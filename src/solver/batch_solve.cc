@@ -1,10 +1,11 @@
 #include "solver/batch_solve.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "search/checked_solution.h"
 #include "search/grid_search.h"
-#include "search/solution_pair.h"
 #include "shell/controls.h"
 #include "solver/solve_command.h"
 #include "textio/printer.h"
@@ -34,69 +35,24 @@ std::optional<std::vector<std::uint16_t>> OneLineGivens(std::string_view text, c
   return givens;
 }
 
-// Whether the batch may answer without the commands: the solver in this
-// process, the SAT switch on, and no command running.
-bool SettlesInProcess(const Workbench& wb) {
-  return wb.embeddedSolver && !wb.IsBusy() && wb.IsChecked(Control::CheckSATSolver);
-}
-
-// What a search of a one-line text's givens tells before the text is read.
-struct QuickAnswer {
-  std::optional<BatchSolveResult> line;  // the puzzle's line: it has one solution, or several
-  bool noSolution = false;               // none: the commands give the line
-};
-
 // A puzzle with exactly one solution gets the same line from every path:
 // the techniques cannot go wrong on it and the solver finds that one grid;
-// one with several gets any of them, checked. So when a search of the givens
-// alone finds one or two, that is the line, without the commands. No
-// solution goes the long way: the line shows what the techniques leave.
-QuickAnswer SolveBySearch(Workbench& wb, std::string_view puzzleText) {
-  if (!SettlesInProcess(wb)) return {};
+// one with several gets any of them, checked against the rules and the
+// givens. So when a search of the givens alone finds one or two, that is
+// the line, without the commands. No solution, or a search that gives up,
+// goes the long way: the line of a puzzle without a solution shows what the
+// techniques leave, and the SAT solver takes what the search cannot settle.
+std::optional<BatchSolveResult> LineBySearch(Workbench& wb, std::span<const std::uint16_t> givens) {
   const Puzzle& p = wb.puzzle;
-  if (!GridSearch::Searches(p)) return {};
-  const std::optional<std::vector<std::uint16_t>> givens = OneLineGivens(puzzleText, p);
-  if (!givens) return {};
-  wb.SyncVariants();
   SearchQuestion question;
-  question.givens = *givens;
+  question.givens = givens;
   question.limit = 2;
   question.budget = GridSearch::DefaultBudget(p);
   const SearchAnswer answer = wb.embedded.Search().Run(p, p.rules, question);
-  switch (CountOf(answer)) {
-    case SolutionCount::One:
-      return {BatchSolveResult{"unique", OneLineForm(answer.first, p.gridSize), {}, false}, false};
-    case SolutionCount::Several:
-      if (!SolvesGivens(p, *givens, answer.first)) return {};
-      return {BatchSolveResult{"multiple", OneLineForm(answer.first, p.gridSize), {}, false}, false};
-    case SolutionCount::None:
-      return {std::nullopt, true};
-    default:
-      return {};
-  }
-}
-
-// The pasted puzzle settled in this process (solution_pair.h): the search,
-// then the compact formula for a first and a second solution. A puzzle
-// without a solution, or one this cannot settle, is left to the commands,
-// whose line shows what the techniques leave.
-std::optional<BatchSolveResult> SolveInProcess(Workbench& wb) {
-  if (!SettlesInProcess(wb)) return std::nullopt;
-  Workbench::BusyScope busy(wb);
-  wb.stopRequested = false;
-  wb.solverAborted = false;
-  wb.SyncVariants();
-  Puzzle& p = wb.puzzle;
-  p.RebuildCandidates();
-  const SolutionPair pair = FindTwoSolutions(p, wb.embedded, [&wb] {
-    wb.PollStopRequest();
-    return wb.stopRequested || wb.solverAborted;
-  });
-  if (wb.stopRequested || wb.solverAborted) return Unsolved(wb, {}, true);
-  if (pair.count == SolutionCount::One)
-    return BatchSolveResult{"unique", OneLineForm(pair.first, p.gridSize), {}, false};
-  if (pair.count == SolutionCount::Several) {
-    return BatchSolveResult{"multiple", OneLineForm(pair.first, p.gridSize), {}, false};
+  const SolutionCount count = CountOf(answer);
+  if (count == SolutionCount::One) return BatchSolveResult{"unique", OneLineForm(answer.first, p.gridSize), {}, false};
+  if (count == SolutionCount::Several && SolvesGivens(p, givens, answer.first)) {
+    return BatchSolveResult{"multiple", OneLineForm(answer.first, p.gridSize), {}, false};
   }
   return std::nullopt;
 }
@@ -104,13 +60,22 @@ std::optional<BatchSolveResult> SolveInProcess(Workbench& wb) {
 }  // namespace
 
 BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText) {
-  QuickAnswer quick = SolveBySearch(wb, puzzleText);
-  if (quick.line) return std::move(*quick.line);
+  // The search answers for the solver in this process, with the SAT switch
+  // on; a one-line text is searched before it is read (most batch lines).
+  const bool search =
+      wb.embeddedSolver && !wb.IsBusy() && wb.IsChecked(Control::CheckSATSolver) && GridSearch::Searches(wb.puzzle);
+  const std::optional<std::vector<std::uint16_t>> oneLine =
+      search ? OneLineGivens(puzzleText, wb.puzzle) : std::nullopt;
+  if (oneLine) {
+    wb.SyncVariants();
+    if (std::optional<BatchSolveResult> line = LineBySearch(wb, *oneLine)) return std::move(*line);
+  }
   if (!PastePuzzle(wb, puzzleText)) return {"rejected", "", {}, false};
   // A stop request left over from an interrupted command is no puzzle's business.
   wb.panel.SetCaption(Control::BSATSolver, kSolveCaption);
-  if (!quick.noSolution) {
-    if (std::optional<BatchSolveResult> settled = SolveInProcess(wb)) return std::move(*settled);
+  if (search && !oneLine) {
+    wb.SyncVariants();
+    if (std::optional<BatchSolveResult> line = LineBySearch(wb, wb.puzzle.grid)) return std::move(*line);
   }
 
   switch (BSATSolverClick(wb, SolveMode::Solve)) {

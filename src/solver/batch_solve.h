@@ -24,10 +24,10 @@ struct BatchSolveResult {
 };
 
 // Reads puzzleText as Paste does (box size and switches as they are). With
-// the solver in this process, a puzzle with one solution or several is
-// settled there (search/solution_pair.h); otherwise, and for a puzzle
-// without a solution, it runs the Solve command and, when the solver found
-// the solution, Find different solution once. Everything the commands write goes to wb's panel as usual;
+// the solver in this process, a puzzle whose givens a search finds one
+// solution or two for gets its line from the search; otherwise it runs the
+// Solve command and, when the solver found the solution, Find different
+// solution once. Everything the commands write goes to wb's panel as usual;
 // the batch takes those lines away unprinted.
 BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText);
 

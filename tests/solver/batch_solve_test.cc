@@ -96,15 +96,16 @@ TEST(BatchSolveBySearch, OneSolutionTakesNoCommand) {
   }
 }
 
-// With the solver in this process, a large puzzle is settled there: with
-// several solutions `multiple` and a grid that the reference check takes
-// for a solution of the puzzle, with one `unique` and that grid; at 36x36
-// by the search, at 81x81 (beyond the search) by the compact formula.
+// With the solver in this process, large puzzles with several solutions get
+// `multiple` and a grid that the reference check takes for a solution of
+// the puzzle, one with one solution `unique` and that grid: at 36x36 from
+// the search alone (no command runs, no formula is made), at 81x81 (beyond
+// the search) from the solver with the first solution blocked.
 TEST(BatchSolveInProcess, LargePuzzlesGetCheckedSolutions) {
   for (int box : {6, 9}) {
     const int n = box * box;
     std::vector<int> twoRows(static_cast<std::size_t>(2 * n)), firstColumn;
-    std::iota(twoRows.begin(), twoRows.end(), 0);
+    std::iota(twoRows.begin(), twoRows.end(), 0);  // rows 0 and 1 trade their digits column by column
     for (int r = 0; r < n; ++r) firstColumn.push_back(r * n);
     for (const auto& [empty, status] : {std::pair{twoRows, "multiple"}, std::pair{firstColumn, "unique"}}) {
       Bench b(box, box);
@@ -115,6 +116,7 @@ TEST(BatchSolveInProcess, LargePuzzlesGetCheckedSolutions) {
       EXPECT_TRUE(result.error.empty()) << result.error;
       EXPECT_TRUE(testing::SolvesPuzzle({box, box}, testing::ParseCells(text), testing::ParseCells(result.grid)))
           << n << " " << status;
+      EXPECT_EQ(b.wb.embedded.HasFormula(), n > 64) << n << " " << status;
     }
   }
 }
