@@ -61,11 +61,11 @@ std::optional<BatchSolveResult> LineBySearch(Workbench& wb, std::span<const std:
 
 BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText) {
   // The search answers for the solver in this process, with the SAT switch
-  // on; a one-line text is searched before it is read (most batch lines).
-  const bool search =
-      wb.embeddedSolver && !wb.IsBusy() && wb.IsChecked(Control::CheckSATSolver) && GridSearch::Searches(wb.puzzle);
+  // on; a one-line text is searched before it is read (most batch lines),
+  // any other once Paste has read it, on the shape and rules it then has.
+  const bool inProcess = wb.embeddedSolver && !wb.IsBusy() && wb.IsChecked(Control::CheckSATSolver);
   const std::optional<std::vector<std::uint16_t>> oneLine =
-      search ? OneLineGivens(puzzleText, wb.puzzle) : std::nullopt;
+      inProcess && GridSearch::Searches(wb.puzzle) ? OneLineGivens(puzzleText, wb.puzzle) : std::nullopt;
   if (oneLine) {
     wb.SyncVariants();
     if (std::optional<BatchSolveResult> line = LineBySearch(wb, *oneLine)) return std::move(*line);
@@ -73,9 +73,15 @@ BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText) {
   if (!PastePuzzle(wb, puzzleText)) return {"rejected", "", {}, false};
   // A stop request left over from an interrupted command is no puzzle's business.
   wb.panel.SetCaption(Control::BSATSolver, kSolveCaption);
-  if (search && !oneLine) {
+  if (inProcess && !oneLine && GridSearch::Searches(wb.puzzle)) {
     wb.SyncVariants();
-    if (std::optional<BatchSolveResult> line = LineBySearch(wb, wb.puzzle.grid)) return std::move(*line);
+    // As the Solve command starts: from the givens alone when the rules
+    // changed since the digits of the grid were placed.
+    const Puzzle& p = wb.puzzle;
+    const bool fromGivens = p.rules != wb.placedUnder && wb.givens.size() == p.grid.size();
+    if (std::optional<BatchSolveResult> line = LineBySearch(wb, fromGivens ? wb.givens : p.grid)) {
+      return std::move(*line);
+    }
   }
 
   switch (BSATSolverClick(wb, SolveMode::Solve)) {

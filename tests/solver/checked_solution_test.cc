@@ -33,8 +33,8 @@ TEST(CheckedSolution, TakesOnlyAFullGridOfTheRulesAndGivens) {
     bool solves;
   } cases[] = {
       {kUniqueSolution, true},
-      {Traded(kUniqueSolution, 0, 2), false},   // one row and box, empty cells: two columns break
-      {Traded(kUniqueSolution, 0, 72), false},  // one column: two rows and boxes break, and a given
+      {Traded(kUniqueSolution, 0, 2), false},                     // one row and box, empty cells: two columns break
+      {Traded(kUniqueSolution, 0, 72), false},                    // one column: two rows and boxes break, and a given
       {std::string(kUniqueSolution).replace(80, 1, "."), false},  // not full
   };
   for (const auto& c : cases) EXPECT_EQ(SolvesGivens(shape, givens, Cells(c.grid)), c.solves) << c.grid;
