@@ -15,6 +15,10 @@
 # With QUILLION_CORPORA set, the 16x16 and 25x25 public sets too: the
 # non-consecutive instances (under NC+) and the Lloyd-Amos general
 # instances at 35 to 60 percent fill. Without it they are skipped.
+#
+# With QUILLION_BENCH_BASELINE naming another build folder, every row runs
+# that build's quillion-cli first on the same puzzles and prints its row
+# above (marked "base"), so that two builds compare side by side in one run.
 set -euo pipefail
 
 build="${1:-build}"
@@ -24,24 +28,38 @@ fills="${4:-35 45 60}"
 timeout="${QUILLION_BENCH_TIMEOUT:-600}"
 cli="$build/cli/quillion-cli"
 [ -x "$cli" ] || { echo "large_grids: build quillion-cli first" >&2; exit 2; }
+baseline="${QUILLION_BENCH_BASELINE:-}"
+if [ -n "$baseline" ] && [ ! -x "$baseline/cli/quillion-cli" ]; then
+  echo "large_grids: no quillion-cli in $baseline/cli" >&2
+  exit 2
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-printf '%-34s %8s %12s %10s  %s\n' "set" "puzzles" "s/puzzle" "peak MB" "verdicts"
+printf '%-41s %8s %12s %10s  %s\n' "set" "puzzles" "s/puzzle" "peak MB" "verdicts"
 
-# run NAME OPTIONS: solves $work/puzzles.txt in one process and prints its row.
+# run NAME OPTIONS: solves $work/puzzles.txt in one process and prints its
+# row, after the baseline's when there is one.
 run() {
-  local name="$1" options="$2" count status wall kb verdicts
+  if [ -n "$baseline" ]; then
+    run_with "$baseline/cli/quillion-cli" "$1 (base)" "$2"
+  fi
+  run_with "$cli" "$1" "$2"
+}
+
+# run_with CLI NAME OPTIONS: one row of that quillion-cli.
+run_with() {
+  local program="$1" name="$2" options="$3" count status wall kb verdicts
   count=$(wc -l <"$work/puzzles.txt")
   status=0
   # shellcheck disable=SC2086
   /usr/bin/time -f "%e %M" -o "$work/time" timeout "$timeout" \
-    "$cli" solve --batch --jobs 1 $options "$work/puzzles.txt" >"$work/lines.txt" 2>"$work/err.txt" || status=$?
+    "$program" solve --batch --jobs 1 $options "$work/puzzles.txt" >"$work/lines.txt" 2>"$work/err.txt" || status=$?
   read -r wall kb < <(tail -1 "$work/time")
   verdicts=$(cut -f1 "$work/lines.txt" | sort | uniq -c | awk '{printf "%s %s  ", $2, $1}')
   [ "$status" -eq 124 ] && verdicts="$verdicts(stopped at ${timeout} s after $(wc -l <"$work/lines.txt") lines)"
-  printf '%-34s %8d %12.3f %10.1f  %s\n' "$name" "$count" "$(echo "$wall / $count" | bc -l)" \
+  printf '%-41s %8d %12.3f %10.1f  %s\n' "$name" "$count" "$(echo "$wall / $count" | bc -l)" \
     "$(echo "$kb / 1024" | bc -l)" "$verdicts"
 }
 

@@ -1,8 +1,10 @@
 #include "solver/batch_solve.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "search/checked_solution.h"
 #include "search/grid_search.h"
 #include "shell/controls.h"
 #include "solver/solve_command.h"
@@ -34,33 +36,53 @@ std::optional<std::vector<std::uint16_t>> OneLineGivens(std::string_view text, c
 }
 
 // A puzzle with exactly one solution gets the same line from every path:
-// the techniques cannot go wrong on it and the solver finds that one grid.
-// So when a search of the givens alone finds exactly one, that is the line,
-// without the commands. Any other count (the line then depends on what the
-// techniques leave, or on the SAT solver's first model) goes the long way.
-std::optional<BatchSolveResult> SolveBySearch(Workbench& wb, std::string_view puzzleText) {
-  if (!wb.embeddedSolver || wb.IsBusy() || !wb.IsChecked(Control::CheckSATSolver)) return std::nullopt;
+// the techniques cannot go wrong on it and the solver finds that one grid;
+// one with several gets any of them, checked against the rules and the
+// givens. So when a search of the givens alone finds one or two, that is
+// the line, without the commands. No solution, or a search that gives up,
+// goes the long way: the line of a puzzle without a solution shows what the
+// techniques leave, and the SAT solver takes what the search cannot settle.
+std::optional<BatchSolveResult> LineBySearch(Workbench& wb, std::span<const std::uint16_t> givens) {
   const Puzzle& p = wb.puzzle;
-  if (!GridSearch::Searches(p)) return std::nullopt;
-  const std::optional<std::vector<std::uint16_t>> givens = OneLineGivens(puzzleText, p);
-  if (!givens) return std::nullopt;
-  wb.SyncVariants();
   SearchQuestion question;
-  question.givens = *givens;
+  question.givens = givens;
   question.limit = 2;
   question.budget = GridSearch::DefaultBudget(p);
   const SearchAnswer answer = wb.embedded.Search().Run(p, p.rules, question);
-  if (CountOf(answer) != SolutionCount::One) return std::nullopt;
-  return BatchSolveResult{"unique", OneLineForm(answer.first, p.gridSize), {}, false};
+  const SolutionCount count = CountOf(answer);
+  if (count == SolutionCount::One) return BatchSolveResult{"unique", OneLineForm(answer.first, p.gridSize), {}, false};
+  if (count == SolutionCount::Several && SolvesGivens(p, givens, answer.first)) {
+    return BatchSolveResult{"multiple", OneLineForm(answer.first, p.gridSize), {}, false};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 BatchSolveResult SolveBatchPuzzle(Workbench& wb, std::string_view puzzleText) {
-  if (std::optional<BatchSolveResult> quick = SolveBySearch(wb, puzzleText)) return std::move(*quick);
+  // The search answers for the solver in this process, with the SAT switch
+  // on; a one-line text is searched before it is read (most batch lines),
+  // any other once Paste has read it, on the shape and rules it then has.
+  const bool inProcess = wb.embeddedSolver && !wb.IsBusy() && wb.IsChecked(Control::CheckSATSolver);
+  const std::optional<std::vector<std::uint16_t>> oneLine =
+      inProcess && GridSearch::Searches(wb.puzzle) ? OneLineGivens(puzzleText, wb.puzzle) : std::nullopt;
+  if (oneLine) {
+    wb.SyncVariants();
+    if (std::optional<BatchSolveResult> line = LineBySearch(wb, *oneLine)) return std::move(*line);
+  }
   if (!PastePuzzle(wb, puzzleText)) return {"rejected", "", {}, false};
   // A stop request left over from an interrupted command is no puzzle's business.
   wb.panel.SetCaption(Control::BSATSolver, kSolveCaption);
+  if (inProcess && !oneLine && GridSearch::Searches(wb.puzzle)) {
+    wb.SyncVariants();
+    // As the Solve command starts: from the givens alone when the rules
+    // changed since the digits of the grid were placed.
+    const Puzzle& p = wb.puzzle;
+    const bool fromGivens = p.rules != wb.placedUnder && wb.givens.size() == p.grid.size();
+    if (std::optional<BatchSolveResult> line = LineBySearch(wb, fromGivens ? wb.givens : p.grid)) {
+      return std::move(*line);
+    }
+  }
 
   switch (BSATSolverClick(wb, SolveMode::Solve)) {
     case SolveOutcome::SolvedByTechniques:

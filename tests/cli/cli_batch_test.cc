@@ -104,7 +104,8 @@ TEST_F(CliBatchTest, LinesDoNotDependOnTheJobs) {
 
 // --solver names the bundled program: the same lines as the solver in this
 // process gives by default, for solving, reducing and the default grids
-// that the solver completes.
+// that the solver completes; only a `multiple` line may carry another
+// solution, which the reference check takes for one of its puzzle.
 TEST_F(CliBatchTest, SolverInThisProcessGivesTheLinesOfTheBundledProgram) {
   const std::string bundled = " --solver " + testing::QuillionSatPath();
   const struct {
@@ -122,8 +123,19 @@ TEST_F(CliBatchTest, SolverInThisProcessGivesTheLinesOfTheBundledProgram) {
     const auto embedded = Run(run.args, run.input);
     ASSERT_EQ(embedded.exitCode, 0) << embedded.err;
     const auto external = Run(run.args + bundled, run.input);
-    EXPECT_EQ(embedded.out, external.out);
     EXPECT_EQ(embedded.err, external.err);
+    const std::vector<std::string> ours = LinesOf(embedded.out), theirs = LinesOf(external.out);
+    ASSERT_EQ(ours.size(), theirs.size());
+    const std::vector<std::string> puzzles = LinesOf(run.input);
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+      if (ours[i].starts_with("multiple\t") && theirs[i].starts_with("multiple\t")) {
+        const std::string& puzzle = puzzles.at(i);
+        const testing::Grid grid = testing::ParseCells(ours[i].substr(ours[i].find('\t') + 1));
+        EXPECT_TRUE(testing::SolvesPuzzle({}, testing::ParseCells(puzzle), grid)) << ours[i];
+      } else {
+        EXPECT_EQ(ours[i], theirs[i]);
+      }
+    }
   }
 }
 

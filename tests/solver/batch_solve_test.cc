@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
+#include <utility>
 
 #include "shell/controls.h"
 #include "solver/batch_solve.h"
@@ -74,14 +76,14 @@ std::string WithZeros(std::string text) {
   return text;
 }
 
-// In this process a puzzle with exactly one solution is answered by a search
-// of its givens alone: no command runs (nothing is written to the panel) and
-// no formula is made. Any other count goes the long way, which the lines of
-// BothSolversTest hold to the external solver's.
+// In this process a puzzle with one solution or several is answered by a
+// search of its givens alone: no command runs (nothing is written to the
+// panel) and no formula is made. One without a solution goes the long way,
+// which the lines of BothSolversTest hold to the external solver's.
 TEST(BatchSolveBySearch, OneSolutionTakesNoCommand) {
   for (const auto& [puzzle, status, commands] :
        {std::tuple<std::string, std::string, bool>{kUniquePuzzle, "unique", false},
-        {kThreeSolutions, "multiple", true},
+        {kThreeSolutions, "multiple", false},
         {kNoSolution, "unsolvable", true},
         {WithZeros(kUniquePuzzle), "unique", false}}) {
     Bench b(3, 3);
@@ -91,6 +93,31 @@ TEST(BatchSolveBySearch, OneSolutionTakesNoCommand) {
     EXPECT_EQ(result.status, status) << puzzle;
     EXPECT_EQ(!b.panel.TakeLines().empty(), commands) << puzzle;
     EXPECT_EQ(b.wb.embedded.HasFormula(), commands) << puzzle;
+  }
+}
+
+// With the solver in this process, large puzzles with several solutions get
+// `multiple` and a grid that the reference check takes for a solution of
+// the puzzle, one with one solution `unique` and that grid: at 36x36 from
+// the search alone (no command runs, no formula is made), at 81x81 (beyond
+// the search) from the solver with the first solution blocked.
+TEST(BatchSolveInProcess, LargePuzzlesGetCheckedSolutions) {
+  for (int box : {6, 9}) {
+    const int n = box * box;
+    std::vector<int> twoRows(static_cast<std::size_t>(2 * n)), firstColumn;
+    std::iota(twoRows.begin(), twoRows.end(), 0);  // rows 0 and 1 trade their digits column by column
+    for (int r = 0; r < n; ++r) firstColumn.push_back(r * n);
+    for (const auto& [empty, status] : {std::pair{twoRows, "multiple"}, std::pair{firstColumn, "unique"}}) {
+      Bench b(box, box);
+      b.wb.embeddedSolver = true;
+      const std::string text = PatternPuzzle(box, box, empty);
+      const BatchSolveResult result = SolveBatchPuzzle(b.wb, text);
+      EXPECT_EQ(result.status, status) << n;
+      EXPECT_TRUE(result.error.empty()) << result.error;
+      EXPECT_TRUE(testing::SolvesPuzzle({box, box}, testing::ParseCells(text), testing::ParseCells(result.grid)))
+          << n << " " << status;
+      EXPECT_EQ(b.wb.embedded.HasFormula(), n > 64) << n << " " << status;
+    }
   }
 }
 

@@ -139,7 +139,9 @@ class BothSolversTest : public ::testing::TestWithParam<Shape> {};
 // For puzzles with one, several and no solutions: the same batch line from
 // either solver, with the techniques off (the solver does everything) and
 // on (it gets the pruned formula), and the status that the reference solver
-// calls for.
+// calls for. A `multiple` line carries any solution found: both say
+// `multiple`, and the grid in the line is one that the reference check
+// takes for a solution of the puzzle.
 TEST_P(BothSolversTest, SameBatchLines) {
   const Shape& s = GetParam();
   const RuleCase rules{s.rows, s.cols, s.x, s.p, s.w, s.nc};
@@ -183,8 +185,14 @@ TEST_P(BothSolversTest, SameBatchLines) {
         EXPECT_EQ(result.error, "");
         lines[embedded] = BatchLine(result);
       }
-      EXPECT_EQ(lines[1], lines[0]) << (techniques ? "techniques on" : "techniques off");
       const std::string status = lines[1].substr(0, lines[1].find('\t'));
+      if (status == "multiple") {
+        EXPECT_EQ(lines[0].substr(0, lines[0].find('\t')), status);
+        const Grid grid = testing::ParseCells(lines[1].substr(lines[1].find('\t') + 1));
+        EXPECT_TRUE(testing::SolvesPuzzle(rules, puzzle, grid)) << lines[1];
+      } else {
+        EXPECT_EQ(lines[1], lines[0]) << (techniques ? "techniques on" : "techniques off");
+      }
       EXPECT_EQ(status, solutions == 0 ? "unsolvable" : solutions == 1 ? "unique" : "multiple");
     }
   }

@@ -301,6 +301,14 @@ Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng) {
   return shuffled;
 }
 
+bool SolvesPuzzle(const RuleCase& rules, const Grid& givens, const Grid& grid) {
+  if (givens.size() != grid.size() || !KeepsRules(rules, grid)) return false;
+  for (std::size_t cell = 0; cell < grid.size(); ++cell) {
+    if (givens[cell] != 0 && givens[cell] != grid[cell]) return false;
+  }
+  return true;
+}
+
 bool KeepsRules(const RuleCase& rules, const Grid& grid) {
   const int n = rules.GridSize();
   if (static_cast<int>(grid.size()) != n * n) return false;

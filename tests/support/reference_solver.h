@@ -68,6 +68,10 @@ Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng);
 // Whether a full grid keeps every rule (checked directly, without the solver).
 bool KeepsRules(const RuleCase& rules, const Grid& grid);
 
+// Whether grid is a solution of the puzzle givens: it keeps every rule, and
+// every given (a nonzero cell of givens) stands in it.
+bool SolvesPuzzle(const RuleCase& rules, const Grid& givens, const Grid& grid);
+
 // Reads a grid of N*N characters: '.' or '0' empty, '1'..'9' digits, then
 // 'A'.. for 10 and above.
 Grid GridFromText(const std::string& text);
