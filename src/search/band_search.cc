@@ -160,36 +160,50 @@ void BandSearch::RemoveNeighbours(Board& s, int digit, int cell) const {
 // permutations that fit, then the digit placed in the rows left with one
 // cell, all at once (their box has no other cell left by then).
 bool BandSearch::UpdateBands(Board& s) const {
-  while (s.bandsChanged != 0) {
-    const int index = std::countr_zero(s.bandsChanged);
-    s.bandsChanged &= s.bandsChanged - 1;
+  // The change marks in locals: the words' stores cannot clobber them.
+  std::uint32_t pending = s.bandsChanged, digits = s.digitsChanged;
+  while (pending != 0) {
+    const int index = std::countr_zero(pending);
+    pending &= pending - 1;
     const int d = index / 3, b = index % 3;
-    std::uint32_t w = s.cand[d][b];
-    const std::uint32_t kept = kPermutationMinirows[Minirows(w)];
+    const std::uint32_t was = s.cand[d][b];
+    const std::uint32_t kept = kPermutationMinirows[Minirows(was)];
     if (kept == 0) return false;
-    w &= kMinirowCells[kept];
-    if (w != s.cand[d][b]) {
-      s.cand[d][b] = w;
-      s.digitsChanged |= 1u << d;
-    }
+    const std::uint32_t w = was & kMinirowCells[kept];
+    s.cand[d][b] = w;
+    if (w != was) digits |= 1u << d;
     const std::uint32_t placed = LoneCellsOfRows(w) & s.unsolved[b];
     if (placed == 0) continue;
     s.unsolved[b] &= ~placed;
     for (int other = 0; other < 9; ++other) {
-      if (other != d) Remove(s, other, b, placed);
+      const std::uint32_t x = s.cand[other][b];
+      if (other == d || (x & placed) == 0) continue;
+      s.cand[other][b] = x & ~placed;
+      pending |= 1u << (3 * other + b);
+      digits |= 1u << other;
     }
     const std::uint32_t columns = kColumnCells[(placed | placed >> 9 | placed >> 18) & 511u];
     for (int other = 0; other < 3; ++other) {
-      if (other != b) Remove(s, d, other, columns);
+      const std::uint32_t x = s.cand[d][other];
+      if (other == b || (x & columns) == 0) continue;
+      s.cand[d][other] = x & ~columns;
+      pending |= 1u << (3 * d + other);
+      digits |= 1u << d;
     }
     if (!extraHouses_.empty() || !relations_.empty() || otherPeers_) {
+      s.bandsChanged = pending;
+      s.digitsChanged = digits;
       for (std::uint32_t cells = placed; cells != 0; cells &= cells - 1) {
         const int cell = 27 * b + std::countr_zero(cells);
         RemoveFromPeers(s, d, cell, peers_);
         if (!relations_.empty()) RemoveNeighbours(s, d, cell);
       }
+      pending = s.bandsChanged;
+      digits = s.digitsChanged;
     }
   }
+  s.bandsChanged = 0;
+  s.digitsChanged = digits;
   return true;
 }
 
