@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Batch work side by side with the fastest peers, in one run:
-#   1. hard 9x9 puzzles (the forum-hardest list) solved and proven unique:
+#   1. hard 9x9 puzzles (the forum-hardest lists of 1106 and 1905) solved and proven unique:
 #      tdoku's benchmark program against `quillion-cli solve --batch` and
 #      against the search alone (build/bench/search_bench), timed as tdoku
 #      times itself (puzzles in memory, rounds for a while);
@@ -20,7 +20,8 @@
 # built by its build-tdoku.sh into QUILLION_PEERS_BUILD (default: a folder in
 # the temporary folder), never into the repository; without it, or without
 # qqwing, their columns are skipped. Without QUILLION_CORPORA rows 1 and 2
-# take the samples of tests/data. Exit 1 when a verdict is wrong.
+# take the samples of tests/data (the top1465 sample for both hard lists).
+# A count of 0 skips its row of minimal puzzles. Exit 1 when a verdict is wrong.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,6 +60,7 @@ per() { echo "scale=6; 1000 * $1 / $2" | bc -l; }  # milliseconds per item
 # Rows 1 and 2: solve and prove unique.
 corpora="${QUILLION_CORPORA:-}"
 for row in "hard 9x9 (forum hardest 1106):tdoku_benchmark_sets/puzzles6_forum_hardest_1106.txt:9x9-top1465-sample.txt" \
+           "hard 9x9 (forum hardest 1905):tdoku_benchmark_sets/puzzles5_forum_hardest_1905_11+.txt:9x9-top1465-sample.txt" \
            "17-clue 9x9:tdoku_benchmark_sets/puzzles2_17_clue.txt:9x9-17-clue-sample.txt"; do
   IFS=: read -r name set sample <<<"$row"
   source="$here/tests/data/$sample"
