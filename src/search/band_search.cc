@@ -55,6 +55,17 @@ constexpr std::array<std::uint32_t, 512> kColumnCells = [] {
   return t;
 }();
 
+// Per set of digits: bit 3 * digit of each, the mark of its word of band 0.
+constexpr std::array<std::uint32_t, 512> kDigitBands = [] {
+  std::array<std::uint32_t, 512> t{};
+  for (unsigned set = 0; set < 512; ++set) {
+    for (unsigned d = 0; d < 9; ++d) {
+      if (set & (1u << d)) t[set] |= 1u << (3 * d);
+    }
+  }
+  return t;
+}();
+
 // Per 9-bit row: the row itself when it has exactly one cell, else 0.
 constexpr std::array<std::uint16_t, 512> kLoneCell = [] {
   std::array<std::uint16_t, 512> t{};
@@ -140,9 +151,18 @@ bool BandSearch::Place(Board& s, int digit, int cell) const {
   const int b = cell / 27;
   const std::uint32_t bit = 1u << (cell % 27);
   if ((s.cand[digit][b] & bit) == 0) return false;
+  // The cell leaves every digit's word, then comes back to its own: no
+  // branch per word (see UpdateBands).
+  std::uint32_t lost = 0;
   for (int d = 0; d < 9; ++d) {
-    if (d != digit) Remove(s, d, b, bit);
+    const std::uint32_t x = s.cand[d][b];
+    s.cand[d][b] = x & ~bit;
+    lost |= static_cast<std::uint32_t>((x & bit) != 0) << d;
   }
+  s.cand[digit][b] |= bit;
+  lost &= ~(1u << digit);
+  s.bandsChanged |= kDigitBands[lost] << b;
+  s.digitsChanged |= lost;
   s.unsolved[b] &= ~bit;
   RemoveFromPeers(s, digit, cell, peers_);
   if (!relations_.empty()) RemoveNeighbours(s, digit, cell);
@@ -175,21 +195,31 @@ bool BandSearch::UpdateBands(Board& s) const {
     const std::uint32_t placed = LoneCellsOfRows(w) & s.unsolved[b];
     if (placed == 0) continue;
     s.unsolved[b] &= ~placed;
+    // The placed cells leave every digit's word of the band, then come back
+    // to d's, and their columns leave d's words, then come back to band b
+    // (whose other cells of those columns d left in the cut): without a
+    // branch per word, since which words hold the cells is hard to foretell.
+    std::uint32_t lost = 0;  // bit digit: its word of band b lost a cell
     for (int other = 0; other < 9; ++other) {
       const std::uint32_t x = s.cand[other][b];
-      if (other == d || (x & placed) == 0) continue;
       s.cand[other][b] = x & ~placed;
-      pending |= 1u << (3 * other + b);
-      digits |= 1u << other;
+      lost |= static_cast<std::uint32_t>((x & placed) != 0) << other;
     }
+    s.cand[d][b] = w;
+    lost &= ~(1u << d);
+    pending |= kDigitBands[lost] << b;
+    digits |= lost;
     const std::uint32_t columns = kColumnCells[(placed | placed >> 9 | placed >> 18) & 511u];
+    std::uint32_t bands = 0;  // bit band: d's word of it lost a cell
     for (int other = 0; other < 3; ++other) {
       const std::uint32_t x = s.cand[d][other];
-      if (other == b || (x & columns) == 0) continue;
       s.cand[d][other] = x & ~columns;
-      pending |= 1u << (3 * d + other);
-      digits |= 1u << d;
+      bands |= static_cast<std::uint32_t>((x & columns) != 0) << other;
     }
+    s.cand[d][b] = w;
+    bands &= ~(1u << b);
+    pending |= bands << (3 * d);
+    digits |= (bands != 0 ? 1u : 0u) << d;
     if (!extraHouses_.empty() || !relations_.empty() || otherPeers_) {
       s.bandsChanged = pending;
       s.digitsChanged = digits;
