@@ -144,7 +144,14 @@ void BandSearch::Remove(Board& s, int digit, int band, std::uint32_t cells) {
 }
 
 void BandSearch::RemoveFromPeers(Board& s, int digit, int cell, const std::array<Words, 81>& peers) {
-  for (int b = 0; b < 3; ++b) Remove(s, digit, b, peers[cell][b]);
+  std::uint32_t bands = 0;  // bit band: its word lost a cell (no branch per word, as in UpdateBands)
+  for (int b = 0; b < 3; ++b) {
+    const std::uint32_t x = s.cand[digit][b];
+    s.cand[digit][b] = x & ~peers[cell][b];
+    bands |= static_cast<std::uint32_t>((x & peers[cell][b]) != 0) << b;
+  }
+  s.bandsChanged |= bands << (3 * digit);
+  s.digitsChanged |= static_cast<std::uint32_t>(bands != 0) << digit;
 }
 
 bool BandSearch::Place(Board& s, int digit, int cell) const {
@@ -252,10 +259,10 @@ int BandSearch::NakedSingles(Board& s) const {
     if ((open & ~once) != 0) return -1;
     for (std::uint32_t single = once & ~twice; single != 0; single &= single - 1) {
       const int pos = std::countr_zero(single);
-      const std::uint32_t bit = 1u << pos;
-      int digit = 0;
-      while (digit < 9 && (s.cand[digit][b] & bit) == 0) ++digit;
-      if (digit == 9 || !Place(s, digit, 27 * b + pos)) return -1;  // an earlier single took its last digit
+      std::uint32_t digits = 0;  // gathered without a branch per digit
+      for (int d = 0; d < 9; ++d) digits |= (s.cand[d][b] >> pos & 1u) << d;
+      if (digits == 0 || !Place(s, std::countr_zero(digits), 27 * b + pos))
+        return -1;  // an earlier single took its last digit
       ++placed;
     }
   }
