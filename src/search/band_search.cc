@@ -325,23 +325,18 @@ bool BandSearch::Propagate(Board& s) const {
 // the most open cells (a guess there settles the most), else a cell with
 // three, else one with the fewest.
 int BandSearch::ChooseCell(const Board& s) const {
-  Words pairs{};
-  int triple = -1;
+  Words pairs{}, threes{};
   for (int b = 0; b < 3; ++b) {
     const std::uint32_t open = s.unsolved[b];
-    if (open == 0) continue;
-    std::uint32_t one = 0, two = 0, three = 0, four = 0;
+    std::uint32_t one = 0, two = 0, three = 0;
     for (const Words& words : s.cand) {
       const std::uint32_t w = words[b] & open;
-      four |= three & w;
       three |= two & w;
       two |= one & w;
       one |= w;
     }
     pairs[b] = two & ~three;
-    if (const std::uint32_t triples = three & ~four; triples != 0 && triple < 0) {
-      triple = 27 * b + std::countr_zero(triples);
-    }
+    threes[b] = three;
   }
   int best = -1, mostSeen = -1;
   for (int b = 0; b < 3; ++b) {
@@ -357,7 +352,19 @@ int BandSearch::ChooseCell(const Board& s) const {
     }
   }
   if (best >= 0) return best;
-  if (triple >= 0) return triple;
+  // No pair: the first cell with exactly three candidates.
+  for (int b = 0; b < 3; ++b) {
+    if (threes[b] == 0) continue;
+    std::uint32_t one = 0, two = 0, three = 0, four = 0;
+    for (const Words& words : s.cand) {
+      const std::uint32_t w = words[b] & threes[b];
+      four |= three & w;
+      three |= two & w;
+      two |= one & w;
+      one |= w;
+    }
+    if (const std::uint32_t triples = three & ~four; triples != 0) return 27 * b + std::countr_zero(triples);
+  }
   int fewest = 10;
   for (int cell = 0; cell < 81; ++cell) {
     const int b = cell / 27;
