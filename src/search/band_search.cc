@@ -48,6 +48,14 @@ constexpr std::array<std::uint32_t, 512> kMinirowCells = [] {
   return t;
 }();
 
+// Per set of minirows: the cells of the minirows that kPermutationMinirows
+// keeps (one lookup where two would follow each other).
+constexpr std::array<std::uint32_t, 512> kPermutationCells = [] {
+  std::array<std::uint32_t, 512> t{};
+  for (unsigned set = 0; set < 512; ++set) t[set] = kMinirowCells[kPermutationMinirows[set]];
+  return t;
+}();
+
 // Per set of columns: their cells in a band.
 constexpr std::array<std::uint32_t, 512> kColumnCells = [] {
   std::array<std::uint32_t, 512> t{};
@@ -194,9 +202,9 @@ bool BandSearch::UpdateBands(Board& s) const {
     pending &= pending - 1;
     const int d = index / 3, b = index % 3;
     const std::uint32_t was = s.cand[d][b];
-    const std::uint32_t kept = kPermutationMinirows[Minirows(was)];
+    const std::uint32_t kept = kPermutationCells[Minirows(was)];
     if (kept == 0) return false;
-    const std::uint32_t w = was & kMinirowCells[kept];
+    const std::uint32_t w = was & kept;
     s.cand[d][b] = w;
     if (w != was) digits |= 1u << d;
     const std::uint32_t placed = LoneCellsOfRows(w) & s.unsolved[b];
