@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Batch work side by side with the fastest peers, in one run:
-#   1. hard 9x9 puzzles (the forum-hardest list) solved and proven unique:
-#      tdoku's benchmark program against `quillion-cli solve --batch` and
+#   1. hard 9x9 puzzles (the forum-hardest lists of 1106 and 1905) solved and proven unique:
+#      tdoku's benchmark program against `quillion-cli solve --batch` (a
+#      list of fewer than 20,000 puzzles given to it several times over) and
 #      against the search alone (build/bench/search_bench), timed as tdoku
 #      times itself (puzzles in memory, rounds for a while);
 #   2. the 17-clue puzzles, likewise;
@@ -20,7 +21,8 @@
 # built by its build-tdoku.sh into QUILLION_PEERS_BUILD (default: a folder in
 # the temporary folder), never into the repository; without it, or without
 # qqwing, their columns are skipped. Without QUILLION_CORPORA rows 1 and 2
-# take the samples of tests/data. Exit 1 when a verdict is wrong.
+# take the samples of tests/data (the top1465 sample for both hard lists).
+# A count of 0 skips its row of minimal puzzles. Exit 1 when a verdict is wrong.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,6 +61,7 @@ per() { echo "scale=6; 1000 * $1 / $2" | bc -l; }  # milliseconds per item
 # Rows 1 and 2: solve and prove unique.
 corpora="${QUILLION_CORPORA:-}"
 for row in "hard 9x9 (forum hardest 1106):tdoku_benchmark_sets/puzzles6_forum_hardest_1106.txt:9x9-top1465-sample.txt" \
+           "hard 9x9 (forum hardest 1905):tdoku_benchmark_sets/puzzles5_forum_hardest_1905_11+.txt:9x9-top1465-sample.txt" \
            "17-clue 9x9:tdoku_benchmark_sets/puzzles2_17_clue.txt:9x9-17-clue-sample.txt"; do
   IFS=: read -r name set sample <<<"$row"
   source="$here/tests/data/$sample"
@@ -67,11 +70,15 @@ for row in "hard 9x9 (forum hardest 1106):tdoku_benchmark_sets/puzzles6_forum_ha
   count=$(wc -l <"$work/puzzles.txt")
   echo
   echo "$name: $count puzzles from $source, solved and proven unique"
-  timed "$work/lines.txt" "$cli" solve --batch --jobs 1 "$work/puzzles.txt"
+  # A short list goes to solve --batch several times over: time counts in
+  # hundredths of a second, and the program's start takes one.
+  rounds=$(((20000 + count - 1) / count))
+  for ((i = 0; i < rounds; ++i)); do cat "$work/puzzles.txt"; done >"$work/batch.txt"
+  timed "$work/lines.txt" "$cli" solve --batch --jobs 1 "$work/batch.txt"
   wrong=$(cut -f1 "$work/lines.txt" | grep -vc '^unique$' || true)
   [ "$wrong" -eq 0 ] || { echo "  $wrong puzzles not unique"; status=1; }
-  printf '  %-46s %10.4f ms wall %10.4f ms cpu\n' "quillion-cli solve --batch" "$(per "$wall" "$count")" \
-    "$(per "$cpu" "$count")"
+  printf '  %-46s %10.4f ms wall %10.4f ms cpu\n' "quillion-cli solve --batch (x$rounds)" \
+    "$(per "$wall" "$((count * rounds))")" "$(per "$cpu" "$((count * rounds))")"
   ours=$("$search" "$work/puzzles.txt" 3)
   echo "  search alone, in memory: $ours"
   if [ -n "$tdoku" ]; then
@@ -81,7 +88,7 @@ for row in "hard 9x9 (forum hardest 1106):tdoku_benchmark_sets/puzzles6_forum_ha
       "$(echo "$theirs" | awk -F'|' '{ gsub(/ /, "", $6); print $6 }')"
     oursUsec=$(echo "$ours" | sed -E 's/.*: ([0-9.]+) us wall.*/\1/')
     printf '  quillion-cli / tdoku: %.2fx (wall); search alone / tdoku: %.2fx (wall)\n' \
-      "$(echo "1000 * $(per "$wall" "$count") / $usec" | bc -l)" "$(echo "$oursUsec / $usec" | bc -l)"
+      "$(echo "1000 * $(per "$wall" "$((count * rounds))") / $usec" | bc -l)" "$(echo "$oursUsec / $usec" | bc -l)"
   fi
 done
 

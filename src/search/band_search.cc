@@ -48,10 +48,29 @@ constexpr std::array<std::uint32_t, 512> kMinirowCells = [] {
   return t;
 }();
 
+// Per set of minirows: the cells of the minirows that kPermutationMinirows
+// keeps (one lookup where two would follow each other).
+constexpr std::array<std::uint32_t, 512> kPermutationCells = [] {
+  std::array<std::uint32_t, 512> t{};
+  for (unsigned set = 0; set < 512; ++set) t[set] = kMinirowCells[kPermutationMinirows[set]];
+  return t;
+}();
+
 // Per set of columns: their cells in a band.
 constexpr std::array<std::uint32_t, 512> kColumnCells = [] {
   std::array<std::uint32_t, 512> t{};
   for (unsigned set = 0; set < 512; ++set) t[set] = set | set << 9 | set << 18;
+  return t;
+}();
+
+// Per set of digits: bit 3 * digit of each, the mark of its word of band 0.
+constexpr std::array<std::uint32_t, 512> kDigitBands = [] {
+  std::array<std::uint32_t, 512> t{};
+  for (unsigned set = 0; set < 512; ++set) {
+    for (unsigned d = 0; d < 9; ++d) {
+      if (set & (1u << d)) t[set] |= 1u << (3 * d);
+    }
+  }
   return t;
 }();
 
@@ -133,16 +152,32 @@ void BandSearch::Remove(Board& s, int digit, int band, std::uint32_t cells) {
 }
 
 void BandSearch::RemoveFromPeers(Board& s, int digit, int cell, const std::array<Words, 81>& peers) {
-  for (int b = 0; b < 3; ++b) Remove(s, digit, b, peers[cell][b]);
+  std::uint32_t bands = 0;  // bit band: its word lost a cell (no branch per word, as in UpdateBands)
+  for (int b = 0; b < 3; ++b) {
+    const std::uint32_t x = s.cand[digit][b];
+    s.cand[digit][b] = x & ~peers[cell][b];
+    bands |= static_cast<std::uint32_t>((x & peers[cell][b]) != 0) << b;
+  }
+  s.bandsChanged |= bands << (3 * digit);
+  s.digitsChanged |= static_cast<std::uint32_t>(bands != 0) << digit;
 }
 
 bool BandSearch::Place(Board& s, int digit, int cell) const {
   const int b = cell / 27;
   const std::uint32_t bit = 1u << (cell % 27);
   if ((s.cand[digit][b] & bit) == 0) return false;
+  // The cell leaves every digit's word, then comes back to its own: no
+  // branch per word (see UpdateBands).
+  std::uint32_t lost = 0;
   for (int d = 0; d < 9; ++d) {
-    if (d != digit) Remove(s, d, b, bit);
+    const std::uint32_t x = s.cand[d][b];
+    s.cand[d][b] = x & ~bit;
+    lost |= static_cast<std::uint32_t>((x & bit) != 0) << d;
   }
+  s.cand[digit][b] |= bit;
+  lost &= ~(1u << digit);
+  s.bandsChanged |= kDigitBands[lost] << b;
+  s.digitsChanged |= lost;
   s.unsolved[b] &= ~bit;
   RemoveFromPeers(s, digit, cell, peers_);
   if (!relations_.empty()) RemoveNeighbours(s, digit, cell);
@@ -160,36 +195,60 @@ void BandSearch::RemoveNeighbours(Board& s, int digit, int cell) const {
 // permutations that fit, then the digit placed in the rows left with one
 // cell, all at once (their box has no other cell left by then).
 bool BandSearch::UpdateBands(Board& s) const {
-  while (s.bandsChanged != 0) {
-    const int index = std::countr_zero(s.bandsChanged);
-    s.bandsChanged &= s.bandsChanged - 1;
+  // The change marks in locals: the words' stores cannot clobber them.
+  std::uint32_t pending = s.bandsChanged, digits = s.digitsChanged;
+  while (pending != 0) {
+    const int index = std::countr_zero(pending);
+    pending &= pending - 1;
     const int d = index / 3, b = index % 3;
-    std::uint32_t w = s.cand[d][b];
-    const std::uint32_t kept = kPermutationMinirows[Minirows(w)];
+    const std::uint32_t was = s.cand[d][b];
+    const std::uint32_t kept = kPermutationCells[Minirows(was)];
     if (kept == 0) return false;
-    w &= kMinirowCells[kept];
-    if (w != s.cand[d][b]) {
-      s.cand[d][b] = w;
-      s.digitsChanged |= 1u << d;
-    }
+    const std::uint32_t w = was & kept;
+    s.cand[d][b] = w;
+    if (w != was) digits |= 1u << d;
     const std::uint32_t placed = LoneCellsOfRows(w) & s.unsolved[b];
     if (placed == 0) continue;
     s.unsolved[b] &= ~placed;
+    // The placed cells leave every digit's word of the band, then come back
+    // to d's, and their columns leave d's words, then come back to band b
+    // (whose other cells of those columns d left in the cut): without a
+    // branch per word, since which words hold the cells is hard to foretell.
+    std::uint32_t lost = 0;  // bit digit: its word of band b lost a cell
     for (int other = 0; other < 9; ++other) {
-      if (other != d) Remove(s, other, b, placed);
+      const std::uint32_t x = s.cand[other][b];
+      s.cand[other][b] = x & ~placed;
+      lost |= static_cast<std::uint32_t>((x & placed) != 0) << other;
     }
+    s.cand[d][b] = w;
+    lost &= ~(1u << d);
+    pending |= kDigitBands[lost] << b;
+    digits |= lost;
     const std::uint32_t columns = kColumnCells[(placed | placed >> 9 | placed >> 18) & 511u];
+    std::uint32_t bands = 0;  // bit band: d's word of it lost a cell
     for (int other = 0; other < 3; ++other) {
-      if (other != b) Remove(s, d, other, columns);
+      const std::uint32_t x = s.cand[d][other];
+      s.cand[d][other] = x & ~columns;
+      bands |= static_cast<std::uint32_t>((x & columns) != 0) << other;
     }
+    s.cand[d][b] = w;
+    bands &= ~(1u << b);
+    pending |= bands << (3 * d);
+    digits |= (bands != 0 ? 1u : 0u) << d;
     if (!extraHouses_.empty() || !relations_.empty() || otherPeers_) {
+      s.bandsChanged = pending;
+      s.digitsChanged = digits;
       for (std::uint32_t cells = placed; cells != 0; cells &= cells - 1) {
         const int cell = 27 * b + std::countr_zero(cells);
         RemoveFromPeers(s, d, cell, peers_);
         if (!relations_.empty()) RemoveNeighbours(s, d, cell);
       }
+      pending = s.bandsChanged;
+      digits = s.digitsChanged;
     }
   }
+  s.bandsChanged = 0;
+  s.digitsChanged = digits;
   return true;
 }
 
@@ -208,10 +267,10 @@ int BandSearch::NakedSingles(Board& s) const {
     if ((open & ~once) != 0) return -1;
     for (std::uint32_t single = once & ~twice; single != 0; single &= single - 1) {
       const int pos = std::countr_zero(single);
-      const std::uint32_t bit = 1u << pos;
-      int digit = 0;
-      while (digit < 9 && (s.cand[digit][b] & bit) == 0) ++digit;
-      if (digit == 9 || !Place(s, digit, 27 * b + pos)) return -1;  // an earlier single took its last digit
+      std::uint32_t digits = 0;  // gathered without a branch per digit
+      for (int d = 0; d < 9; ++d) digits |= (s.cand[d][b] >> pos & 1u) << d;
+      if (digits == 0 || !Place(s, std::countr_zero(digits), 27 * b + pos))
+        return -1;  // an earlier single took its last digit
       ++placed;
     }
   }
@@ -274,23 +333,18 @@ bool BandSearch::Propagate(Board& s) const {
 // the most open cells (a guess there settles the most), else a cell with
 // three, else one with the fewest.
 int BandSearch::ChooseCell(const Board& s) const {
-  Words pairs{};
-  int triple = -1;
+  Words pairs{}, threes{};
   for (int b = 0; b < 3; ++b) {
     const std::uint32_t open = s.unsolved[b];
-    if (open == 0) continue;
-    std::uint32_t one = 0, two = 0, three = 0, four = 0;
+    std::uint32_t one = 0, two = 0, three = 0;
     for (const Words& words : s.cand) {
       const std::uint32_t w = words[b] & open;
-      four |= three & w;
       three |= two & w;
       two |= one & w;
       one |= w;
     }
     pairs[b] = two & ~three;
-    if (const std::uint32_t triples = three & ~four; triples != 0 && triple < 0) {
-      triple = 27 * b + std::countr_zero(triples);
-    }
+    threes[b] = three;
   }
   int best = -1, mostSeen = -1;
   for (int b = 0; b < 3; ++b) {
@@ -306,7 +360,19 @@ int BandSearch::ChooseCell(const Board& s) const {
     }
   }
   if (best >= 0) return best;
-  if (triple >= 0) return triple;
+  // No pair: the first cell with exactly three candidates.
+  for (int b = 0; b < 3; ++b) {
+    if (threes[b] == 0) continue;
+    std::uint32_t one = 0, two = 0, three = 0, four = 0;
+    for (const Words& words : s.cand) {
+      const std::uint32_t w = words[b] & threes[b];
+      four |= three & w;
+      three |= two & w;
+      two |= one & w;
+      one |= w;
+    }
+    if (const std::uint32_t triples = three & ~four; triples != 0) return 27 * b + std::countr_zero(triples);
+  }
   int fewest = 10;
   for (int cell = 0; cell < 81; ++cell) {
     const int b = cell / 27;

@@ -27,6 +27,9 @@
 //    for a digit places it there;
 //  - a placed digit leaves its must-differ cells, and the digits related to
 //    it leave its neighbours.
+// A placement cuts every word it may touch and gathers a mask of those that
+// changed, with no branch per word: which words hold a cell is hard to
+// foretell, and those branches, mispredicted, cost a fifth of the time.
 // Then it guesses on a cell with two candidates that sees the most open
 // cells (else three, else the fewest): the choice halves the guesses on hard
 // puzzles against taking the first such cell.
