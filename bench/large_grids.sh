@@ -95,6 +95,8 @@ if [ -z "$corpora" ]; then
 fi
 
 # Non-consecutive instances: one file per puzzle, N lines of N numbers, 0 empty.
+# Their own rule is plain nonconsecutive (1 beside N allowed); the --nc row
+# (NC+, 1 beside N ruled out) stays so that it compares with earlier figures.
 for folder in 16_sat 25_sat; do
   files=("$corpora"/nc_sudoku_sat_benchmark/"$folder"/*.txt)
   [ -f "${files[0]}" ] || { echo "large_grids: nc_sudoku_sat_benchmark missing, skipped"; break; }
@@ -105,7 +107,8 @@ for folder in 16_sat 25_sat; do
     tr -s ' \n' '  ' <"$f" | sed 's/^ //; s/ $//' |
       awk '{ gsub(/(^| )0( |$)/, " . "); gsub(/(^| )0( |$)/, " . "); print }' >>"$work/puzzles.txt"
   done
-  run "nc_sudoku_sat_benchmark/$folder" "--nc --box ${box}x${box}"
+  run "nc_sudoku_sat_benchmark/$folder --nonconsecutive" "--nonconsecutive --box ${box}x${box}"
+  run "nc_sudoku_sat_benchmark/$folder --nc" "--nc --box ${box}x${box}"
 done
 
 # Lloyd-Amos: line 1 the box order, line 2 "1", then N lines of N numbers, -1
