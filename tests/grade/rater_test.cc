@@ -178,6 +178,29 @@ TEST(Rater, SearchMeasureMarksTheRating) {
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(second)));
 }
 
+// The Patterns Game's triple of puzzles of top1465 and diabolical.txt where
+// ER, EP and ED differ, each as Sudoku Explainer 1.2.1.3 gives it (run side
+// by side): the pearl ends with the first placement, the diamond is the
+// first step, a unique rectangle's or a chain's where no single starts.
+// Where only the search measure finishes, the rating alone is marked.
+TEST(Rater, TripleOfPuzzlesWhoseMeasuresDiffer) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"..1...5.....2.9......8..3..53..4...........726.........2.1...894...3.............", "4.5/3.4/2.6"},
+      {"....1..2.4..9.......9..2..38...2....6..3..5...3.4.6.1....1.985.58.....4.........6", "6.6/2.8/2.6"},
+      {".2.4....94..189.......62.5......63..3..94.5.......8.1..........8.2..4...964.....7", "7.1/5.0/2.6"},
+      {".58....9.4..9....2.....4..8..37.1.5.....9.....4.3.67..6..2.....9....3..5.7....68.", "7.4/7.3/2.6"},
+      {"...8..7......7..194.7..265.1....9....24.3.97....6....1.539..1.484..6......2..5...", "7.2/7.1/6.6"},
+  };
+  Rated r(RuleCase{3, 3});
+  for (const auto& [puzzle, triple] : cases) {
+    const Rating rating = r.Rate(GridFromText(puzzle), {.lines = false});
+    EXPECT_EQ(TripleField(rating), triple) << puzzle;
+  }
+  const Rating searched = r.Rate(GridFromText(DataRows("9x9-top1465-sample.txt", '\t')[1][0]), {.lines = false});
+  ASSERT_TRUE(searched.bySearch);
+  EXPECT_EQ(TripleField(searched), RatingField(searched) + "/1.2/1.2");
+}
+
 // The first puzzle of the hard list needs a refutation by singles: a
 // contradiction forcing chain, worth what the search measure gives such a
 // refutation by its length (8.3; a unique rectangle early on shortens it;
