@@ -153,6 +153,12 @@ void YCycles(DeductionContext& ctx, int size);
 void AlternatingInferenceChains(DeductionContext& ctx, int size);  // aic.cc
 // Forcing chains from two assumptions, from any one that fails, from three
 // (forcing_chains.cc).
+// A forcing chain records its kind as kDynamicForcingChain where some
+// branch needs a removal made by the chain itself to reach a single (a cell
+// or house that held more than two before); its nodes are then every
+// placement and removal the chain rests on. Otherwise kind 0 and nodes its
+// placements.
+inline constexpr int kDynamicForcingChain = 1;
 void ForcingChainsPair(DeductionContext& ctx, int size);
 void ForcingChainsContradiction(DeductionContext& ctx, int size);
 void ForcingChainsTriple(DeductionContext& ctx, int size);

@@ -202,9 +202,9 @@ TEST(Rater, TripleOfPuzzlesWhoseMeasuresDiffer) {
 }
 
 // The first puzzle of the hard list needs a refutation by singles: a
-// contradiction forcing chain, worth what the search measure gives such a
-// refutation by its length (8.3; a unique rectangle early on shortens it;
-// SE, whose chains are dynamic here, 9.0), and not marked.
+// contradiction forcing chain, and a dynamic one (its singles need removals
+// of the chain's own), worth 8.5 plus the bonus of every node it rests on:
+// 9.0, as SE 1.2.1.3 rates it; not marked.
 TEST(Rater, RefutationBySinglesIsAForcingChain) {
   const std::string first = DataRows("9x9-top1465-sample.txt", '\t')[0][0];
   Rated r(RuleCase{3, 3});
@@ -212,7 +212,7 @@ TEST(Rater, RefutationBySinglesIsAForcingChain) {
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_FALSE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "Contradiction Forcing Chain");
-  EXPECT_EQ(RatingField(rating), "8.3");
+  EXPECT_EQ(RatingField(rating), "9.0");
   for (const RatedStep& step : rating.steps) EXPECT_NE(step.technique, "search");
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(first)));
 }
