@@ -333,18 +333,23 @@ bool WholeBranches(const Puzzle& pz) { return pz.cellCount <= kWholeBranchesUpTo
 // The whole branches of one position, by candidate id, static and dynamic:
 // the rater asks the three techniques, static and dynamic, of the same
 // position, and they share most branches. One per thread.
+// The position is its shape, rules, digits and candidates (the houses
+// follow from the shape and rules, as HousesInForce keeps them).
 struct BranchCache {
-  const HouseGraph* houses = nullptr;
+  int boxRows = 0, boxCols = 0;
+  RuleSet rules;
   std::vector<std::uint16_t> grid;
   std::vector<BigInteger> cands;
   std::array<std::unordered_map<int, Branch>, 2> memo;  // [staticOnly]
 
-  std::unordered_map<int, Branch>& For(const Puzzle& pz, const HouseGraph& h, bool staticOnly) {
-    const bool same = houses == &h && grid == pz.grid &&
+  std::unordered_map<int, Branch>& For(const Puzzle& pz, bool staticOnly) {
+    const bool same = boxRows == pz.boxRows && boxCols == pz.boxCols && rules == pz.rules && grid == pz.grid &&
                       std::equal(cands.begin(), cands.end(), pz.cellCands.begin(), pz.cellCands.end(),
                                  [](const BigInteger& a, const BigInteger& b) { return BigEqual(a, b); });
     if (!same) {
-      houses = &h;
+      boxRows = pz.boxRows;
+      boxCols = pz.boxCols;
+      rules = pz.rules;
       grid = pz.grid;
       cands = pz.cellCands;
       for (auto& kept : memo) kept.clear();
@@ -366,7 +371,7 @@ class Finder {
         n_(pz.gridSize),
         maxPlaced_(maxPlaced),
         staticOnly_(staticOnly),
-        memo_(maxPlaced == INT_MAX && WholeBranches(pz) ? wholeBranches.For(pz, houses, staticOnly) : ownMemo_) {}
+        memo_(maxPlaced == INT_MAX && WholeBranches(pz) ? wholeBranches.For(pz, staticOnly) : ownMemo_) {}
 
   // Whether some branch was cut short.
   bool Capped() const { return capped_; }
