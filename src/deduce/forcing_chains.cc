@@ -62,6 +62,7 @@
 #include <vector>
 
 #include "deduce/house_graph.h"
+#include "deduce/nested_refutation.h"
 #include "deduce/singles_propagation.h"
 #include "deduce/technique.h"
 #include "deduce/units.h"
@@ -465,18 +466,11 @@ std::vector<ForcingFind> Finds(DeductionContext& ctx, const HouseGraph& houses, 
   return finds;
 }
 
-// The candidates of the starts whose branch runs into a contradiction within
-// maxPlaced placements, in cell and digit order (capped tells whether a branch was
-// cut short).
-std::vector<ForcingFind> Contradictions(DeductionContext& ctx, const HouseGraph& houses, int maxPlaced, bool staticOnly,
-                                        bool& capped) {
-  const Puzzle& pz = ctx.puzzle;
+// The starts of a contradiction, by candidate id: the candidates of cells
+// with three or fewer, the places of digits with three or fewer in a house.
+std::vector<bool> StartCandidates(const Puzzle& pz, const HouseGraph& houses) {
   const int n = pz.gridSize;
-  std::vector<ForcingFind> finds;
-  Finder finder(pz, houses, maxPlaced, staticOnly);
-  // The starts: the candidates of cells with three or fewer, the places of
-  // digits with three or fewer in a house.
-  std::vector<bool> start(pz.cellCount * n, false);
+  std::vector<bool> start(static_cast<std::size_t>(pz.cellCount) * n, false);
   for (int cell = 0; cell < pz.cellCount; ++cell) {
     if (pz.grid[cell] != 0 || BigPopCount(pz.cellCands[cell]) > 3) continue;
     ForEachBit(pz.cellCands[cell], [&](int d) { start[cell * n + d] = true; });
@@ -488,6 +482,19 @@ std::vector<ForcingFind> Contradictions(DeductionContext& ctx, const HouseGraph&
       ForEachBit(places, [&](int m) { start[houses.CellsOf(h)[m] * n + d] = true; });
     }
   }
+  return start;
+}
+
+// The candidates of the starts whose branch runs into a contradiction within
+// maxPlaced placements, in cell and digit order (capped tells whether a branch was
+// cut short).
+std::vector<ForcingFind> Contradictions(DeductionContext& ctx, const HouseGraph& houses, int maxPlaced, bool staticOnly,
+                                        bool& capped) {
+  const Puzzle& pz = ctx.puzzle;
+  const int n = pz.gridSize;
+  std::vector<ForcingFind> finds;
+  Finder finder(pz, houses, maxPlaced, staticOnly);
+  const std::vector<bool> start = StartCandidates(pz, houses);
   for (int cell = 0; cell < pz.cellCount; ++cell) {
     if (pz.grid[cell] != 0) continue;
     if (ctx.PollStopRequest()) return {};
@@ -622,6 +629,44 @@ void ForcingChainsContradiction(DeductionContext& ctx, int /*size*/) {
     if (ctx.madeProgress) return;
   }
   RunForcingChains(ctx, 0, [&](int cap, bool& capped) { return Contradictions(ctx, houses, cap, false, capped); });
+}
+
+// The nested search tries every start with every refutation inside it, a
+// cost that grows with the fourth power of the side: it runs up to 9x9.
+constexpr int kNestedUpTo = 81;
+
+void ForcingChainsNested(DeductionContext& ctx, int /*size*/) {
+  ctx.madeProgress = false;
+  Puzzle& pz = ctx.puzzle;
+  if (pz.cellCount > kNestedUpTo) return;
+  const int n = pz.gridSize;
+  const HouseGraph& houses = HousesInForce(pz);
+  const std::vector<bool> start = StartCandidates(pz, houses);
+  const auto stop = [&ctx] { return ctx.PollStopRequest(); };
+  Puzzle inside;
+  // The first find, cells of fewest candidates first: the search for the
+  // cheapest would try every start at this depth.
+  for (int cell : CellsByCandidates(pz)) {
+    for (int d = 0; d < n; ++d) {
+      if (!BigTest(pz.cellCands[cell], d) || !start[cell * n + d]) continue;
+      if (stop()) return;
+      if (AssumeAndPropagate(pz, houses, cell, d, inside).contradiction) continue;  // a plain contradiction chain's
+      int refutations = 0;
+      if (!FailsWithNestedRefutations(inside, houses, stop, refutations)) continue;
+      pz.EliminateCandidate(cell / n, cell % n, d);
+      ctx.madeProgress = true;
+      ctx.RecordChain({refutations, 0});
+      if (ctx.verboseLog) {
+        const std::string name = CellName({cell / n, cell % n});
+        ctx.LogStep("Nested forcing chain: " + name + " = " + std::to_string(d + 1) +
+                        " leads to a contradiction after " + std::to_string(refutations) +
+                        (refutations == 1 ? " inner refutation: " : " inner refutations: ") + name + " <> " +
+                        std::to_string(d + 1),
+                    {{cell}, {cell}});
+      }
+      return;
+    }
+  }
 }
 
 }  // namespace quillion

@@ -99,7 +99,7 @@ struct Technique {
 
 // Every technique, in the order of a deduction pass.
 std::span<const Technique> AllTechniques();
-inline constexpr std::size_t kTechniqueCount = 32;
+inline constexpr std::size_t kTechniqueCount = 33;
 
 // The switch that turns the method on.
 Control SwitchOf(Method method);
@@ -162,5 +162,11 @@ inline constexpr int kDynamicForcingChain = 1;
 void ForcingChainsPair(DeductionContext& ctx, int size);
 void ForcingChainsContradiction(DeductionContext& ctx, int size);
 void ForcingChainsTriple(DeductionContext& ctx, int size);
+// A candidate of a contradiction's start whose assumption, with every
+// refutation by singles nested in it (deduce/nested_refutation.h), runs
+// into a contradiction: it goes. One find a call, the first with cells of
+// fewest candidates first; its chain's nodes are the inner refutations.
+// Grids up to 9x9 only (larger ones are left to the rater's search measure).
+void ForcingChainsNested(DeductionContext& ctx, int size);
 
 }  // namespace quillion

@@ -51,6 +51,9 @@ constexpr std::array kOwnValues = {
     std::pair<std::string_view, TechniqueValue>{
         "ForcingChainsTriple",
         {"Triple Forcing Chain", rating::kForcingTripleBase, 4, rating::kForcingMost, ForcingTripleValue}},
+    std::pair<std::string_view, TechniqueValue>{
+        "ForcingChainsNested",
+        {"Nested Forcing Chain", rating::kNestedForcingLeast, 1, rating::kNestedMost, NestedValue}},
 };
 
 constexpr std::array<std::string_view, 5> kLevelNames = {"Easy", "Medium", "Hard", "Expert", "Extreme"};
@@ -85,6 +88,10 @@ int ForcingContradictionValue(const StepChain& chain) {
   return ForcingValue(chain, rating::kForcingContradictionBase, 2);
 }
 int ForcingTripleValue(const StepChain& chain) { return ForcingValue(chain, rating::kForcingTripleBase, 4); }
+
+int NestedValue(const StepChain& chain) {
+  return std::min(rating::kNestedMost, rating::kNestedBase + std::max(0, chain.nodes - 1));
+}
 
 int LengthBonus(int nodes) {
   int bonus = 0;

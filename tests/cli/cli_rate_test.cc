@@ -90,13 +90,13 @@ TEST(CliRateTest, APuzzleWhoseSolutionsAreNotCountedIsNotRated) {
   EXPECT_EQ(LinesOf(single.out).back(), "Whether the puzzle has one solution was not settled: not rated.");
 }
 
-TEST(CliRateTest, SearchRatingIsMarked) {
-  // The second puzzle of the hard list: no technique finishes it, not even
-  // a forcing chain (the first one falls to a contradiction forcing chain).
+TEST(CliRateTest, NestedForcingChainIsNotMarked) {
+  // The second puzzle of the hard list: no forcing chain of singles finishes
+  // it; refutations nested in an assumption do (SE 1.2.1.3: 9.5).
   const std::string hard = "7.8...3.....2.1...5.........4.....263...8.......1...9..9.6....4....7.5...........";
   const auto result = RunProgram(Cli("rate --batch"), hard + "\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_TRUE(std::regex_match(result.out, std::regex("\\d+\\.\\d\\+\tExtreme\t\\d+\tsearch\t" + hard + "\n")))
+  EXPECT_TRUE(std::regex_match(result.out, std::regex("9\\.5\tExtreme\t\\d+\tNested Forcing Chain\t" + hard + "\n")))
       << result.out;
 }
 

@@ -73,6 +73,21 @@ TEST(Rater, SolvesTheSeSampleToItsSolutions) {
   }
 }
 
+// Every fifth of the hard list's sample: the rated solve ends in the
+// solution that the reference solver finds, and no step needs the search
+// measure (the forcing chains, dynamic and nested, finish them all).
+TEST(Rater, HardListSolvedToItsSolutionsWithoutTheSearchMeasure) {
+  Rated r(RuleCase{3, 3});
+  const auto rows = DataRows("9x9-top1465-sample.txt", '\t');
+  for (std::size_t i = 0; i < rows.size(); i += 5) {
+    const Grid givens = GridFromText(rows[i][0]);
+    ExpectRatedToTheSolution(r, givens, *Solve(RuleCase{3, 3}, givens), rows[i][0]);
+    const Rating rating = r.Rate(givens, {.lines = false});
+    EXPECT_FALSE(rating.bySearch) << rows[i][0];
+    if (HasFatalFailure()) return;
+  }
+}
+
 TEST(Rater, SolvesVariantPuzzlesToTheirSolutions) {
   for (const VariantPuzzle& puzzle : UniqueVariantPuzzles()) {
     Rated r(puzzle.rules);
@@ -162,18 +177,18 @@ TEST(Rater, PuzzlesWithoutOneSolutionAreNotRated) {
   }
 }
 
-// A puzzle of the hard list that no technique finishes, not even a forcing
-// chain: the search measure rates it by nested refutations, and the rating
-// is marked.
-TEST(Rater, SearchMeasureMarksTheRating) {
+// A puzzle of the hard list that no forcing chain of singles finishes: a
+// candidate falls only to refutations nested in its assumption, a nested
+// forcing chain, 9.5 as SE 1.2.1.3 rates it, and not marked: the search
+// measure is not needed.
+TEST(Rater, NestedRefutationsAreANestedForcingChain) {
   const std::string second = DataRows("9x9-top1465-sample.txt", '\t')[1][0];
   Rated r(RuleCase{3, 3});
   const Rating rating = r.Rate(GridFromText(second));
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
-  EXPECT_TRUE(rating.bySearch);
-  EXPECT_EQ(rating.deciding, "search");
-  EXPECT_GE(rating.rating, 90);
-  EXPECT_EQ(RatingField(rating), RatingText(rating.rating) + "+");
+  EXPECT_FALSE(rating.bySearch);
+  EXPECT_EQ(rating.deciding, "Nested Forcing Chain");
+  EXPECT_EQ(RatingField(rating), "9.5");
   EXPECT_EQ(LevelOf(rating.rating), Level::Extreme);
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(second)));
 }
@@ -182,7 +197,8 @@ TEST(Rater, SearchMeasureMarksTheRating) {
 // ER, EP and ED differ, each as Sudoku Explainer 1.2.1.3 gives it (run side
 // by side): the pearl ends with the first placement, the diamond is the
 // first step, a unique rectangle's or a chain's where no single starts.
-// Where only the search measure finishes, the rating alone is marked.
+// Where the time budget leaves the whole solve to the search measure, every
+// value is marked.
 TEST(Rater, TripleOfPuzzlesWhoseMeasuresDiffer) {
   const std::pair<const char*, const char*> cases[] = {
       {"..1...5.....2.9......8..3..53..4...........726.........2.1...894...3.............", "4.5/3.4/2.6"},
@@ -196,9 +212,10 @@ TEST(Rater, TripleOfPuzzlesWhoseMeasuresDiffer) {
     const Rating rating = r.Rate(GridFromText(puzzle), {.lines = false});
     EXPECT_EQ(TripleField(rating), triple) << puzzle;
   }
-  const Rating searched = r.Rate(GridFromText(DataRows("9x9-top1465-sample.txt", '\t')[1][0]), {.lines = false});
+  const Rating searched =
+      r.Rate(GridFromText(cases[0].first), {.lines = false, .budget = std::chrono::milliseconds(0)});
   ASSERT_TRUE(searched.bySearch);
-  EXPECT_EQ(TripleField(searched), RatingField(searched) + "/1.2/1.2");
+  EXPECT_EQ(TripleField(searched), RatingField(searched) + "/0.0+/0.0+");
 }
 
 // The first puzzle of the hard list needs a refutation by singles: a
