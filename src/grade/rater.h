@@ -14,7 +14,9 @@
 //   no rung      the search measure (search_measure.h) takes the step; its
 //                refutations by singles alone (depth 1) from the candidates
 //                of cells and house digits of three or fewer are what the
-//                contradiction forcing chains find first
+//                contradiction forcing chains find first, and its nested
+//                ones (depth 2) from those candidates the nested forcing
+//                chains (up to 9x9)
 //   result       rating: the hardest step's value; score: the sum of all
 //                steps' values (in tenths); level: by the rating; the
 //                deciding technique: that of the first hardest step, or
