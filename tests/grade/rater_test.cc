@@ -73,13 +73,14 @@ TEST(Rater, SolvesTheSeSampleToItsSolutions) {
   }
 }
 
-// Every fifth of the hard list's sample: the rated solve ends in the
+// Every fifth of the hard list's sample from the second (two of which need
+// refutations nested in an assumption): the rated solve ends in the
 // solution that the reference solver finds, and no step needs the search
 // measure (the forcing chains, dynamic and nested, finish them all).
 TEST(Rater, HardListSolvedToItsSolutionsWithoutTheSearchMeasure) {
   Rated r(RuleCase{3, 3});
   const auto rows = DataRows("9x9-top1465-sample.txt", '\t');
-  for (std::size_t i = 0; i < rows.size(); i += 5) {
+  for (std::size_t i = 1; i < rows.size(); i += 5) {
     const Grid givens = GridFromText(rows[i][0]);
     ExpectRatedToTheSolution(r, givens, *Solve(RuleCase{3, 3}, givens), rows[i][0]);
     const Rating rating = r.Rate(givens, {.lines = false});
