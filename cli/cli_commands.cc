@@ -24,8 +24,12 @@ constexpr char kRateDetails[] =
     "Expert 3.8-4.9, Extreme 5.0 and up. A puzzle the techniques cannot finish is rated by a search measure, marked "
     "with a trailing + and the deciding step search. A puzzle without a solution or with several is not rated, "
     "nor one whose solutions are not counted within the time budget (30 s at 9x9, 10 s above).\n"
+    "With --triple, one more line: the Patterns Game's ER/EP/ED (Sudoku Explainer's difficulty, pearl and diamond: "
+    "the hardest step, the hardest up to and including the first placement, and the first step), such as\n"
+    "  ER/EP/ED 7.2/1.2/1.2\n"
     "With --batch, one line per puzzle: RATING<TAB>LEVEL<TAB>SCORE<TAB>TECHNIQUE<TAB>PUZZLE, or unsolvable, "
-    "multiple, unsettled or rejected, a tab and the puzzle. Ctrl+C stops the rating.";
+    "multiple, unsettled or rejected, a tab and the puzzle; with --triple the ER/EP/ED field (7.2/1.2/1.2) before "
+    "the puzzle of a rated one. Ctrl+C stops the rating.";
 constexpr char kHintDetails[] =
     "Prints the log line of the step that the rater would take next from the position in FILE (givens and digits "
     "placed since, with the candidates the text holds: a HoDoKu line, Sukaku string or candidate grid; else "
@@ -129,10 +133,10 @@ const std::array kCommands = {
     CliCommand{.name = "rate",
                .summary = "Rate puzzle: the rated solve's steps, then its rating, level and score",
                .details = kRateDetails,
-               .options = kSessionOptions,
+               .options = kSessionOptions | kTriple,
                .readsPuzzle = true,
                .button = Control::BRatePuzzle,
-               .single = ClickItsButton,
+               .single = RateSingle,
                .item = RateLine},
     CliCommand{.name = "hint",
                .summary = "Hint: the step the rater would take next, nothing applied",
@@ -161,6 +165,7 @@ constexpr std::array kSetOptions = {
     SetOption{"--count", kCount},         SetOption{"--to", kFormat},          SetOption{"--output", kBooklet},
     SetOption{"--per-page", kBooklet},    SetOption{"--paper", kBooklet},      SetOption{"--solutions", kBooklet},
     SetOption{"--title", kBooklet},       SetOption{"--p-groups", kBooklet},   SetOption{"--jobs", kJobs},
+    SetOption{"--triple", kTriple},
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ enum OptionSet : unsigned {
   kFormat = 1u << 11,     // --to
   kBooklet = 1u << 12,    // --output, --per-page, --paper, --solutions, --title, --p-groups
   kBand = 1u << 13,       // --level, --rating
+  kTriple = 1u << 14,     // --triple
 };
 
 // What a command that works in a session of the workbench takes beside its own.

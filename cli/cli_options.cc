@@ -287,6 +287,10 @@ ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {
                  : command->readsPuzzle       ? "One puzzle per line, one result line per puzzle"
                                               : "Grids in one-line form, one per line (--count of them)");
   }
+  if (has & kTriple) {
+    app.add_flag("--triple", o.triple,
+                 "Also the Patterns Game's ER/EP/ED: a line after the rating, with --batch a field before the puzzle");
+  }
   std::string level;
   std::string ratingRange;
   CLI::Option* levelOption = nullptr;

@@ -35,6 +35,7 @@ struct CliOptions {
   std::optional<std::uint64_t> seed;
   std::string solver;
   bool batch = false;
+  bool triple = false;  // rate: the ER/EP/ED line or field too
   int count = 1;
   int jobs = 0;    // batch mode: workers at once; 0: one per core
   std::string to;  // convert: the format's name

@@ -3,6 +3,8 @@
 #include "grade/hint_command.h"
 #include "grade/rate_command.h"
 #include "grade/rater.h"
+#include "session_commands.h"
+#include "shell/puzzle_change.h"
 
 namespace quillion::cli {
 
@@ -17,9 +19,16 @@ BatchResult ResultOf(const RateBatchResult& rated) {
 
 }  // namespace
 
-BatchResult RateLine(const CliOptions&, HeadlessPanel&, Workbench& wb, std::string_view text) {
+bool RateSingle(const CliOptions& options, Workbench& wb) {
+  if (!options.triple) return ClickItsButton(options, wb);
+  const PuzzleChangeScope change(wb);  // as around every click
+  RatePuzzle(wb, /*withTriple=*/true);
+  return true;
+}
+
+BatchResult RateLine(const CliOptions& options, HeadlessPanel&, Workbench& wb, std::string_view text) {
   Rater rater(wb);
-  return ResultOf(RateBatchPuzzle(wb, rater, text));
+  return ResultOf(RateBatchPuzzle(wb, rater, text, {.lines = false}, options.triple));
 }
 
 BatchResult HintLine(const CliOptions&, HeadlessPanel&, Workbench& wb, std::string_view text) {

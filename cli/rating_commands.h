@@ -11,6 +11,10 @@
 
 namespace quillion::cli {
 
+// Single mode: the click on Rate puzzle, with the ER/EP/ED line after it
+// for --triple.
+bool RateSingle(const CliOptions& options, Workbench& wb);
+
 // Batch mode: the line of one puzzle text, its rating or its next step.
 BatchResult RateLine(const CliOptions& options, HeadlessPanel& panel, Workbench& wb, std::string_view text);
 BatchResult HintLine(const CliOptions& options, HeadlessPanel& panel, Workbench& wb, std::string_view text);

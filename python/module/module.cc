@@ -80,7 +80,7 @@ py::dict RatingDict(const Rating& rating) {
   return py::dict("verdict"_a = VerdictName(rating.verdict), "rating"_a = rating.rating,
                   "field"_a = RatingField(rating), "level"_a = std::string(LevelName(LevelOf(rating.rating))),
                   "score"_a = rating.score, "deciding"_a = rating.deciding, "by_search"_a = rating.bySearch,
-                  "steps"_a = steps);
+                  "triple"_a = TripleField(rating), "steps"_a = steps);
 }
 
 py::dict HintDict(const Rater::Hint& hint) {

@@ -109,7 +109,7 @@ class Step:
 class Rating:
     """What rate found: verdict "rated", or "unsolvable", "multiple" or
     "unsettled" (the solutions not counted within the time budget), which
-    are not rated (rating, level, deciding None)."""
+    are not rated (rating, level, deciding, triple None)."""
 
     verdict: str
     rating: float  # the hardest step's value
@@ -117,6 +117,7 @@ class Rating:
     level: str  # Easy, Medium, Hard, Expert, Extreme
     score: int  # the sum of the steps' values, in tenths
     deciding: str  # the technique of the hardest step, or "search"
+    triple: str  # ER/EP/ED as quillion-cli rate --triple gives it: "7.2/1.2/1.2"
     steps: tuple  # every Step of the rated solve
     puzzle: str  # the givens in one-line form
     line: str  # quillion-cli rate --batch's line
@@ -292,7 +293,7 @@ def rate(puzzles, *, box=None, rules=(), jobs=None, progress=False):
         fields = line.split("\t")
         rating = item["rating"]
         if rating["verdict"] != "rated":
-            return Rating(rating["verdict"], None, False, None, None, None, (), "\t".join(fields[1:]), line)
+            return Rating(rating["verdict"], None, False, None, None, None, None, (), "\t".join(fields[1:]), line)
         return Rating(
             "rated",
             rating["rating"] / 10,
@@ -300,6 +301,7 @@ def rate(puzzles, *, box=None, rules=(), jobs=None, progress=False):
             rating["level"],
             rating["score"],
             rating["deciding"],
+            rating["triple"],
             tuple(_step(step) for step in rating["steps"]),
             "\t".join(fields[4:]),
             line,

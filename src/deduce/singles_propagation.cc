@@ -5,7 +5,8 @@
 namespace quillion {
 
 SinglesRun PropagateSingles(Puzzle& pz, const HouseGraph& houses,
-                            const std::function<void(int cell, int d)>& beforePlacing, int maxPlaced) {
+                            const std::function<void(int cell, int d)>& beforePlacing, int maxPlaced,
+                            const std::function<bool(int cell, int d)>& allow) {
   const int n = pz.gridSize;
   SinglesRun result;
   struct Found {
@@ -36,10 +37,12 @@ SinglesRun PropagateSingles(Puzzle& pz, const HouseGraph& houses,
       }
     }
     if (found.empty()) return result;
+    const int placedBefore = result.placed;
     for (const Found& f : found) {
       // An earlier placement of this scan may have taken the candidate;
       // the next scan then sees what that left.
       if (pz.grid[f.cell] != 0 || !BigTest(pz.cellCands[f.cell], f.d)) continue;
+      if (allow && !allow(f.cell, f.d)) continue;
       if (result.placed == maxPlaced) {
         result.capped = true;
         return result;
@@ -48,6 +51,7 @@ SinglesRun PropagateSingles(Puzzle& pz, const HouseGraph& houses,
       pz.PlaceDigit(f.cell / n, f.cell % n, f.d);
       ++result.placed;
     }
+    if (result.placed == placedBefore) return result;
   }
 }
 

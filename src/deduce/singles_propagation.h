@@ -29,8 +29,10 @@ struct SinglesRun {
 // or maxPlaced digits are placed. beforePlacing, when given, is called with
 // the cell and digit index of each placement just before it is made. The
 // first k placements are the same whatever the cap, so a run capped at k is
-// the beginning of the full run.
+// the beginning of the full run. allow, when given, says which singles may
+// be placed: the others stay, and the run ends when a scan places nothing.
 SinglesRun PropagateSingles(Puzzle& pz, const HouseGraph& houses,
-                            const std::function<void(int cell, int d)>& beforePlacing = {}, int maxPlaced = INT_MAX);
+                            const std::function<void(int cell, int d)>& beforePlacing = {}, int maxPlaced = INT_MAX,
+                            const std::function<bool(int cell, int d)>& allow = {});
 
 }  // namespace quillion

@@ -101,7 +101,7 @@ struct Technique {
 
 // Every technique, in the order of a deduction pass.
 std::span<const Technique> AllTechniques();
-inline constexpr std::size_t kTechniqueCount = 32;
+inline constexpr std::size_t kTechniqueCount = 33;
 
 // The switch that turns the method on.
 Control SwitchOf(Method method);
@@ -155,8 +155,20 @@ void YCycles(DeductionContext& ctx, int size);
 void AlternatingInferenceChains(DeductionContext& ctx, int size);  // aic.cc
 // Forcing chains from two assumptions, from any one that fails, from three
 // (forcing_chains.cc).
+// A forcing chain records its kind as kDynamicForcingChain where some
+// branch needs a removal made by the chain itself to reach a single (a cell
+// or house that held more than two before); its nodes are then every
+// placement and removal the chain rests on. Otherwise kind 0 and nodes its
+// placements.
+inline constexpr int kDynamicForcingChain = 1;
 void ForcingChainsPair(DeductionContext& ctx, int size);
 void ForcingChainsContradiction(DeductionContext& ctx, int size);
 void ForcingChainsTriple(DeductionContext& ctx, int size);
+// A candidate of a contradiction's start whose assumption, with every
+// refutation by singles nested in it (deduce/nested_refutation.h), runs
+// into a contradiction: it goes. One find a call, the first with cells of
+// fewest candidates first; its chain's nodes are the inner refutations.
+// Grids up to 9x9 only (larger ones are left to the rater's search measure).
+void ForcingChainsNested(DeductionContext& ctx, int size);
 
 }  // namespace quillion

@@ -40,6 +40,7 @@ constexpr std::array kTechniques = {
     Technique{"ForcingChainsPair", Method::ForcingChains, ForcingChainsPair},
     Technique{"ForcingChainsContradiction", Method::ForcingChains, ForcingChainsContradiction},
     Technique{"ForcingChainsTriple", Method::ForcingChains, ForcingChainsTriple},
+    Technique{"ForcingChainsNested", Method::ForcingChains, ForcingChainsNested},
 };
 
 static_assert(kTechniques.size() == kTechniqueCount);

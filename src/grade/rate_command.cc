@@ -28,7 +28,9 @@ std::string SummaryLine(const Rating& rating) {
 
 std::string StepLine(const RatedStep& step) { return RatingText(step.value) + "  " + step.line; }
 
-void RatePuzzle(Workbench& wb) {
+std::string TripleLine(const Rating& rating) { return "ER/EP/ED " + TripleField(rating); }
+
+void RatePuzzle(Workbench& wb, bool withTriple) {
   if (!StartsAbortableCommand(wb, Control::BRatePuzzle, kRatePuzzleCaption)) return;
   const AbortCaptionScope abortCaption(wb.panel, Control::BRatePuzzle);
   Workbench::BusyScope busy(wb);
@@ -54,9 +56,11 @@ void RatePuzzle(Workbench& wb) {
   }
   for (const RatedStep& step : rating.steps) wb.Log(StepLine(step));
   wb.Log(SummaryLine(rating));
+  if (withTriple) wb.Log(TripleLine(rating));
 }
 
-RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText, const RaterOptions& options) {
+RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText, const RaterOptions& options,
+                                bool withTriple) {
   RateBatchResult result;
   if (!PastePuzzle(wb, puzzleText)) {
     result.line = "rejected\t" + std::string(puzzleText);
@@ -82,7 +86,8 @@ RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view pu
       break;
     case RatingVerdict::Rated:
       result.line = RatingField(rating) + "\t" + std::string(LevelName(LevelOf(rating.rating))) + "\t" +
-                    std::to_string(rating.score) + "\t" + rating.deciding + "\t" + PuzzleField(position);
+                    std::to_string(rating.score) + "\t" + rating.deciding + "\t" +
+                    (withTriple ? TripleField(rating) + "\t" : "") + PuzzleField(position);
       break;
   }
   return result;

@@ -6,7 +6,10 @@
 //
 //   Rating 4.2 (Expert), score 1234, deciding step: XY-Wing
 //
-// (score: the sum of the steps' values in tenths).
+// (score: the sum of the steps' values in tenths), and on request the
+// Patterns Game's triple after it:
+//
+//   ER/EP/ED 7.2/1.2/1.2
 //
 // It is the click on its button: while it runs the button reads "Abort" (a
 // click stops it, as Stop Reduce does), and while another command runs it
@@ -31,8 +34,10 @@ inline constexpr std::string_view kRatingStopped = "Rating stopped.";
 std::string SummaryLine(const Rating& rating);
 // "4.2  hidden single in box 5: r4c6 = 7"
 std::string StepLine(const RatedStep& step);
+// "ER/EP/ED 7.2/1.2/1.2"
+std::string TripleLine(const Rating& rating);
 
-void RatePuzzle(Workbench& wb);
+void RatePuzzle(Workbench& wb, bool withTriple = false);
 
 struct RateBatchResult {
   std::string line;
@@ -44,10 +49,12 @@ struct RateBatchResult {
 
 // "RATING<TAB>LEVEL<TAB>SCORE<TAB>TECHNIQUE<TAB>PUZZLE" for the puzzle text
 // read as Paste reads it (box size and switches as they are), or
-// "unsolvable", "multiple", "unsettled" or "rejected", a tab and the puzzle. The rater
-// is the worker's own, kept from puzzle to puzzle. The batch keeps no steps;
-// a caller that shows them asks for them in options (the line is the same).
+// "unsolvable", "multiple", "unsettled" or "rejected", a tab and the puzzle;
+// withTriple puts the ER/EP/ED field ("7.2/1.2/1.2") before the puzzle of a
+// rated one. The rater is the worker's own, kept from puzzle to puzzle. The
+// batch keeps no steps; a caller that shows them asks for them in options
+// (the line is the same).
 RateBatchResult RateBatchPuzzle(Workbench& wb, Rater& rater, std::string_view puzzleText,
-                                const RaterOptions& options = {.lines = false});
+                                const RaterOptions& options = {.lines = false}, bool withTriple = false);
 
 }  // namespace quillion

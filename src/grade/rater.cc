@@ -48,6 +48,13 @@ std::chrono::milliseconds DefaultBudget(int gridSize) {
 
 std::string RatingField(const Rating& rating) { return RatingText(rating.rating) + (rating.bySearch ? "+" : ""); }
 
+std::string TripleField(const Rating& rating) {
+  const auto field = [](const HardestStep& hardest) {
+    return RatingText(hardest.value) + (hardest.bySearch ? "+" : "");
+  };
+  return RatingField(rating) + "/" + field(rating.pearl) + "/" + field(rating.diamond);
+}
+
 std::vector<Rung> RungsFor(int gridSize) {
   const int largest = std::min(gridSize / 2, gridSize >= 16 ? 6 : 4);
   const auto fixed = [](int value) { return TechniqueValue{"", value, 0}; };
@@ -199,12 +206,20 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
   }
   auto expired = [&] { return StopRequested() || OutOfTime(); };
   Puzzle& pz = scratch_.puzzle;
+  // The pearl and the diamond grow until their stretch of the solve ends.
+  bool pearlOpen = true;
+  bool diamondOpen = true;
+  const auto extend = [](HardestStep& hardest, int value, bool bySearch) {
+    hardest.value = std::max(hardest.value, value);
+    hardest.bySearch = hardest.bySearch || bySearch;
+  };
   while (!Solved()) {
     if (StopRequested()) {
       result.verdict = RatingVerdict::Stopped;
       return result;
     }
     RatedStep step;
+    const int placedBefore = pz.placedCount;
     std::vector<std::uint16_t> gridBefore;
     std::vector<BigInteger> candidatesBefore;
     if (options.changes) {
@@ -221,12 +236,19 @@ Rating Rater::Rate(const Puzzle& position, const RaterOptions& options) {
           if (pz.grid[cell] == 0) pz.PlaceDigit(cell / pz.gridSize, cell % pz.gridSize, solutions.solution[cell] - 1);
         }
         result.bySearch = true;
+        result.pearl.bySearch = result.pearl.bySearch || pearlOpen;
+        result.diamond.bySearch = result.diamond.bySearch || diamondOpen;
         break;
       }
       ApplySearchStep(pz, search);
       step = {search.value, "search", search.line, {{search.cell}, {}}};
       result.bySearch = true;
     }
+    const bool stepBySearch = !taken;
+    if (pearlOpen) extend(result.pearl, step.value, stepBySearch);
+    if (diamondOpen) extend(result.diamond, step.value, stepBySearch);
+    pearlOpen = pearlOpen && pz.placedCount == placedBefore;
+    diamondOpen = false;
     if (options.changes) step.change = ChangeBetween(gridBefore, candidatesBefore, pz);
     result.score += step.value;
     if (step.value > result.rating) {

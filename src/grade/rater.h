@@ -14,12 +14,15 @@
 //   no rung      the search measure (search_measure.h) takes the step; its
 //                refutations by singles alone (depth 1) from the candidates
 //                of cells and house digits of three or fewer are what the
-//                contradiction forcing chains find first
+//                contradiction forcing chains find first, and its nested
+//                ones (depth 2) from those candidates the nested forcing
+//                chains (up to 9x9)
 //   result       rating: the hardest step's value; score: the sum of all
 //                steps' values (in tenths); level: by the rating; the
 //                deciding technique: that of the first hardest step, or
 //                "search" once the search measure was needed (the rating is
-//                then marked with a trailing '+')
+//                then marked with a trailing '+'); the Patterns Game's
+//                pearl and diamond (below)
 //
 // Tuples and fish are tried up to size 4, and up to 6 on grids of 16 x 16
 // and more (never above N / 2). A time budget per puzzle (by default 30 s,
@@ -63,12 +66,26 @@ struct RatedStep {
 // the time budget or at all (a formula too large for the solver).
 enum class RatingVerdict { Rated, NoSolution, Multiple, Stopped, Unsettled };
 
+// The hardest step of a stretch of the rated solve, and whether the search
+// measure (or the end of the time budget) had a part in it.
+struct HardestStep {
+  int value = 0;  // tenths
+  bool bySearch = false;
+};
+
 struct Rating {
   RatingVerdict verdict = RatingVerdict::Rated;
   int rating = 0;  // tenths: the hardest step
   int score = 0;   // tenths: the sum over all steps
   std::string deciding;
-  bool bySearch = false;            // the search measure was needed, or the time ran out
+  bool bySearch = false;  // the search measure was needed, or the time ran out
+  // The Patterns Game's EP and ED (Sudoku Explainer's "pearl" and
+  // "diamond"): the hardest step up to and including the first that places
+  // a digit, and up to and including the first that strikes a candidate.
+  // Every step strikes one (a placement strikes the cell's other
+  // candidates), so the diamond is the first step.
+  HardestStep pearl;
+  HardestStep diamond;
   bool cut = false;                 // a step passed RaterOptions::ceiling: the rest was not rated
   std::vector<RatedStep> steps;     // every step, when lines are kept
   std::vector<std::uint16_t> grid;  // the grid the rated solve ended with (the solution)
@@ -76,6 +93,8 @@ struct Rating {
 
 // "4.2" or "8.1+".
 std::string RatingField(const Rating& rating);
+// ER/EP/ED: "7.2/1.2/1.2", each value marked '+' as RatingField marks it.
+std::string TripleField(const Rating& rating);
 
 struct RaterOptions {
   bool lines = true;                     // keep every step with its log line and cells

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include "deduce/technique.h"
+
 namespace quillion {
 
 namespace {
@@ -41,13 +43,17 @@ constexpr std::array kOwnValues = {
                                                 {.shown = "Y-Cycle", .value = rating::kCycleBase, .minNodes = 8}},
     std::pair<std::string_view, TechniqueValue>{
         "AIC", {.shown = "AIC", .value = rating::kChainBase, .minNodes = 4, .extraNodes = 2}},
-    std::pair<std::string_view, TechniqueValue>{"ForcingChainsPair",
-                                                {"Forcing Chain", rating::kForcingBase, 3, rating::kForcingMost}},
     std::pair<std::string_view, TechniqueValue>{
-        "ForcingChainsContradiction",
-        {"Contradiction Forcing Chain", rating::kForcingContradictionBase, 2, rating::kForcingMost}},
+        "ForcingChainsPair", {"Forcing Chain", rating::kForcingBase, 3, rating::kForcingMost, ForcingPairValue}},
+    std::pair<std::string_view, TechniqueValue>{"ForcingChainsContradiction",
+                                                {"Contradiction Forcing Chain", rating::kForcingContradictionBase, 2,
+                                                 rating::kForcingMost, ForcingContradictionValue}},
     std::pair<std::string_view, TechniqueValue>{
-        "ForcingChainsTriple", {"Triple Forcing Chain", rating::kForcingTripleBase, 4, rating::kForcingMost}},
+        "ForcingChainsTriple",
+        {"Triple Forcing Chain", rating::kForcingTripleBase, 4, rating::kForcingMost, ForcingTripleValue}},
+    std::pair<std::string_view, TechniqueValue>{
+        "ForcingChainsNested",
+        {"Nested Forcing Chain", rating::kNestedForcingLeast, 1, rating::kNestedMost, NestedValue}},
 };
 
 constexpr std::array<std::string_view, 5> kLevelNames = {"Easy", "Medium", "Hard", "Expert", "Extreme"};
@@ -68,6 +74,23 @@ int UniquenessValue(const StepChain& pattern) {
 int BugValue(const StepChain& pattern) {
   if (pattern.kind > 30) return rating::kBug + 2 + SubsetPastTwo(pattern);
   return rating::kBug + (pattern.kind == 1 ? 0 : 1);
+}
+
+int ForcingValue(const StepChain& chain, int base, int minNodes) {
+  if (chain.kind == kDynamicForcingChain) {
+    return std::min(rating::kDynamicForcingMost, rating::kDynamicForcingBase + LengthBonus(chain.nodes));
+  }
+  return std::min(rating::kForcingMost, base + LengthBonus(std::max(minNodes, chain.nodes)));
+}
+
+int ForcingPairValue(const StepChain& chain) { return ForcingValue(chain, rating::kForcingBase, 3); }
+int ForcingContradictionValue(const StepChain& chain) {
+  return ForcingValue(chain, rating::kForcingContradictionBase, 2);
+}
+int ForcingTripleValue(const StepChain& chain) { return ForcingValue(chain, rating::kForcingTripleBase, 4); }
+
+int NestedValue(const StepChain& chain) {
+  return std::min(rating::kNestedMost, rating::kNestedBase + std::max(0, chain.nodes - 1));
 }
 
 int LengthBonus(int nodes) {

@@ -17,6 +17,8 @@
 //   3.0    naked pair                    6.6+   Y-cycles (loops)
 //                                        7.0+   other chains (up to 7.5)
 //   3.2    X-Wing                        8.0+   forcing chains (up to 8.9)
+//                                        8.5+   dynamic forcing chains (up to 9.6)
+//                                        9.5+   nested forcing chains (up to 9.9)
 //
 // A "direct" step is one whose elimination leaves a hidden single at once,
 // in a house of the kind of its source (a box for a box's pointing, a row
@@ -41,16 +43,20 @@
 // of cells with two candidates (a Y-cycle) is worth 6.5 plus the bonus of
 // its nodes as they are: 6.6 for four cells.
 //
-// Forcing chains by kind: two branches (a cell with two candidates, a digit
-// with two places in a house) and an assumption that runs into a
-// contradiction (as the search measure's refutations of depth 1, which they
-// take over where they start) from 8.0, as SE's cell and region forcing
-// chains; three branches from 8.5 (measured closer to SE, and the rater
-// then seldom runs that costliest search); each plus the bonus of its length (every branch's
-// assumption and placements, and the consequence; or the assumption,
-// placements and contradiction), at most 8.9. The deeper, nested ones are
-// left to the search measure (9.0 on). An alternating inference chain has at
-// most 18 nodes, so at most 7.5.
+// Forcing chains: from two or three branches (a cell with two or three
+// candidates, a digit with two or three places in a house), or an
+// assumption that runs into a contradiction (as the search measure's
+// refutations of depth 1, which they take over where they start). Their
+// length is every placement and removal they rest on, over all branches
+// (deduce/forcing_chains.cc). Static ones, whose singles come from cells
+// and houses that held two (SE's cell, region and Nishio forcing chains),
+// are worth 8.0 plus the bonus of that length, at most 8.9; dynamic ones,
+// which need removals of their own, 8.5 plus the bonus, at most 9.6, as
+// SE's dynamic forcing chains. A candidate of such a start that falls only
+// to refutations nested in its assumption is a nested forcing chain, valued
+// as the search measure values that depth (9.0 plus 0.1 for each inner
+// refutation past the first) but 9.5 at least, SE's nested tier. An
+// alternating inference chain has at most 18 nodes, so at most 7.5.
 //
 // Levels by rating: Easy below 1.5, Medium 1.5 to 2.4, Hard 2.5 to 3.7,
 // Expert 3.8 to 4.9, Extreme 5.0 and up.
@@ -91,8 +97,21 @@ inline constexpr int kXChainBase = 66;                // single-digit patterns, 
 inline constexpr int kChainBase = 70;                 // W-Wing, XY-chains, AIC, finned fish
 inline constexpr int kForcingBase = 80;               // forcing chains of two branches
 inline constexpr int kForcingContradictionBase = 80;  // the search measure's refutations too
-inline constexpr int kForcingTripleBase = 85;         // three branches
+inline constexpr int kForcingTripleBase = 80;         // three branches (their length counts all three)
 inline constexpr int kForcingMost = 89;               // every forcing chain at most
+// Forcing chains that need removals of their own to reach their singles,
+// SE's dynamic forcing chains, whose length counts every placement and
+// removal they rest on.
+inline constexpr int kDynamicForcingBase = 85;
+inline constexpr int kDynamicForcingMost = 96;
+// Refutations nested in an assumption (the search measure's depth 2, and
+// nested forcing chains where they start): 9.0 and 0.1 more for each inner
+// refutation past the first, at most 9.9; a nested forcing chain is worth
+// 9.5 at least, SE's nested tier, so that the rater tries that costly
+// search only after the dynamic chains.
+inline constexpr int kNestedBase = 90;
+inline constexpr int kNestedMost = 99;
+inline constexpr int kNestedForcingLeast = 95;
 
 }  // namespace rating
 
@@ -136,6 +155,15 @@ int UniquenessValue(const StepChain& pattern);
 // BUG: type 1 5.6, types 2 and 4 5.7, type 3 5.8 with a subset of two, 0.1
 // more for each cell past that.
 int BugValue(const StepChain& pattern);
+// Forcing chains: from base by the bonus of max(minNodes, nodes) at most
+// 8.9, or for a dynamic one (kDynamicForcingChain) from 8.5 by the bonus
+// of its nodes.
+int ForcingValue(const StepChain& chain, int base, int minNodes);
+int ForcingPairValue(const StepChain& chain);
+int ForcingContradictionValue(const StepChain& chain);
+int ForcingTripleValue(const StepChain& chain);
+// 9.0 plus 0.1 for each inner refutation (the chain's nodes) past the first, at most 9.9.
+int NestedValue(const StepChain& chain);
 std::optional<TechniqueValue> ValueOfTechnique(std::string_view name);
 
 enum class Level { Easy, Medium, Hard, Expert, Extreme };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "deduce/house_graph.h"
+#include "deduce/nested_refutation.h"
 #include "deduce/singles_propagation.h"
 #include "deduce/units.h"
 #include "grade/rating_scale.h"
@@ -14,27 +15,9 @@ namespace {
 // A refutation by singles alone is what a contradiction forcing chain finds.
 constexpr int kDepthOneBase = rating::kForcingContradictionBase;
 constexpr int kDepthOneMost = rating::kForcingMost;
-constexpr int kDepthTwoBase = 90;
-constexpr int kDepthTwoMost = 99;
+constexpr int kDepthTwoBase = rating::kNestedBase;
+constexpr int kDepthTwoMost = rating::kNestedMost;
 constexpr int kGuess = 100;
-
-// Assumes d in the cell of a copy and places singles.
-SinglesRun Assume(const Puzzle& pz, const HouseGraph& houses, int cell, int d, Puzzle& trial) {
-  trial = pz;
-  trial.PlaceDigit(cell / pz.gridSize, cell % pz.gridSize, d);
-  return PropagateSingles(trial, houses);
-}
-
-// The empty cells, those with the fewest candidates first (then in cell order).
-std::vector<int> CellsByCandidates(const Puzzle& pz) {
-  std::vector<int> cells;
-  for (int i = 0; i < pz.cellCount; ++i) {
-    if (pz.grid[i] == 0) cells.push_back(i);
-  }
-  std::stable_sort(cells.begin(), cells.end(),
-                   [&](int a, int b) { return BigPopCount(pz.cellCands[a]) < BigPopCount(pz.cellCands[b]); });
-  return cells;
-}
 
 std::string Assumption(int cell, int d, int n) {
   return CellName({cell / n, cell % n}) + " = " + std::to_string(d + 1);
@@ -42,28 +25,6 @@ std::string Assumption(int cell, int d, int n) {
 
 std::string Elimination(int cell, int d, int n) {
   return CellName({cell / n, cell % n}) + " <> " + std::to_string(d + 1);
-}
-
-// Inside the assumption (the puzzle `inside`), takes out every candidate that
-// falls at depth 1, placing singles in between, until a contradiction (true)
-// or nothing more falls. refutations counts the candidates taken out.
-bool FailsAtDepthTwo(Puzzle& inside, const HouseGraph& houses, const std::function<bool()>& expired, int& refutations) {
-  Puzzle trial;
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int cell : CellsByCandidates(inside)) {
-      if (expired()) return false;
-      for (int d = 0; d < inside.gridSize; ++d) {
-        if (inside.grid[cell] != 0 || !BigTest(inside.cellCands[cell], d)) continue;
-        if (!Assume(inside, houses, cell, d, trial).contradiction) continue;
-        ++refutations;
-        inside.EliminateCandidate(cell / inside.gridSize, cell % inside.gridSize, d);
-        if (PropagateSingles(inside, houses).contradiction) return true;
-        changed = true;
-      }
-    }
-  }
-  return false;
 }
 
 SearchStep Guess(const Puzzle& pz, const std::vector<std::uint16_t>& solution) {
@@ -87,7 +48,7 @@ SearchStep FindSearchStep(const Puzzle& pz, const std::vector<std::uint16_t>& so
     if (expired()) return Guess(pz, solution);
     for (int d = 0; d < n; ++d) {
       if (!BigTest(pz.cellCands[cell], d) || d == solution[cell] - 1) continue;
-      const SinglesRun singles = Assume(pz, houses, cell, d, trial);
+      const SinglesRun singles = AssumeAndPropagate(pz, houses, cell, d, trial);
       if (!singles.contradiction) continue;
       // The assumption, its placements and the contradiction.
       const int nodes = singles.placed + 2;
@@ -105,9 +66,9 @@ SearchStep FindSearchStep(const Puzzle& pz, const std::vector<std::uint16_t>& so
     for (int d = 0; d < n; ++d) {
       if (expired()) return Guess(pz, solution);
       if (!BigTest(pz.cellCands[cell], d) || d == solution[cell] - 1) continue;
-      Assume(pz, houses, cell, d, trial);
+      AssumeAndPropagate(pz, houses, cell, d, trial);
       int refutations = 0;
-      if (!FailsAtDepthTwo(trial, houses, expired, refutations)) continue;
+      if (!FailsWithNestedRefutations(trial, houses, expired, refutations)) continue;
       return {std::min(kDepthTwoMost, kDepthTwoBase + refutations - 1), cell, d, false,
               "search (nested): " + Assumption(cell, d, n) + " leads to a contradiction after " +
                   std::to_string(refutations) + " inner refutations: " + Elimination(cell, d, n)};

@@ -57,6 +57,27 @@ TEST(CliRateTest, BatchLinesForEveryVerdict) {
   EXPECT_EQ(result.err.rfind("quillion-cli: line 5 rejected: ", 0), 0u) << result.err;
 }
 
+// --triple adds one line after the summary, and a field before the puzzle
+// of a rated batch line (the others keep theirs); the lines before it are
+// those without it. SE 1.2.1.3 gives this puzzle of diabolical.txt
+// 7.2/7.1/6.6: its first step is a chain.
+TEST(CliRateTest, TripleLineAndField) {
+  const std::string chainFirst = "...8..7......7..194.7..265.1....9....24.3.97....6....1.539..1.484..6......2..5...";
+  const auto plain = RunProgram(Cli("rate"), chainFirst + "\n");
+  const auto single = RunProgram(Cli("rate --triple"), chainFirst + "\n");
+  ASSERT_EQ(single.exitCode, 0) << single.err;
+  EXPECT_EQ(single.out, plain.out + "ER/EP/ED 7.2/7.1/6.6\n");
+
+  const std::string several = std::string(81, '.');
+  const auto batch = RunProgram(Cli("rate --batch --triple --jobs 2"), chainFirst + "\n" + several + "\n");
+  ASSERT_EQ(batch.exitCode, 0) << batch.err;
+  const std::vector<std::string> lines = LinesOf(batch.out);
+  ASSERT_EQ(lines.size(), 2u) << batch.out;
+  EXPECT_TRUE(std::regex_match(lines[0], std::regex("7\\.2\tExtreme\t\\d+\tAIC\t7\\.2/7\\.1/6\\.6\t" + chainFirst)))
+      << lines[0];
+  EXPECT_EQ(lines[1], "multiple\t" + several);
+}
+
 // A nearly empty 169x169 grid: its formula passes 40 million clauses even in
 // the compact form, so whether it has one solution is not settled, at once.
 TEST(CliRateTest, APuzzleWhoseSolutionsAreNotCountedIsNotRated) {
@@ -69,13 +90,13 @@ TEST(CliRateTest, APuzzleWhoseSolutionsAreNotCountedIsNotRated) {
   EXPECT_EQ(LinesOf(single.out).back(), "Whether the puzzle has one solution was not settled: not rated.");
 }
 
-TEST(CliRateTest, SearchRatingIsMarked) {
-  // The second puzzle of the hard list: no technique finishes it, not even
-  // a forcing chain (the first one falls to a contradiction forcing chain).
+TEST(CliRateTest, NestedForcingChainIsNotMarked) {
+  // The second puzzle of the hard list: no forcing chain of singles finishes
+  // it; refutations nested in an assumption do (SE 1.2.1.3: 9.5).
   const std::string hard = "7.8...3.....2.1...5.........4.....263...8.......1...9..9.6....4....7.5...........";
   const auto result = RunProgram(Cli("rate --batch"), hard + "\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_TRUE(std::regex_match(result.out, std::regex("\\d+\\.\\d\\+\tExtreme\t\\d+\tsearch\t" + hard + "\n")))
+  EXPECT_TRUE(std::regex_match(result.out, std::regex("9\\.5\tExtreme\t\\d+\tNested Forcing Chain\t" + hard + "\n")))
       << result.out;
 }
 

@@ -22,7 +22,7 @@ namespace quillion::testing {
 namespace {
 
 constexpr std::string_view kChainTechniques[] = {"AIC", "ForcingChainsPair", "ForcingChainsContradiction",
-                                                 "ForcingChainsTriple"};
+                                                 "ForcingChainsTriple", "ForcingChainsNested"};
 
 // Candidates removed by each technique over all the puzzles.
 using Removals = std::map<std::string_view, int>;

@@ -28,7 +28,9 @@ int Removed(Session& s, std::string_view technique, bool stopAtFirst) {
 }
 
 // r1c1 and r1c2 hold 1 and 2 between them: a 1 or a 2 anywhere else in row
-// 1 or box 1 empties one of them after one single. Only the candidates of
+// 1 or box 1 empties one of them after one single. The chain rests on six
+// nodes: r1c3 = 1, the 1s of r1c1 and r1c2 it takes, r1c1 = 2, the 2 of
+// r1c2 that takes, and the empty cell. Only the candidates of
 // cells with three or fewer (or of digits with three places or fewer in a
 // house) are tried: r1c3 (1,3,4) and r2c3 (2,5,6), not the 1 of r1c4.
 TEST(ForcingChains, ContradictionTakesTheCandidateThatEmptiesACell) {
@@ -42,7 +44,8 @@ TEST(ForcingChains, ContradictionTakesTheCandidateThatEmptiesACell) {
   EXPECT_EQ(Removed(s, "ForcingChainsContradiction", true), 1);
   EXPECT_EQ(s.panel.TakeLines(),
             std::vector<std::string>{"Forcing chain: r1c3 = 1 leads to a contradiction after 1 single: r1c3 <> 1"});
-  EXPECT_EQ(s.wb.lastChain.nodes, 3);
+  EXPECT_EQ(s.wb.lastChain.nodes, 6);
+  EXPECT_EQ(s.wb.lastChain.kind, 0);  // static: r1c1 held two
   EXPECT_EQ(s.wb.lastStep.changed, std::vector<int>{2});
   EXPECT_EQ(s.wb.lastStep.causes, std::vector<int>{2});
 
@@ -56,7 +59,9 @@ TEST(ForcingChains, ContradictionTakesTheCandidateThatEmptiesACell) {
 
 // r5c1 and r5c5 hold 1 and 2 between them. Assume r5c1 is 1: r5c5 is 2;
 // assume it is 2: r5c5 is 1. Both remove the 1 and the 2 of the rest of row
-// 5, after the assumption and one single (four candidates in all).
+// 5; the shortest, r5c2 <> 1, rests on two nodes in the first branch (r5c1
+// = 1 and the removal) and four in the second (r5c1 = 2, r5c5 <> 2, r5c5 =
+// 1, the removal).
 TEST(ForcingChains, PairKeepsWhatBothBranchesRemove) {
   Session s(RuleCase{3, 3});
   s.Load(Grid(81, 0));
@@ -67,7 +72,7 @@ TEST(ForcingChains, PairKeepsWhatBothBranchesRemove) {
   const std::vector<std::string> lines = s.panel.TakeLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("Forcing chain from cell r5c1 (1,2): r5c2 <> 1, r5c2 <> 2, r5c3 <> 1, ", 0), 0u) << lines[0];
-  EXPECT_EQ(s.wb.lastChain.nodes, 4);
+  EXPECT_EQ(s.wb.lastChain.nodes, 6);
   EXPECT_EQ(s.wb.lastStep.changed, (std::vector<int>{37, 38, 39, 41, 42, 43, 44}));
   EXPECT_EQ(s.wb.lastStep.causes, std::vector<int>{36});
   // Columns 1 and 5 and boxes 4 and 5 keep theirs: the branches differ there.
@@ -79,7 +84,8 @@ TEST(ForcingChains, PairKeepsWhatBothBranchesRemove) {
 
 TEST(ForcingChains, TripleFromThreePlaces) {
   // Digit 1 of row 1 only in r1c1, r1c2, r1c3 (box 1): every branch takes
-  // the 1 from the rest of box 1, a pointing seen as a triple forcing chain.
+  // the 1 from the rest of box 1, a pointing seen as a triple forcing chain
+  // of two nodes a branch.
   Session s(RuleCase{3, 3});
   s.Load(Grid(81, 0));
   RemoveDigit(s, 1, "r1c4 r1c5 r1c6 r1c7 r1c8 r1c9");
@@ -90,7 +96,7 @@ TEST(ForcingChains, TripleFromThreePlaces) {
   EXPECT_EQ(lines[0],
             "Forcing chain from digit 1 in row 1: r2c1 <> 1, r2c2 <> 1, r2c3 <> 1, r3c1 <> 1, r3c2 <> 1, "
             "r3c3 <> 1");
-  EXPECT_EQ(s.wb.lastChain.nodes, 4);
+  EXPECT_EQ(s.wb.lastChain.nodes, 6);
   EXPECT_EQ(s.wb.lastStep.causes, (std::vector<int>{0, 1, 2}));
 }
 

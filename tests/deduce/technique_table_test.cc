@@ -45,7 +45,8 @@ TEST(TechniqueTable, ListsEveryTechniqueInPassOrder) {
                                                   "AIC",
                                                   "ForcingChainsPair",
                                                   "ForcingChainsContradiction",
-                                                  "ForcingChainsTriple"}));
+                                                  "ForcingChainsTriple",
+                                                  "ForcingChainsNested"}));
 }
 
 TEST(TechniqueTable, MethodsMapToTheirControls) {

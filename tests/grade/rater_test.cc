@@ -73,6 +73,22 @@ TEST(Rater, SolvesTheSeSampleToItsSolutions) {
   }
 }
 
+// Every fifth of the hard list's sample from the second (two of which need
+// refutations nested in an assumption): the rated solve ends in the
+// solution that the reference solver finds, and no step needs the search
+// measure (the forcing chains, dynamic and nested, finish them all).
+TEST(Rater, HardListSolvedToItsSolutionsWithoutTheSearchMeasure) {
+  Rated r(RuleCase{3, 3});
+  const auto rows = DataRows("9x9-top1465-sample.txt", '\t');
+  for (std::size_t i = 1; i < rows.size(); i += 5) {
+    const Grid givens = GridFromText(rows[i][0]);
+    ExpectRatedToTheSolution(r, givens, *Solve(RuleCase{3, 3}, givens), rows[i][0]);
+    const Rating rating = r.Rate(givens, {.lines = false});
+    EXPECT_FALSE(rating.bySearch) << rows[i][0];
+    if (HasFatalFailure()) return;
+  }
+}
+
 TEST(Rater, SolvesVariantPuzzlesToTheirSolutions) {
   for (const VariantPuzzle& puzzle : UniqueVariantPuzzles()) {
     Rated r(puzzle.rules);
@@ -162,26 +178,51 @@ TEST(Rater, PuzzlesWithoutOneSolutionAreNotRated) {
   }
 }
 
-// A puzzle of the hard list that no technique finishes, not even a forcing
-// chain: the search measure rates it by nested refutations, and the rating
-// is marked.
-TEST(Rater, SearchMeasureMarksTheRating) {
+// A puzzle of the hard list that no forcing chain of singles finishes: a
+// candidate falls only to refutations nested in its assumption, a nested
+// forcing chain, 9.5 as SE 1.2.1.3 rates it, and not marked: the search
+// measure is not needed.
+TEST(Rater, NestedRefutationsAreANestedForcingChain) {
   const std::string second = DataRows("9x9-top1465-sample.txt", '\t')[1][0];
   Rated r(RuleCase{3, 3});
   const Rating rating = r.Rate(GridFromText(second));
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
-  EXPECT_TRUE(rating.bySearch);
-  EXPECT_EQ(rating.deciding, "search");
-  EXPECT_GE(rating.rating, 90);
-  EXPECT_EQ(RatingField(rating), RatingText(rating.rating) + "+");
+  EXPECT_FALSE(rating.bySearch);
+  EXPECT_EQ(rating.deciding, "Nested Forcing Chain");
+  EXPECT_EQ(RatingField(rating), "9.5");
   EXPECT_EQ(LevelOf(rating.rating), Level::Extreme);
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(second)));
 }
 
+// The Patterns Game's triple of puzzles of top1465 and diabolical.txt where
+// ER, EP and ED differ, each as Sudoku Explainer 1.2.1.3 gives it (run side
+// by side): the pearl ends with the first placement, the diamond is the
+// first step, a unique rectangle's or a chain's where no single starts.
+// Where the time budget leaves the whole solve to the search measure, every
+// value is marked.
+TEST(Rater, TripleOfPuzzlesWhoseMeasuresDiffer) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"..1...5.....2.9......8..3..53..4...........726.........2.1...894...3.............", "4.5/3.4/2.6"},
+      {"....1..2.4..9.......9..2..38...2....6..3..5...3.4.6.1....1.985.58.....4.........6", "6.6/2.8/2.6"},
+      {".2.4....94..189.......62.5......63..3..94.5.......8.1..........8.2..4...964.....7", "7.1/5.0/2.6"},
+      {".58....9.4..9....2.....4..8..37.1.5.....9.....4.3.67..6..2.....9....3..5.7....68.", "7.4/7.3/2.6"},
+      {"...8..7......7..194.7..265.1....9....24.3.97....6....1.539..1.484..6......2..5...", "7.2/7.1/6.6"},
+  };
+  Rated r(RuleCase{3, 3});
+  for (const auto& [puzzle, triple] : cases) {
+    const Rating rating = r.Rate(GridFromText(puzzle), {.lines = false});
+    EXPECT_EQ(TripleField(rating), triple) << puzzle;
+  }
+  const Rating searched =
+      r.Rate(GridFromText(cases[0].first), {.lines = false, .budget = std::chrono::milliseconds(0)});
+  ASSERT_TRUE(searched.bySearch);
+  EXPECT_EQ(TripleField(searched), RatingField(searched) + "/0.0+/0.0+");
+}
+
 // The first puzzle of the hard list needs a refutation by singles: a
-// contradiction forcing chain, worth what the search measure gives such a
-// refutation by its length (8.3; a unique rectangle early on shortens it;
-// SE, whose chains are dynamic here, 9.0), and not marked.
+// contradiction forcing chain, and a dynamic one (its singles need removals
+// of the chain's own), worth 8.5 plus the bonus of every node it rests on:
+// 9.0, as SE 1.2.1.3 rates it; not marked.
 TEST(Rater, RefutationBySinglesIsAForcingChain) {
   const std::string first = DataRows("9x9-top1465-sample.txt", '\t')[0][0];
   Rated r(RuleCase{3, 3});
@@ -189,7 +230,7 @@ TEST(Rater, RefutationBySinglesIsAForcingChain) {
   ASSERT_EQ(rating.verdict, RatingVerdict::Rated);
   EXPECT_FALSE(rating.bySearch);
   EXPECT_EQ(rating.deciding, "Contradiction Forcing Chain");
-  EXPECT_EQ(RatingField(rating), "8.3");
+  EXPECT_EQ(RatingField(rating), "9.0");
   for (const RatedStep& step : rating.steps) EXPECT_NE(step.technique, "search");
   EXPECT_EQ(Grid(rating.grid.begin(), rating.grid.end()), *Solve(RuleCase{3, 3}, GridFromText(first)));
 }

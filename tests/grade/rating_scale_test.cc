@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "deduce/technique.h"
 #include "grade/rating_scale.h"
 
 namespace quillion {
@@ -55,6 +56,7 @@ TEST(RatingScale, ChainsByLength) {
   const struct {
     std::string_view technique;
     int nodes, rating;
+    int kind = 0;
   } cases[] = {
       {"SingleDigitPatterns", 4, 66},
       {"XChains", 4, 66},
@@ -72,13 +74,17 @@ TEST(RatingScale, ChainsByLength) {
       {"ForcingChainsPair", 12, 83},
       {"ForcingChainsContradiction", 8, 81},
       {"ForcingChainsContradiction", 200, 89},
-      {"ForcingChainsTriple", 6, 85},
+      {"ForcingChainsTriple", 6, 80},
       {"ForcingChainsTriple", 200, 89},
+      // Dynamic ones from 8.5, at most 9.6.
+      {"ForcingChainsPair", 6, 85, kDynamicForcingChain},
+      {"ForcingChainsContradiction", 30, 91, kDynamicForcingChain},
+      {"ForcingChainsTriple", 2000, 96, kDynamicForcingChain},
   };
   for (const auto& c : cases) {
     const std::optional<TechniqueValue> value = ValueOfTechnique(c.technique);
     ASSERT_TRUE(value) << c.technique;
-    EXPECT_EQ(ValueOfFind(*value, {c.nodes, 0}), c.rating) << c.technique << " of " << c.nodes << " nodes";
+    EXPECT_EQ(ValueOfFind(*value, {c.nodes, c.kind}), c.rating) << c.technique << " of " << c.nodes << " nodes";
     // Without a chain recorded, the least a find of it is worth.
     EXPECT_LE(ValueOfFind(*value, {}), c.rating) << c.technique;
   }

@@ -44,6 +44,12 @@ def test_rating_is_its_hardest_step_and_score_their_sum(quillion):
         assert rating.line.startswith(f"{rating.rating:.1f}{'+' if rating.by_search else ''}\t{rating.level}\t")
 
 
+def test_rating_has_the_patterns_game_triple(quillion):
+    # SE 1.2.1.3 gives this puzzle of diabolical.txt 7.2/7.1/6.6: its first step is a chain.
+    rating = quillion.rate("...8..7......7..194.7..265.1....9....24.3.97....6....1.539..1.484..6......2..5...")
+    assert rating.triple == "7.2/7.1/6.6"
+
+
 def test_rating_of_puzzles_that_are_not_rated(quillion):
     none, several = (next(row[0] for row in COUNTED if row[1] == count) for count in ("0", "3"))
     verdicts = [r.verdict for r in quillion.rate([none, several])]
