@@ -78,6 +78,34 @@ std::vector<PatternCell> Rectangle(int n, int r1, int r2, int c1, int c2, int a,
   return cells;
 }
 
+// A rectangle of a solution grid in two boxes, a at two opposite corners
+// and b at the others, and the grid with a and b exchanged there.
+struct SolvedRectangle {
+  std::vector<PatternCell> pattern;
+  Grid exchanged;
+};
+
+std::vector<SolvedRectangle> RectanglesOf(const RuleCase& rules, const Grid& solution) {
+  const int n = rules.GridSize();
+  const auto box = [&](int r, int c) { return (r / rules.boxRows) * rules.boxRows + c / rules.boxCols; };
+  std::vector<SolvedRectangle> found;
+  for (int r1 = 0; r1 < n; ++r1) {
+    for (int r2 = r1 + 1; r2 < n; ++r2) {
+      for (int c1 = 0; c1 < n; ++c1) {
+        for (int c2 = c1 + 1; c2 < n; ++c2) {
+          const int a = solution[r1 * n + c1], b = solution[r1 * n + c2];
+          if (solution[r2 * n + c2] != a || solution[r2 * n + c1] != b) continue;
+          if (std::set<int>{box(r1, c1), box(r1, c2), box(r2, c1), box(r2, c2)}.size() != 2) continue;
+          SolvedRectangle rect{Rectangle(n, r1 + 1, r2 + 1, c1 + 1, c2 + 1, a - 1, b - 1), solution};
+          for (const PatternCell& p : rect.pattern) rect.exchanged[p.cell] = rect.exchanged[p.cell] == a ? b : a;
+          found.push_back(std::move(rect));
+        }
+      }
+    }
+  }
+  return found;
+}
+
 bool ExchangeKeepsRulesIn(const Puzzle& pz, const std::vector<PatternCell>& pattern) {
   return ExchangeKeepsRules(pz, HousesInForce(pz), pattern);
 }
@@ -131,36 +159,22 @@ TEST(Uniqueness, ExchangeCheckAgreesWithTheRulesOfTheExchangedGrid) {
       for (int grid = 0; grid < 8; ++grid) {
         const std::optional<Grid> solution = RandomGrid(rules, rng);
         ASSERT_TRUE(solution.has_value());
-        const Grid& sol = *solution;
-        const auto box = [&](int r, int c) { return (r / rules.boxRows) * rules.boxRows + c / rules.boxCols; };
-        for (int r1 = 0; r1 < n; ++r1) {
-          for (int r2 = r1 + 1; r2 < n; ++r2) {
-            for (int c1 = 0; c1 < n; ++c1) {
-              for (int c2 = c1 + 1; c2 < n; ++c2) {
-                const int a = sol[r1 * n + c1], b = sol[r1 * n + c2];
-                if (sol[r2 * n + c2] != a || sol[r2 * n + c1] != b) continue;
-                const std::set<int> boxes = {box(r1, c1), box(r1, c2), box(r2, c1), box(r2, c2)};
-                if (boxes.size() != 2) continue;
-                const std::vector<PatternCell> pattern = Rectangle(n, r1 + 1, r2 + 1, c1 + 1, c2 + 1, a - 1, b - 1);
-                Grid exchanged = sol;
-                for (const PatternCell& p : pattern) exchanged[p.cell] = exchanged[p.cell] == a ? b : a;
-                const bool keeps = KeepsRules(rules, exchanged);
-                std::vector<int> emptied;
-                for (const PatternCell& p : pattern) emptied.push_back(p.cell);
-                Session s(rules);
-                s.Load(WithoutCells(sol, emptied));
-                EXPECT_EQ(ExchangeKeepsRulesIn(s.wb.puzzle, pattern), keeps) << CellList(emptied, n);
-                (keeps ? passed : refused) += 1;
-                // A third of the other cells emptied as well.
-                for (int cell = 0; cell < n * n; ++cell) {
-                  if (rng() % 3 == 0) emptied.push_back(cell);
-                }
-                s.Load(WithoutCells(sol, emptied));
-                if (!keeps) {
-                  EXPECT_FALSE(ExchangeKeepsRulesIn(s.wb.puzzle, pattern)) << CellList(emptied, n);
-                }
-              }
-            }
+        for (const SolvedRectangle& rect : RectanglesOf(rules, *solution)) {
+          const std::vector<PatternCell>& pattern = rect.pattern;
+          const bool keeps = KeepsRules(rules, rect.exchanged);
+          std::vector<int> emptied;
+          for (const PatternCell& p : pattern) emptied.push_back(p.cell);
+          Session s(rules);
+          s.Load(WithoutCells(*solution, emptied));
+          EXPECT_EQ(ExchangeKeepsRulesIn(s.wb.puzzle, pattern), keeps) << CellList(emptied, n);
+          (keeps ? passed : refused) += 1;
+          // A third of the other cells emptied as well.
+          for (int cell = 0; cell < n * n; ++cell) {
+            if (rng() % 3 == 0) emptied.push_back(cell);
+          }
+          s.Load(WithoutCells(*solution, emptied));
+          if (!keeps) {
+            EXPECT_FALSE(ExchangeKeepsRulesIn(s.wb.puzzle, pattern)) << CellList(emptied, n);
           }
         }
       }
@@ -172,6 +186,63 @@ TEST(Uniqueness, ExchangeCheckAgreesWithTheRulesOfTheExchangedGrid) {
     }
   }
   EXPECT_GT(passed, 0);
+}
+
+// Puzzles built round a rectangle that looks deadly but is not: in a random
+// solution grid of the rule, a rectangle of a and b whose exchange breaks
+// the rule (the reference solver's check), its corners emptied (the puzzle
+// keeps its one solution) and then other cells in random order while the
+// solution stays unique, up to the first position where the corners hold a
+// and b and some of them more under the techniques' candidates. The check
+// refuses it; used, the rectangle could take the solution's digit from a
+// corner (type 1 does).
+TEST(Uniqueness, RectanglesWhoseExchangeBreaksARuleAreNotUsed) {
+  // X and W need square boxes; every such rectangle of 6x6 grids keeps P.
+  for (const RuleCase& rules : {Rules(3, 3, "X"), Rules(3, 3, "W"), Rules(3, 3, "P"), Rules(2, 3, "N"),
+                                Rules(2, 3, "K"), Rules(2, 3, "G"), Rules(2, 3, "C")}) {
+    SCOPED_TRACE(rules.Name());
+    std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(rules.Name())));
+    int built = 0;
+    for (int grid = 0; grid < 40 && built < 2; ++grid) {
+      const Grid solution = *RandomGrid(rules, rng);
+      for (const SolvedRectangle& rect : RectanglesOf(rules, solution)) {
+        if (KeepsRules(rules, rect.exchanged)) continue;
+        const BigInteger pair = rect.pattern[0].pair;
+        Grid givens = solution;
+        for (const PatternCell& p : rect.pattern) givens[p.cell] = 0;
+        std::vector<int> order;
+        for (int cell = 0; cell < rules.GridSize() * rules.GridSize(); ++cell) {
+          if (givens[cell] != 0) order.push_back(cell);
+        }
+        std::shuffle(order.begin(), order.end(), rng);
+        Session s(rules);
+        s.uniquenessKnown = true;
+        for (int cell : order) {
+          givens[cell] = 0;
+          if (Solutions(rules, givens, 2).size() != 1) {
+            givens[cell] = solution[cell];
+            continue;
+          }
+          s.Load(givens);
+          const Puzzle& pz = s.wb.puzzle;
+          int withExtras = 0;
+          bool onPair = true;
+          for (const PatternCell& p : rect.pattern) {
+            onPair = onPair && BigEqual(BigAnd(pz.cellCands[p.cell], pair), pair);
+            withExtras += BigPopCount(pz.cellCands[p.cell]) > 2;
+          }
+          if (!onPair || withExtras == 0) continue;
+          EXPECT_FALSE(ExchangeKeepsRulesIn(pz, rect.pattern));
+          s.Run(UniqueRectangles, 0);
+          EXPECT_EQ(SoundnessFault(s.wb.puzzle, solution), "");
+          ++built;
+          break;
+        }
+        break;
+      }
+    }
+    EXPECT_GT(built, 0);
+  }
 }
 
 // Made puzzles of every rule, 6x6 and 9x9 (and 4x4 for X and W, which need
