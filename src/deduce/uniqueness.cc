@@ -11,12 +11,13 @@ namespace {
 // The pattern laid over the grid: which cells it holds, with their pairs.
 class ExchangeCheck {
  public:
-  ExchangeCheck(const Puzzle& pz, const HouseGraph& houses, const std::vector<PatternCell>& pattern)
-      : pz_(pz), houses_(houses), inPattern_(pz.cellCount, false), pairOf_(pz.cellCount, BigClear()) {
-    for (const PatternCell& p : pattern) {
-      inPattern_[p.cell] = true;
-      pairOf_[p.cell] = p.pair;
-    }
+  // The pattern is kept sorted by cell and searched, not laid out over the
+  // whole grid: it has a few cells (a BUG all the empty ones), the grid up
+  // to 441x441.
+  ExchangeCheck(const Puzzle& pz, const HouseGraph& houses, std::vector<PatternCell> pattern)
+      : pz_(pz), houses_(houses), pattern_(std::move(pattern)) {
+    std::sort(pattern_.begin(), pattern_.end(),
+              [](const PatternCell& x, const PatternCell& y) { return x.cell < y.cell; });
   }
 
   // Every digit of the house's pattern cells' pairs lies in two of them and
@@ -24,11 +25,12 @@ class ExchangeCheck {
   bool HouseKept(int h) const {
     BigInteger once = BigClear(), twice = BigClear(), more = BigClear(), elsewhere = BigClear();
     for (int cell : houses_.CellsOf(h)) {
-      if (!inPattern_[cell]) {
+      const PatternCell* p = Find(cell);
+      if (p == nullptr) {
         elsewhere = BigOr(elsewhere, MayHold(cell));
         continue;
       }
-      const BigInteger& pair = pairOf_[cell];
+      const BigInteger& pair = p->pair;
       more = BigOr(more, BigAnd(twice, pair));
       twice = BigOr(twice, BigAnd(once, pair));
       once = BigOr(once, pair);
@@ -42,7 +44,7 @@ class ExchangeCheck {
   bool PairKept(int p, int q, Clash clash) const {
     const BigInteger atQ = MayHold(q);
     bool kept = true;
-    ForEachBit(pairOf_[p], [&](int u) {
+    ForEachBit(MayHold(p), [&](int u) {
       ForEachBit(atQ, [&](int v) { kept = kept && (clash(u, v) || !clash(Exchanged(p, u), Exchanged(q, v))); });
     });
     return kept;
@@ -52,7 +54,7 @@ class ExchangeCheck {
   // The digits the cell may hold in a solution that puts the pattern on its
   // pairs.
   BigInteger MayHold(int cell) const {
-    if (inPattern_[cell]) return pairOf_[cell];
+    if (const PatternCell* p = Find(cell)) return p->pair;
     BigInteger digits = BigClear();
     if (pz_.grid[cell] != 0) {
       BigSet(digits, pz_.grid[cell] - 1);
@@ -66,14 +68,14 @@ class ExchangeCheck {
   // The digits of a pair that two pattern cells of the house both have: the
   // two of them hold those digits.
   BigInteger PairsHeldIn(int h) const {
-    std::vector<int> inHouse;
+    std::vector<BigInteger> pairs;
     for (int cell : houses_.CellsOf(h)) {
-      if (inPattern_[cell]) inHouse.push_back(cell);
+      if (const PatternCell* p = Find(cell)) pairs.push_back(p->pair);
     }
     BigInteger held = BigClear();
-    for (std::size_t i = 0; i < inHouse.size(); ++i) {
-      for (std::size_t j = i + 1; j < inHouse.size(); ++j) {
-        if (BigEqual(pairOf_[inHouse[i]], pairOf_[inHouse[j]])) held = BigOr(held, pairOf_[inHouse[i]]);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      for (std::size_t j = i + 1; j < pairs.size(); ++j) {
+        if (BigEqual(pairs[i], pairs[j])) held = BigOr(held, pairs[i]);
       }
     }
     return held;
@@ -81,16 +83,22 @@ class ExchangeCheck {
 
   // The digit the cell holds after the exchange where it held u before.
   int Exchanged(int cell, int u) const {
-    if (!inPattern_[cell]) return u;
-    BigInteger other = pairOf_[cell];
+    const PatternCell* p = Find(cell);
+    if (p == nullptr) return u;
+    BigInteger other = p->pair;
     BigReset(other, u);
     return BigLowestBit(other);
   }
 
+  const PatternCell* Find(int cell) const {
+    const auto at = std::lower_bound(pattern_.begin(), pattern_.end(), cell,
+                                     [](const PatternCell& p, int c) { return p.cell < c; });
+    return at != pattern_.end() && at->cell == cell ? &*at : nullptr;
+  }
+
   const Puzzle& pz_;
   const HouseGraph& houses_;
-  std::vector<bool> inPattern_;
-  std::vector<BigInteger> pairOf_;
+  std::vector<PatternCell> pattern_;
 };
 
 }  // namespace
