@@ -22,8 +22,13 @@
 // Example (type 1): every empty cell holds two candidates but r5c5 (2,4,7),
 // and 7 appears three times in row 5, column 5 and box 5: r5c5 is 7.
 //
-// It runs only where the context knows that the puzzle has one solution, and
-// under the classic rules (deduce/uniqueness.h). It looks at up to 6 BUG
+// The argument holds for every house alike, so the houses counted are all
+// those of the rules in force (X's diagonals, P's position groups and W's
+// windows too). Under the rules of cells that must differ and of related
+// neighbours the second solution must keep those as well: a way is taken
+// only where the exchange keeps every rule (deduce/uniqueness.h).
+//
+// It runs only where the context knows that the puzzle has one solution. It looks at up to 6 BUG
 // cells, every way of keeping two digits in each (4096 ways at most); the first way that leaves
 // a BUG is taken, by type 1, 2, 4, 3. The chain recorded: nodes the BUG
 // cells, kind the type (3: 30 + the size of the subset).
@@ -197,6 +202,15 @@ void BivalueUniversalGrave(DeductionContext& ctx, int /*size*/) {
     ways *= ofCell.size();
     if (ways > kMostWays) return;
   }
+  // The grave the exchange argument takes: every empty cell on its two
+  // candidates, each BUG cell on the two it keeps in the way tried.
+  std::vector<PatternCell> grave;
+  std::vector<std::size_t> bugAt;
+  for (int cell = 0; cell < pz.cellCount; ++cell) {
+    if (pz.grid[cell] != 0) continue;
+    if (BigPopCount(pz.cellCands[cell]) > 2) bugAt.push_back(grave.size());
+    grave.push_back({cell, pz.cellCands[cell]});
+  }
   std::vector<std::size_t> choice(bug.size(), 0);
   std::vector<int> left = count;
   for (;;) {
@@ -215,7 +229,10 @@ void BivalueUniversalGrave(DeductionContext& ctx, int /*size*/) {
       if (!touched[h]) continue;
       for (int d = 0; d < n && isBug; ++d) isBug = left[h * n + d] == 0 || left[h * n + d] == 2;
     }
-    if (isBug && ApplyBug(ctx, houses, bug)) return;
+    if (isBug) {
+      for (std::size_t i = 0; i < bug.size(); ++i) grave[bugAt[i]].pair = bug[i].kept;
+      if (ExchangeKeepsRules(pz, houses, grave) && ApplyBug(ctx, houses, bug)) return;
+    }
     std::size_t i = 0;
     while (i < bug.size() && ++choice[i] == pairs[i].size()) choice[i++] = 0;
     if (i == bug.size()) return;

@@ -47,7 +47,8 @@
 //
 // They treat every house of the rules in force alike (deduce/house_graph.h).
 // Unique rectangles and BUG run only where the context knows that the puzzle
-// has one solution (the rater's calls), under the classic rules.
+// has one solution (the rater's calls); under rules beyond rows, columns and
+// boxes only on patterns whose exchange keeps every rule (deduce/uniqueness.h).
 // A technique whose difficulty grows with the length of its chain records
 // that length with every find (ctx.RecordChain, into lastChain) and,
 // with stopAtFirst set, makes its shortest find first; see

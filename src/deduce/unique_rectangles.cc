@@ -21,8 +21,11 @@
 // Example (type 1): r1c1, r1c4, r2c1 hold (3,7), r2c4 holds (3,7,9): r2c4
 // loses 3 and 7, so it is 9.
 //
-// It runs only where the context knows that the puzzle has one solution, and
-// under the classic rules (deduce/uniqueness.h). The scan takes the patterns
+// It runs only where the context knows that the puzzle has one solution.
+// The houses are those of the rules in force (the extra houses of X, P and
+// W among them), and a pattern is used only where exchanging a and b keeps
+// every rule (deduce/uniqueness.h: anti-knight, anti-king, NC+ and
+// nonconsecutive look at the cells around it). The scan takes the patterns
 // by size (rectangles first, then loops of 6, 8, ... up to 12 cells), each
 // size over the pairs of digits that some cell holds alone (every type has
 // such a cell) in order, and each pattern by type 1, 2, 4, 3; with stopAtFirst set it ends after the first find. The
@@ -57,7 +60,11 @@ BigInteger PairOf(int a, int b) {
 class PatternSearch {
  public:
   PatternSearch(const Puzzle& pz, const HouseGraph& houses)
-      : pz_(pz), houses_(houses), houseCount_(houses.HouseCount(), 0), in_(pz.cellCount, false) {}
+      : pz_(pz), houses_(houses), houseCount_(houses.HouseCount(), 0), in_(pz.cellCount, false) {
+    for (int cell = 0; cell < pz.cellCount; ++cell) {
+      mostHousesOfCell_ = std::max(mostHousesOfCell_, static_cast<int>(houses.HousesOf(cell).size()));
+    }
+  }
 
   // The cells that hold both digits, row by row from the rows' views.
   void Prepare(int a, int b) {
@@ -131,8 +138,10 @@ class PatternSearch {
   bool Grow(Found& found) {
     const int count = static_cast<int>(cells_.size());
     if (open_ == 0) return count == size_ && found(cells_);
-    // Each cell to come closes three open houses at most.
-    if (count >= size_ || (size_ - count) * 3 < open_ || !ExtrasStillUseful()) return false;
+    // Each cell to come closes as many open houses as it is in at most
+    // (three under the classic rules; up to seven with diagonals, a
+    // position group and a window).
+    if (count >= size_ || (size_ - count) * mostHousesOfCell_ < open_ || !ExtrasStillUseful()) return false;
     // The first house that holds one pattern cell needs its second.
     for (int cell : cells_) {
       for (int h : houses_.HousesOf(cell)) {
@@ -157,6 +166,7 @@ class PatternSearch {
   std::vector<int> houseCount_;
   std::vector<bool> in_;
   std::vector<int> cells_;
+  int mostHousesOfCell_ = 0;
   int open_ = 0;
   int size_ = 0;
   int start_ = 0;
@@ -207,6 +217,11 @@ bool ApplyPattern(DeductionContext& ctx, const HouseGraph& houses, const std::ve
                    [&](int cell) { return BigEqual(BigAnd(pz.cellCands[cell], pair), pair); })) {
     return false;
   }
+  // Every house already holds none or two of the cells; the exchange must
+  // keep the other rules as well.
+  std::vector<PatternCell> pattern;
+  for (int cell : cells) pattern.push_back({cell, pair});
+  if (!ExchangeKeepsRules(pz, houses, pattern)) return false;
   std::vector<int> withExtras;
   for (int cell : cells) {
     if (BigPopCount(pz.cellCands[cell]) > 2) withExtras.push_back(cell);

@@ -1,15 +1,14 @@
 // What the techniques that lean on a single solution share (unique
-// rectangles and loops, BUG): when they may run, and how they report a find.
+// rectangles and loops, BUG): when they may run, whether a pattern is
+// deadly under the rules in force, and how they report a find.
 //
 // Their deductions hold only in a puzzle known to have exactly one solution
 // (the rater proves it before it rates; DeductionContext::uniquenessKnown),
-// and only where exchanging two digits in a deadly pattern keeps every rule
-// in force. Under the classic rules that is so. Under X, P or W a pattern
-// would also have to meet the diagonals, position groups and windows in
-// none or two cells, and under NC+ the exchange may put two consecutive
-// digits side by side, and under the rules of cells that must differ an
-// exchange may put a digit a knight's or king's move from itself; so far
-// they run under the classic rules alone.
+// and only where giving every cell of the pattern the other digit of its
+// pair keeps every rule in force: then a solution with the pattern's cells
+// on those digits would have a twin, so the one solution does not put them
+// there. ExchangeKeepsRules decides that from the rule table's forms; under
+// the classic rules the patterns' own searches ensure it already.
 #pragma once
 
 #include <functional>
@@ -22,9 +21,30 @@
 
 namespace quillion {
 
-inline bool UniquenessArgumentsHold(const DeductionContext& ctx) {
-  return ctx.uniquenessKnown && InEffect(ctx.puzzle.rules, ctx.puzzle.boxRows, ctx.puzzle.boxCols).Empty();
-}
+inline bool UniquenessArgumentsHold(const DeductionContext& ctx) { return ctx.uniquenessKnown; }
+
+// A cell of a deadly pattern and the two digits (indexes) it is taken to hold.
+struct PatternCell {
+  int cell;
+  BigInteger pair;
+};
+
+// Whether, in any solution that puts every pattern cell on a digit of its
+// pair, giving each cell the other digit instead still keeps every rule in
+// force at this position:
+//
+//   houses        (rows, columns, boxes, the extra houses of X, P and W) a
+//                 digit lies in the pairs of none or exactly two of the
+//                 house's pattern cells, and then in no other cell of it
+//                 (the one of the two that held it gives it to the other)
+//   MustDiffer    two cells that must differ never come to hold one digit
+//   Relation      two neighbours never come to hold related digits
+//
+// A cell outside the pattern keeps its digit; what it may hold is its digit
+// or its candidates, less the digits of a pair that two pattern cells of a
+// house of it share (they hold those two). Where any of this cannot be
+// ruled out the answer is false: the pattern is not used.
+bool ExchangeKeepsRules(const Puzzle& pz, const HouseGraph& houses, const std::vector<PatternCell>& pattern);
 
 // A candidate that a find removes.
 struct UniquenessElimination {
