@@ -1,7 +1,8 @@
 // The SAT reduction's question asked cell by cell, logic first: along a
 // greedy thinning of full grids by symmetry orbits, under several rule sets,
 // every verdict of AskRemoval against the reference solver, with both the
-// techniques and the SAT solver deciding some; and a stop that ends it.
+// techniques and the SAT solver deciding some; and a stop that ends it. (The
+// reductions of 16x16 grids asked so are in reduce_truth_test.cc.)
 #include "generate/reduce_logic.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +36,14 @@ TEST(ReduceLogicTest, VerdictsAlongAThinningAgreeWithTheReferenceSolver) {
   RuleCase nonconsecutive;
   nonconsecutive.nonconsecutive = true;
   const ThinningCase cases[] = {
-      {{3, 3}, 0, 1},  {{3, 3}, 4, 2},       {{3, 3, true}, 0, 3},     {{2, 3, false, true}, 1, 4},
-      {{4, 4}, 0, 5},  {{3, 3, false, false, true}, 8, 6}, {{3, 3, false, false, false, true}, 0, 7},
-      {knight, 0, 8},  {nonconsecutive, 0, 9},
+      {{3, 3}, 0, 1},
+      {{3, 3}, 4, 2},
+      {{3, 3, true}, 0, 3},
+      {{2, 3, false, true}, 1, 4},
+      {{3, 3, false, false, true}, 8, 6},
+      {{3, 3, false, false, false, true}, 0, 7},
+      {knight, 0, 8},
+      {nonconsecutive, 0, 9},
   };
   for (const ThinningCase& c : cases) {
     SCOPED_TRACE(c.rules.Name() + " code " + std::to_string(c.code));
