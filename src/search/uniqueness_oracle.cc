@@ -213,7 +213,11 @@ UniquenessOracle::Verdict UniquenessOracle::AskRuledOut(const Puzzle& puzzle, co
       caseSolver_.PreferPhase(d + 1 == known_[cell] ? var : -var);
     });
   }
-  caseAnswer_ = puzzle;
+  // A grid of the shape and rules to read the model into (its digits are all written).
+  if (caseAnswer_.boxRows != puzzle.boxRows || caseAnswer_.boxCols != puzzle.boxCols ||
+      caseAnswer_.rules != puzzle.rules || caseAnswer_.grid.size() != puzzle.grid.size()) {
+    caseAnswer_ = puzzle;
+  }
   const Verdict verdict = JudgeOf(caseSolver_, /*pruned=*/true, caseSolver_.Solve(stop), puzzle, caseAnswer_);
   caseSolver_.Clear();
   return verdict;
