@@ -6,6 +6,7 @@
 
 #include "cnf/blocking_clause.h"
 #include "deduce/driver.h"
+#include "generate/reduce_logic.h"
 #include "generate/symmetry.h"
 #include "search/solver_messages.h"
 #include "shell/elapsed_time.h"
@@ -117,6 +118,23 @@ SolverAttempt AskOracle(Workbench& wb) {
   return attempt;
 }
 
+// The same question asked cell by cell, logic first (generate/reduce_logic.h),
+// when the accepted puzzle is known to have one solution.
+SolverAttempt AskByLogic(Workbench& wb, const std::vector<std::uint16_t>& accepted,
+                         const std::vector<std::uint16_t>& solution) {
+  wb.solverAborted = false;
+  wb.solverFailed = false;
+  const RemovalAnswer answer = AskRemoval(wb.puzzle, accepted, solution, wb.reductionOracle, wb.Poller(),
+                                          [&wb] { return wb.PollStopRequest() || wb.solverAborted; });
+  if (answer.verdict == UniquenessOracle::Verdict::Failed) Fail(wb, answer.message);
+  SolverAttempt attempt;
+  attempt.clauses = answer.clauses;
+  attempt.failed = wb.solverFailed;
+  attempt.aborted = answer.verdict == UniquenessOracle::Verdict::Stopped || wb.solverAborted || wb.stopRequested;
+  attempt.unique = answer.verdict == UniquenessOracle::Verdict::Unique;
+  return attempt;
+}
+
 // Before the first attempt on a puzzle with empty cells: the deductions, or
 // else one solver run, tell whether it has a solution at all. (Givens that
 // keep the rules and deductions that fill the grid make a solution: every
@@ -180,12 +198,16 @@ ReduceResult BReduceSATClick(Workbench& wb) {
   bool oracleStarted = false;
 
   std::vector<std::uint16_t> saved = p.grid;  // the accepted puzzle
+  // Whether it is known to have one solution: a full grid has, and so has
+  // every removal accepted.
+  bool savedUnique = std::find(saved.begin(), saved.end(), 0) == saved.end();
   const int n = p.gridSize;
   bool failed = false;
   bool singleStepDone = false;
   bool minimal = false;
   auto accept = [&](int cell) {
     ClearOrbit(saved, n, wb.sym, cell);
+    savedUnique = true;
     if (wb.IsChecked(Control::CheckSingleStep)) {
       wb.stopRequested = true;
       singleStepDone = true;
@@ -204,8 +226,10 @@ ReduceResult BReduceSATClick(Workbench& wb) {
       }
       // The solver in this process, searching the grid or holding the rules,
       // answers sooner than the deductions try (a removal they accept has
-      // one solution anyway).
-      const bool deduce = !wb.embeddedSolver || !wb.reductionOracle.TakesGivensOnly();
+      // one solution anyway). Where it does not search, the question goes
+      // cell by cell, logic first, once the accepted puzzle is known unique.
+      const bool byLogic = wb.embeddedSolver && !wb.reductionOracle.Searches() && savedUnique;
+      const bool deduce = !byLogic && (!wb.embeddedSolver || !wb.reductionOracle.TakesGivensOnly());
       int givens = 0;
       if (deduce) {
         p.RebuildCandidates();
@@ -218,7 +242,9 @@ ReduceResult BReduceSATClick(Workbench& wb) {
         wb.Log(RemovedLine(k, givens, ElapsedSince(start)));
         wb.Log("");
       } else {
-        const SolverAttempt attempt = wb.embeddedSolver ? AskOracle(wb) : AskSolver(wb);
+        const SolverAttempt attempt = byLogic             ? AskByLogic(wb, saved, solution)
+                                      : wb.embeddedSolver ? AskOracle(wb)
+                                                          : AskSolver(wb);
         if (attempt.failed) {
           wb.Log("");
           LogSolverFailure(wb);

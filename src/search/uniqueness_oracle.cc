@@ -24,6 +24,8 @@ bool UniquenessOracle::KeepsRulesOf(const Puzzle& p) const {
 void UniquenessOracle::Start(const Puzzle& puzzle, const std::vector<std::uint16_t>& solution) {
   End();
   known_ = solution;
+  exclusion_.clear();
+  for (int cell = 0; cell < puzzle.cellCount; ++cell) exclusion_.push_back(-(puzzle.gridSize * cell + known_[cell]));
   started_ = true;
   searches_ = GridSearch::Searches(puzzle) && puzzle.gridSize <= maxSearchedGridSize_;
   lastUnique_.clear();
@@ -46,9 +48,6 @@ void UniquenessOracle::Start(const Puzzle& puzzle, const std::vector<std::uint16
 
 void UniquenessOracle::PlanSat(const Puzzle& puzzle) {
   satPlanned_ = true;
-  const int n = puzzle.gridSize;
-  exclusion_.clear();
-  for (int cell = 0; cell < puzzle.cellCount; ++cell) exclusion_.push_back(-(n * cell + known_[cell]));
   answer_ = puzzle;
   if (KeepsRulesOf(puzzle)) return;
   // The rules alone: the formula of the empty grid with every candidate.
@@ -195,32 +194,67 @@ UniquenessOracle::Verdict UniquenessOracle::Ask(const Puzzle& puzzle, const std:
   return verdict;
 }
 
+UniquenessOracle::Verdict UniquenessOracle::AskRuledOut(const Puzzle& puzzle, const std::function<bool()>& stop) {
+  message_.clear();
+  if (stop && stop()) return Verdict::Stopped;
+  clauses_ = CountClauses(puzzle, AtMostOneForm::Pairwise);
+  if (clauses_ > kMaxFormulaClauses) {
+    message_ = FormulaTooLargeMessage(clauses_);
+    return Verdict::Failed;
+  }
+  caseSolver_.Load(puzzle, /*searchFirst=*/false, AtMostOneForm::Pairwise, stop);
+  // The known digits first: another solution mostly differs from the known
+  // one in part of the grid, and CaDiCaL finds it in half the time so.
+  const int n = puzzle.gridSize;
+  for (int cell = 0; cell < puzzle.cellCount; ++cell) {
+    if (puzzle.grid[cell] != 0) continue;
+    ForEachBit(puzzle.cellCands[cell], [&](int d) {
+      const int var = n * cell + d + 1;
+      caseSolver_.PreferPhase(d + 1 == known_[cell] ? var : -var);
+    });
+  }
+  // A grid of the shape and rules to read the model into (its digits are all written).
+  if (caseAnswer_.boxRows != puzzle.boxRows || caseAnswer_.boxCols != puzzle.boxCols ||
+      caseAnswer_.rules != puzzle.rules || caseAnswer_.grid.size() != puzzle.grid.size()) {
+    caseAnswer_ = puzzle;
+  }
+  const Verdict verdict = JudgeOf(caseSolver_, /*pruned=*/true, caseSolver_.Solve(stop), puzzle, caseAnswer_);
+  caseSolver_.Clear();
+  return verdict;
+}
+
 UniquenessOracle::Verdict UniquenessOracle::Judge(EmbeddedSolver::Result result, const Puzzle& puzzle) {
+  return JudgeOf(solver_, !keepsRules_, result, puzzle, answer_);
+}
+
+UniquenessOracle::Verdict UniquenessOracle::JudgeOf(const EmbeddedSolver& solver, bool pruned,
+                                                    EmbeddedSolver::Result result, const Puzzle& puzzle,
+                                                    Puzzle& answer) {
   if (result == EmbeddedSolver::Result::Unsatisfiable) return Verdict::Unique;
   if (result == EmbeddedSolver::Result::Stopped) return Verdict::Stopped;
   // A second solution: checked as any answer of a solver is. A pruned
   // formula leaves the digits it does not admit free (NC+ names them, negated
   // only), so only the admitted ones are read, as ReadModel reads them.
   const int n = puzzle.gridSize;
-  const std::vector<BigInteger> admitted = keepsRules_ ? std::vector<BigInteger>() : AdmittedDigits(puzzle);
+  const std::vector<BigInteger> admitted = pruned ? AdmittedDigits(puzzle) : std::vector<BigInteger>();
   bool complete = true;
   for (int cell = 0; cell < puzzle.cellCount; ++cell) {
     int digit = 0;
     for (int d = 1; d <= n; ++d) {
-      if ((keepsRules_ || BigTest(admitted[cell], d - 1)) && solver_.Value(n * cell + d)) digit = d;
+      if ((!pruned || BigTest(admitted[cell], d - 1)) && solver.Value(n * cell + d)) digit = d;
     }
-    answer_.grid[cell] = static_cast<std::uint16_t>(digit);
+    answer.grid[cell] = static_cast<std::uint16_t>(digit);
     complete &= digit != 0;
   }
   if (!complete) {
     message_ = kNoCompleteAnswerMessage;
-  } else if (GridErrors(answer_) != 0) {
+  } else if (GridErrors(answer) != 0) {
     message_ = kAnswerBreaksRulesMessage;
-  } else if (!SatisfiedBy(answer_, exclusion_)) {
+  } else if (!SatisfiedBy(answer, exclusion_)) {
     message_ = kAnswerExcludedMessage;
   } else {
     for (int cell = 0; cell < puzzle.cellCount && message_.empty(); ++cell) {
-      if (puzzle.grid[cell] != 0 && puzzle.grid[cell] != answer_.grid[cell]) message_ = kAnswerDropsGivensMessage;
+      if (puzzle.grid[cell] != 0 && puzzle.grid[cell] != answer.grid[cell]) message_ = kAnswerDropsGivensMessage;
     }
   }
   return message_.empty() ? Verdict::Another : Verdict::Failed;

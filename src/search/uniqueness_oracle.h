@@ -86,8 +86,18 @@ class UniquenessOracle {
   // Ends the questions on the puzzle: its exclusion is switched off for good.
   void End();
 
+  // Whether a puzzle whose candidates rule the known solution out (a digit
+  // of it eliminated, by whatever deduction the caller made) has a solution
+  // at all: Another when it has one (checked as every model is), Unique when
+  // not. Asked on an instance of its own with the pruned formula of those
+  // candidates, the known solution's digits tried first; the kept rules are
+  // left as they are. Between Start and End.
+  Verdict AskRuledOut(const Puzzle& puzzle, const std::function<bool()>& stop);
+
   // Whether the rules are kept in the instance.
   bool KeepsRules() const { return keepsRules_; }
+  // Whether a search of the grid answers the questions (decided at Start).
+  bool Searches() const { return searches_; }
   // Whether the questions need only the filled cells, no candidates: the
   // search answers them, or the rules are kept.
   bool TakesGivensOnly() const { return searches_ || keepsRules_; }
@@ -108,6 +118,11 @@ class UniquenessOracle {
   SearchVerdict AskSearch(const Puzzle& puzzle, const std::function<bool()>& stop);
   SearchAnswer Search(const Puzzle& puzzle, const SearchQuestion& question);
   Verdict Judge(EmbeddedSolver::Result result, const Puzzle& puzzle);
+  // The verdict of a solve of solver, its model read into answer (a puzzle
+  // of the shape and rules); a pruned formula's model is read on the digits
+  // it admits.
+  Verdict JudgeOf(const EmbeddedSolver& solver, bool pruned, EmbeddedSolver::Result result, const Puzzle& puzzle,
+                  Puzzle& answer);
   bool KeepsRulesOf(const Puzzle& puzzle) const;
 
   std::int64_t maxKeptRuleClauses_ = kMaxKeptRuleClauses;
@@ -137,6 +152,8 @@ class UniquenessOracle {
   int selector_ = 0;            // 0: the exclusion is no clause of the instance (one-question mode)
   std::vector<int> exclusion_;  // some cell differs from the known solution
   Puzzle answer_;               // the model of the last question as a grid, for its check
+  EmbeddedSolver caseSolver_;   // AskRuledOut's instance, one formula a question
+  Puzzle caseAnswer_;           // its model as a grid
   std::string message_;
   std::int64_t clauses_ = 0;
 };

@@ -208,19 +208,28 @@ TEST_P(ReduceTruth, SatResultIsUniqueAndMinimal) {
   }
 }
 
-// Batch work reduces on the solver in this process, asking one kept instance
-// (or, for rules too large to keep, an instance per question): the verdicts
-// are the same, so the puzzle is the same as with the bundled solver, also
-// for the next grid on the same instance.
+// Batch work reduces on the solver in this process: by a search of the grid
+// up to 16x16, else cell by cell, logic first, with the cases left open on
+// CaDiCaL (reduce_logic.h; here forced by a search of no size), with the
+// rules kept or not. The verdicts are the same, so the puzzle is the same as
+// with the bundled solver, also for the next grid on the same instance.
 TEST_P(ReduceTruth, SatResultIsTheSameOnTheSolverInThisProcess) {
   const TruthCase& c = GetParam();
   const Grid grids[] = {FullGrid(c.rules, c.seed), FullGrid(c.rules, c.seed + 100)};
   const Grid external[] = {Reduced(c, grids[0], BReduceSATClick), Reduced(c, grids[1], BReduceSATClick)};
-  for (std::int64_t keep : {kMaxKeptRuleClauses, std::int64_t{0}}) {
-    SCOPED_TRACE(keep == 0 ? "an instance per question" : "one kept instance");
+  struct Asking {
+    const char* name;
+    std::int64_t keep;
+    int searchUpTo;
+  };
+  for (const Asking& asking : {Asking{"searched", kMaxKeptRuleClauses, kMaxSearchedGridSize},
+                               Asking{"cell by cell, one kept instance", kMaxKeptRuleClauses, 0},
+                               Asking{"cell by cell, an instance per question", 0, 0}}) {
+    SCOPED_TRACE(asking.name);
     ReduceBench b(c.rules);
     b.wb().embeddedSolver = true;
-    b.wb().reductionOracle.KeepRulesUpTo(keep);
+    b.wb().reductionOracle.KeepRulesUpTo(asking.keep);
+    b.wb().reductionOracle.SearchUpTo(asking.searchUpTo);
     ChooseSymmetry(b.wb(), c.code);
     for (int k = 0; k < 2; ++k) {
       b.wb().Rng().seed(1);  // the visiting order of a fresh workbench, as Reduced has it
