@@ -23,7 +23,8 @@
 namespace quillion {
 
 inline bool UniquenessArgumentsHold(const DeductionContext& ctx) {
-  return ctx.uniquenessKnown && InEffect(ctx.puzzle.rules, ctx.puzzle.boxRows, ctx.puzzle.boxCols).Empty();
+  return ctx.uniquenessKnown &&
+         InEffect(ctx.puzzle.rules, ctx.puzzle.boxRows, ctx.puzzle.boxCols, ctx.puzzle.HasRegions()).Empty();
 }
 
 // A candidate that a find removes.

@@ -42,7 +42,8 @@ struct FillResult {
 
 class RandomFill {
  public:
-  RandomFill(int boxRows, int boxCols, RuleSet rules);
+  // With regions: irregular regions in place of the boxes.
+  RandomFill(int boxRows, int boxCols, RuleSet rules, const RegionLayout& regions = {});
 
   // Searches until a grid is found, none can exist, maxWork assignments and
   // eliminations are spent over all runs (the effort limit, which takes

@@ -2,6 +2,11 @@
 
 namespace quillion {
 
+void Geometry::SetRegions(const RegionLayout& layout) {
+  regions = layout.Size() == gridSize ? layout : RegionLayout();
+  regionTables_ = regions.Tables();
+}
+
 void Geometry::SetBoxSize(int rows, int cols) {
   boxRows = rows;
   boxCols = cols;
@@ -9,6 +14,7 @@ void Geometry::SetBoxSize(int rows, int cols) {
   cellCount = gridSize * gridSize;
   varCount = cellCount * gridSize;
   windowCount = (rows - 1) * (cols - 1);
+  SetRegions(regions);
 
   fullMask = BigFirstN(gridSize);
   boxRowMask.assign(rows, BigClear());

@@ -17,12 +17,20 @@
 // Inside a box the cells are numbered by position, row by row:
 //   0 1 2
 //   3 4 5
+//
+// With irregular regions (model/regions.h) the regions take the boxes'
+// place: BoxOf and PosInBox name a cell's region and its position there,
+// and BoxCellRow / BoxCellCol the cell of a region's position. The bands,
+// stacks and box masks stay those of the box shape; the code that walks
+// them (the techniques of boxes and lines, the band search, the grid
+// sources of boxes) asks HasRegions first.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "model/big_integer.h"
+#include "model/regions.h"
 
 namespace quillion {
 
@@ -42,16 +50,38 @@ struct Geometry {
   std::vector<BigInteger> bandRowMask;  // C entries: rows of band i
   std::vector<BigInteger> boxColMask;   // C entries: positions of box-column i
 
-  // Sets the sizes and recomputes the masks; R and C must lie in 1..21.
-  void SetBoxSize(int rows, int cols);
+  // The irregular regions in place of the boxes; the boxes when empty.
+  RegionLayout regions;
 
-  // Applied to (row, column): the box of the cell. Applied to (box, position): the row of that cell.
-  int BoxOf(int x, int y) const { return (x / boxRows) * boxRows + y / boxCols; }
-  // Applied to (row, column): the position inside the box. Applied to (box, position): the column.
-  int PosInBox(int x, int y) const { return (x % boxRows) * boxCols + y % boxCols; }
-  // The k-th member of position group p is the cell at position p of box k.
-  int PGroupCellRow(int p, int k) const { return BoxOf(k, p); }
-  int PGroupCellCol(int p, int k) const { return PosInBox(k, p); }
+  // Sets the sizes and recomputes the masks; R and C must lie in 1..21. A
+  // layout of regions stays while N does.
+  void SetBoxSize(int rows, int cols);
+  // Takes the layout when it is one of N regions, else the boxes.
+  void SetRegions(const RegionLayout& layout);
+  bool HasRegions() const { return regionTables_ != nullptr; }
+
+  // The box (region) of cell (r, c).
+  int BoxOf(int r, int c) const { return regionTables_ ? regionTables_->regionOf[r * gridSize + c] : ShapeBoxOf(r, c); }
+  // The position of (r, c) inside its box (region).
+  int PosInBox(int r, int c) const {
+    return regionTables_ ? regionTables_->position[r * gridSize + c] : ShapePosInBox(r, c);
+  }
+  // The row and column of position k of box (region) b.
+  int BoxCellRow(int b, int k) const {
+    return regionTables_ ? regionTables_->cellAt[b * gridSize + k] / gridSize : ShapeBoxOf(b, k);
+  }
+  int BoxCellCol(int b, int k) const {
+    return regionTables_ ? regionTables_->cellAt[b * gridSize + k] % gridSize : ShapePosInBox(b, k);
+  }
+  // The boxes of the shape, whatever the regions. Applied to (row, column):
+  // the box of the cell; applied to (box, position): the row of that cell.
+  int ShapeBoxOf(int x, int y) const { return (x / boxRows) * boxRows + y / boxCols; }
+  // Applied to (row, column): the position inside the box; applied to (box, position): the column.
+  int ShapePosInBox(int x, int y) const { return (x % boxRows) * boxCols + y % boxCols; }
+  // The k-th member of position group p is the cell at position p of box k
+  // (P takes no regions: its groups are the boxes').
+  int PGroupCellRow(int p, int k) const { return ShapeBoxOf(k, p); }
+  int PGroupCellCol(int p, int k) const { return ShapePosInBox(k, p); }
   // The k-th member of extra window w (W variant: square boxes, R >= 2).
   int WindowCellRow(int w, int k) const { return (w / (boxRows - 1)) * (boxRows + 1) + k / boxRows + 1; }
   int WindowCellCol(int w, int k) const { return (w % (boxRows - 1)) * (boxRows + 1) + k % boxRows + 1; }
@@ -61,6 +91,9 @@ struct Geometry {
     if (r % side == 0 || c % side == 0) return -1;
     return (r / side) * (boxRows - 1) + c / side;
   }
+
+ private:
+  const RegionTables* regionTables_ = nullptr;  // regions' tables, null for the boxes
 };
 
 }  // namespace quillion

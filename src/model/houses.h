@@ -27,7 +27,7 @@ namespace quillion {
 // with the shape, in table order.
 template <typename F>
 void ForEachExtraKind(const Geometry& g, RuleSet rules, F&& f) {
-  ForEachRule(InEffect(rules, g.boxRows, g.boxCols), [&](const RuleSpec& rule) {
+  ForEachRule(InEffect(rules, g.boxRows, g.boxCols, g.HasRegions()), [&](const RuleSpec& rule) {
     for (HouseKind kind : rule.houses) f(kind);
   });
 }
@@ -54,7 +54,7 @@ void ForEachMember(const Geometry& g, HouseKind kind, int i, F&& f) {
       for (int k = 0; k < n; ++k) f(k, i);
       break;
     case HouseKind::Box:
-      for (int k = 0; k < n; ++k) f(g.BoxOf(i, k), g.PosInBox(i, k));
+      for (int k = 0; k < n; ++k) f(g.BoxCellRow(i, k), g.BoxCellCol(i, k));
       break;
     case HouseKind::Position:
       for (int k = 0; k < n; ++k) f(g.PGroupCellRow(i, k), g.PGroupCellCol(i, k));

@@ -50,6 +50,8 @@ constexpr std::array<RuleSpec, kRuleCount> kRules = {{
      .fpuzzles = FPuzzlesForm::Flag,
      .specified = true,
      .leastBoxSide = 1,
+     .needsBoxes = true,
+     .whyNotRegions = "needs boxes: its groups are the cells at one position of every box",
      .form = RuleForm::ExtraHouses,
      .houses = kPositions,
      // One order for the lines of every band keeps the positions in their boxes.
@@ -66,6 +68,8 @@ constexpr std::array<RuleSpec, kRuleCount> kRules = {{
      .specified = true,
      .squareBoxes = true,
      .leastBoxSide = 2,
+     .needsBoxes = true,
+     .whyNotRegions = "needs boxes: its windows lie between the boxes",
      .form = RuleForm::ExtraHouses,
      .houses = kWindows,
      .keptBy = {M::Relabel},
@@ -166,18 +170,30 @@ std::span<const RuleSpec> AllRules() { return kRules; }
 
 const RuleSpec& RuleSpecOf(Rule rule) { return kRules[static_cast<int>(rule)]; }
 
-bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols) {
+bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols, bool regions) {
+  if (regions && rule.needsBoxes) return false;
   if (rule.squareBoxes && boxRows != boxCols) return false;
   return boxRows >= rule.leastBoxSide && boxCols >= rule.leastBoxSide;
 }
 
-RuleSet InEffect(RuleSet rules, int boxRows, int boxCols) {
+RuleSet InEffect(RuleSet rules, int boxRows, int boxCols, bool regions) {
   if (rules.Empty()) return rules;
   RuleSet kept;
   ForEachRule(rules, [&](const RuleSpec& spec) {
-    if (TakesEffect(spec, boxRows, boxCols)) kept.Set(spec.id);
+    if (TakesEffect(spec, boxRows, boxCols, regions)) kept.Set(spec.id);
   });
   return kept;
+}
+
+std::string RegionsRefusal(RuleSet rules) {
+  std::string refusal;
+  ForEachRule(rules, [&](const RuleSpec& spec) {
+    if (refusal.empty() && spec.needsBoxes) {
+      refusal = std::string(spec.flag) + " does not go with irregular regions: " + std::string(spec.title) + " " +
+                std::string(spec.whyNotRegions);
+    }
+  });
+  return refusal;
 }
 
 bool AnyOfForm(RuleSet rules, RuleForm form) {

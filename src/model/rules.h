@@ -142,6 +142,10 @@ struct RuleSpec {
   bool namedWhenBroken = false;
   bool squareBoxes = false;  // square boxes only: the switch is off and the flag refused otherwise
   int leastBoxSide = 1;      // it takes effect only with boxes of at least this many rows and columns
+  // Its houses are made of the boxes (P's positions, W's windows between
+  // them): it takes no irregular regions, and the flag is refused with them.
+  bool needsBoxes = false;
+  std::string_view whyNotRegions = {};  // with needsBoxes: the reason, after "<name> ..."
   RuleForm form = RuleForm::ExtraHouses;
   std::span<const HouseKind> houses = {};  // ExtraHouses: its kinds of house, in the formula's order
   std::span<const CellOffset> cells = {};  // MustDiffer: the offsets; Relation: the neighbours
@@ -154,10 +158,11 @@ struct RuleSpec {
 std::span<const RuleSpec> AllRules();
 const RuleSpec& RuleSpecOf(Rule rule);
 
-// Whether the rule takes effect with boxes of R rows and C columns.
-bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols);
+// Whether the rule takes effect with boxes of R rows and C columns (with
+// regions: irregular regions in place of the boxes).
+bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols, bool regions = false);
 // The rules of the set that take effect with the box shape.
-RuleSet InEffect(RuleSet rules, int boxRows, int boxCols);
+RuleSet InEffect(RuleSet rules, int boxRows, int boxCols, bool regions = false);
 
 // Calls f(spec) for every rule of the set, in table order. Only the rules
 // of the set are visited: the candidate bookkeeping asks this for every
@@ -168,6 +173,11 @@ void ForEachRule(RuleSet rules, F&& f) {
   const std::span<const RuleSpec> all = AllRules();
   for (std::uint32_t bits = rules.Bits(); bits != 0; bits &= bits - 1) f(all[std::countr_zero(bits)]);
 }
+
+// The reason why the set does not go with irregular regions: "--p does not
+// go with irregular regions: SudokuP needs boxes: ..." for its first rule
+// that needs boxes; empty when none does.
+std::string RegionsRefusal(RuleSet rules);
 
 // Whether any rule of the set has the form.
 bool AnyOfForm(RuleSet rules, RuleForm form);

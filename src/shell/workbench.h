@@ -193,6 +193,9 @@ class Workbench {
   // The switches of the rules that the window has no control for yet; the
   // command line sets them.
   RuleSet ruleFlags;
+  // The irregular regions switched on (model/regions.h): SyncVariants gives
+  // them to the puzzle when they fit its size, the boxes otherwise.
+  RegionLayout regionLayout;
 
   // For long inner loops (a combination search can run for minutes at large
   // sizes): lets window events run when the bell has rung since they last

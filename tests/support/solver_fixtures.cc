@@ -83,6 +83,14 @@ RuleSet CoreRules(const RuleCase& rules) {
   return set;
 }
 
+RegionLayout CoreRegions(const RuleCase& rules) {
+  if (rules.regions.empty()) return {};
+  std::string error;
+  RegionLayout layout = RegionLayout::FromLabels(rules.regions, rules.GridSize(), error);
+  if (!error.empty()) throw std::invalid_argument("the test's regions: " + error);
+  return layout;
+}
+
 RuleCase CaseOf(int boxRows, int boxCols, RuleSet rules) {
   RuleCase c{boxRows, boxCols};
   c.x = rules.Has(Rule::X);
