@@ -29,8 +29,8 @@ const std::vector<std::string> kPaperNames = {"a4", "letter"};
 
 constexpr char kUsage[] = "quillion-cli COMMAND [OPTIONS] [FILE]";
 constexpr char kExitStatus[] =
-    "Exit status: 0 when the command ran; 1 for a write error on standard output or on the file pdf writes, and in "
-    "batch mode when any solver run failed or no grid exists, or when generate gives up (every line is still "
+    "Exit status: 0 when the command ran; 1 for a write error on standard output or on the file pdf writes, when "
+    "no grid exists, and in batch mode when any solver run failed, or when generate gives up (every line is still "
     "printed); 2 for bad usage, an unreadable input or a rejected puzzle text; 130 after Ctrl+C in batch mode or "
     "while the input is read; 128 + the signal after SIGTERM or SIGHUP.";
 

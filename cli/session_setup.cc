@@ -58,7 +58,7 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   panel.SetChecked(Control::CheckSATSolver, !o.noSat);
   panel.SetChecked(Control::CheckSingleStep, o.singleStep);
   ChooseSymmetry(wb, o.symmetry);
-  wb.shapeLock = {o.boxGiven, o.boxRows, o.boxCols, o.rules};
+  wb.shapeLock = {o.boxGiven, o.boxRows, o.boxCols, o.rules, !o.regions.IsBoxes()};
   wb.solverCommand = o.solver;
   wb.embeddedSolver = o.batch && o.solver.empty();
   wb.SyncVariants();

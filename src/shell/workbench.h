@@ -92,7 +92,8 @@ class Workbench {
     bool box = false;  // the box size was given
     int boxRows = 0;
     int boxCols = 0;
-    RuleSet rules;  // the rules switched on
+    RuleSet rules;         // the rules switched on
+    bool regions = false;  // irregular regions were given
   };
   ShapeLock shapeLock;
   std::string shapeConflict;

@@ -70,8 +70,7 @@ TEST_F(RegionsCli, ALinesOwnRegionsGoBeforeTheOptionsAndComeBackAfterIt) {
   ASSERT_EQ(solved.exitCode, 0) << solved.err;
   const std::vector<std::string> lines = LinesOf(solved.out);
   ASSERT_EQ(lines.size(), 2u) << solved.out;
-  const testing::RuleCase layouts[] = {testing::Rules(3, 3, "R"),
-                                       {.regions = testing::RegionLabels(Read(swapped))}};
+  const testing::RuleCase layouts[] = {testing::Rules(3, 3, "R"), {.regions = testing::RegionLabels(Read(swapped))}};
   const std::string expectedRegions[] = {RegionsLine("regions/nine.txt", 9), swappedLine};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(lines[i]);
@@ -100,13 +99,12 @@ TEST_F(RegionsCli, LayoutsAndRulesThatCannotBeAreRefusedWithAReason) {
     std::string error;  // the start of standard error's line
   };
   const Case cases[] = {
-      {"print --box 2x3 --regions " + dir_.File("apart.txt"),
-       2, "quillion-cli: --regions " + dir_.File("apart.txt") + ": region 1 is not connected"},
-      {"print --regions " + dir_.File("short.txt"),
-       2, "quillion-cli: --regions " + dir_.File("short.txt") + ": the regions hold 4 labels where a 9x9 grid needs 81"},
+      {"print --box 2x3 --regions " + dir_.File("apart.txt"), 2,
+       "quillion-cli: --regions " + dir_.File("apart.txt") + ": region 1 is not connected"},
+      {"print --regions " + dir_.File("short.txt"), 2,
+       "quillion-cli: --regions " + dir_.File("short.txt") + ": the regions hold 4 labels where a 9x9 grid needs 81"},
       {"print --regions " + dir_.File("missing.txt"), 2, "quillion-cli: Cannot read " + dir_.File("missing.txt")},
-      {"print --p --regions " + nine, 2,
-       "quillion-cli: --p does not go with irregular regions: SudokuP needs boxes"},
+      {"print --p --regions " + nine, 2, "quillion-cli: --p does not go with irregular regions: SudokuP needs boxes"},
       {"print --w --regions " + nine, 2, "quillion-cli: --w does not go with irregular regions: SudokuW needs boxes"},
       {"solve --batch " + dir_.File("line.txt"), 2,
        "quillion-cli: line 1: regions: the regions hold 4 labels where a 9x9 grid needs 81"},

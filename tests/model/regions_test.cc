@@ -115,7 +115,8 @@ std::vector<std::vector<bool>> ReferenceCandidates(const testing::RuleCase& rule
 
 TEST(RegionsTest, CandidatesFollowTheRegionsThroughPlacesAndRemovals) {
   std::mt19937 rng(26);
-  for (const testing::RuleCase& rules : {testing::Rules(2, 3, "R"), testing::Rules(3, 3, "R"), testing::Rules(4, 4, "R")}) {
+  for (const testing::RuleCase& rules :
+       {testing::Rules(2, 3, "R"), testing::Rules(3, 3, "R"), testing::Rules(4, 4, "R")}) {
     SCOPED_TRACE(rules.Name());
     const int n = rules.GridSize();
     const std::optional<testing::Grid> full = testing::RandomGrid(rules, rng);

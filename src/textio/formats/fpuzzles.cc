@@ -259,8 +259,19 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
       region[static_cast<std::size_t>(cell)] = object["region"].get<int>();
     }
   }
-  const auto [boxRows, boxCols] = BoxesOfRegions(region, n);
-  if (boxRows == 0) return Refused(format, "its regions are no boxes of one size (an irregular grid)");
+  // Regions that are no boxes of one size are irregular regions, under
+  // f-puzzles' default box shape.
+  auto [boxRows, boxCols] = BoxesOfRegions(region, n);
+  RegionLayout layout;
+  if (boxRows == 0) {
+    std::string error;
+    layout = RegionLayout::FromLabels(region, n, error);
+    if (!error.empty())
+      return Refused(format, "its regions are no " + std::to_string(n) + " connected regions of " + std::to_string(n) +
+                                 " cells (" + error + ")");
+    boxRows = defaultRows;
+    boxCols = defaultCols;
+  }
   if (boxRows > kMaxBoxSide || boxCols > kMaxBoxSide) {
     return Refused(format, "its boxes of " + std::to_string(boxRows) + "x" + std::to_string(boxCols) +
                                " are larger than 21 on a side");
@@ -268,6 +279,7 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
 
   PuzzleRecord record = EmptyRecord(boxRows, boxCols);
   record.statesShape = true;
+  record.regions = layout;
   auto isSet = [&](const std::string& key) { return json.contains(key) && IsSet(json[key]); };
   for (const RuleSpec& rule : AllRules()) {
     switch (rule.fpuzzles) {
@@ -275,7 +287,7 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
         break;
       case FPuzzlesForm::Flag:
         if (isSet(std::string(rule.fpuzzlesKey))) {
-          if (!TakesEffect(rule, boxRows, boxCols)) {
+          if (!TakesEffect(rule, boxRows, boxCols, !layout.IsBoxes())) {
             return Refused(format, "its " + std::string(rule.fpuzzlesKey) + " needs other boxes here (" +
                                        std::string(rule.name) + ")");
           }
@@ -305,7 +317,7 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
             }
             extra.insert(cells);
           }
-          if (extra != Windows(boxRows, boxCols) || extra.size() != json[kExtraRegion].size()) {
+          if (!layout.IsBoxes() || extra != Windows(boxRows, boxCols) || extra.size() != json[kExtraRegion].size()) {
             return Refused(format, "its extra regions are not exactly the windows of " + std::string(rule.name));
           }
           record.rules.Set(rule.id);
@@ -394,7 +406,8 @@ OrderedJson JsonOfRecord(const PuzzleRecord& record) {
       if (kept.first == note) json[key] = kept.second;
     }
   }
-  const bool ownRegions = DefaultRegions(n) != std::pair{record.boxRows, record.boxCols};
+  const bool irregular = !record.regions.IsBoxes();
+  const bool ownRegions = irregular || DefaultRegions(n) != std::pair{record.boxRows, record.boxCols};
   const bool marks = HoldsEliminations(record);
   Geometry g;
   g.SetBoxSize(record.boxRows, record.boxCols);
@@ -414,7 +427,7 @@ OrderedJson JsonOfRecord(const PuzzleRecord& record) {
         }
         object["centerPencilMarks"] = digits;
       }
-      if (ownRegions) object["region"] = g.BoxOf(r, c);
+      if (ownRegions) object["region"] = irregular ? record.regions.Labels()[cell] : g.BoxOf(r, c);
       row.push_back(object);
     }
     grid.push_back(row);
