@@ -185,11 +185,12 @@ RuleSet InEffect(RuleSet rules, int boxRows, int boxCols, bool regions) {
   return kept;
 }
 
-std::string RegionsRefusal(RuleSet rules) {
+std::string RegionsRefusal(RuleSet rules, bool byFlag) {
   std::string refusal;
   ForEachRule(rules, [&](const RuleSpec& spec) {
     if (refusal.empty() && spec.needsBoxes) {
-      refusal = std::string(spec.flag) + " does not go with irregular regions: " + std::string(spec.title) + " " +
+      refusal = std::string(byFlag ? spec.flag : spec.title) +
+                " does not go with irregular regions: " + std::string(byFlag ? spec.title : "it") + " " +
                 std::string(spec.whyNotRegions);
     }
   });

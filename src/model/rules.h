@@ -176,8 +176,9 @@ void ForEachRule(RuleSet rules, F&& f) {
 
 // The reason why the set does not go with irregular regions: "--p does not
 // go with irregular regions: SudokuP needs boxes: ..." for its first rule
-// that needs boxes; empty when none does.
-std::string RegionsRefusal(RuleSet rules);
+// that needs boxes (without byFlag: "SudokuP does not go with irregular
+// regions: it needs boxes: ..."); empty when none does.
+std::string RegionsRefusal(RuleSet rules, bool byFlag = true);
 
 // Whether any rule of the set has the form.
 bool AnyOfForm(RuleSet rules, RuleForm form);
