@@ -262,7 +262,8 @@ ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {
   // One flag per rule of the table, in its order.
   std::array<bool, kRuleCount> ruleFlags{};
   for (const RuleSpec& rule : AllRules()) {
-    app.add_flag(std::string(rule.flag), ruleFlags[static_cast<int>(rule.id)], std::string(rule.help));
+    if (!rule.flag.empty())
+      app.add_flag(std::string(rule.flag), ruleFlags[static_cast<int>(rule.id)], std::string(rule.help));
   }
   app.add_option("--regions", o.regionsFile,
                  "Irregular regions in place of the boxes: N*N region labels in reading order (1-9, A-Z, a-z; "

@@ -35,7 +35,7 @@ BatchResult RandomGridLine(const CliOptions&, HeadlessPanel&, Workbench& wb, std
   wb.stopRequested = false;
   Puzzle& p = wb.puzzle;
   GridSourceResult made = MakeRandomGrid(
-      p.boxRows, p.boxCols, p.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); }, p.regions);
+      p.boxRows, p.boxCols, p.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); }, p.regions, p.extraRegions);
   BatchResult result;
   if (made.outcome == GridSourceOutcome::Made) {
     p.grid = std::move(made.grid);

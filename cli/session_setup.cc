@@ -43,6 +43,7 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   StartUp(wb);
   ChooseBoxSize(wb, o.boxRows, o.boxCols);
   wb.regionLayout = o.regions;
+  wb.extraRegions = {};
   wb.SetRuleSwitches(o.rules);
   panel.SetChecked(Control::CheckOutlineBoxes, !o.noOutline);
   if (!o.methods.empty()) {
@@ -67,6 +68,7 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
 void RestoreShape(const CliOptions& o, HeadlessPanel&, Workbench& wb) {
   if (wb.puzzle.boxRows != o.boxRows || wb.puzzle.boxCols != o.boxCols) ChooseBoxSize(wb, o.boxRows, o.boxCols);
   wb.regionLayout = o.regions;
+  wb.extraRegions = {};
   wb.SetRuleSwitches(o.rules);
 }
 

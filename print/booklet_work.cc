@@ -41,6 +41,7 @@ struct BookletBench {
       ChooseBoxSize(wb, record.boxRows, record.boxCols);
     }
     wb.regionLayout = record.regions;
+    wb.extraRegions = record.extraRegions;
     wb.SetRuleSwitches(record.rules);
     PuzzleRecord givens = record;
     givens.grid = record.givens;

@@ -56,6 +56,8 @@ std::string HouseGraph::Name(int house) const {
       return "window " + number;
     case HouseKind::MainDiagonal:
       return "diagonal";
+    case HouseKind::ExtraRegion:
+      return "extra region " + number;
     case HouseKind::AntiDiagonal:
       break;
   }
@@ -160,16 +162,18 @@ const HouseGraph& HousesInForce(const Puzzle& pz) {
     int boxRows = 0, boxCols = 0;
     RuleSet rules;
     RegionLayout regions;
+    ExtraRegions extraRegions;
     std::unique_ptr<HouseGraph> graph;
   };
   thread_local Kept kept;
   if (!kept.graph || kept.boxRows != pz.boxRows || kept.boxCols != pz.boxCols || !(kept.rules == pz.rules) ||
-      !(kept.regions == pz.regions)) {
+      !(kept.regions == pz.regions) || !(kept.extraRegions == pz.extraRegions)) {
     kept.graph = std::make_unique<HouseGraph>(pz, pz.rules);
     kept.boxRows = pz.boxRows;
     kept.boxCols = pz.boxCols;
     kept.rules = pz.rules;
     kept.regions = pz.regions;
+    kept.extraRegions = pz.extraRegions;
   }
   return *kept.graph;
 }

@@ -27,7 +27,8 @@ std::uint64_t ClassicMoves(int boxRows, int boxCols) {
 }
 
 GridSourceResult MakeRandomGrid(int boxRows, int boxCols, RuleSet asked, std::uint64_t seed,
-                                const std::function<bool()>& stop, const RegionLayout& layout) {
+                                const std::function<bool()>& stop, const RegionLayout& layout,
+                                const ExtraRegions& extra) {
   const bool regions = layout.Size() == boxRows * boxCols;
   const RuleSet rules = InEffect(asked, boxRows, boxCols, regions);
   GridRandom random(seed);
@@ -44,11 +45,11 @@ GridSourceResult MakeRandomGrid(int boxRows, int boxCols, RuleSet asked, std::ui
     // solver settles whether a grid exists, on grids small enough for it.
     const int n = boxRows * boxCols;
     const bool satAfter = n <= kMaxSatGridSize;
-    RandomFill search(boxRows, boxCols, rules, layout);
+    RandomFill search(boxRows, boxCols, rules, layout, extra);
     FillResult found = search.Fill(random, satAfter ? kSearchEffortBeforeSat : kGridSearchEffort, stop);
     FillOutcome outcome = found.outcome;
     if (outcome == FillOutcome::GaveUp && satAfter) {
-      switch (SatGrid(boxRows, boxCols, rules, random, stop, found.grid, kSatGridConflicts, layout)) {
+      switch (SatGrid(boxRows, boxCols, rules, random, stop, found.grid, kSatGridConflicts, layout, extra)) {
         case SatGridOutcome::Found:
           outcome = FillOutcome::Filled;
           break;
@@ -85,6 +86,7 @@ GridSourceResult MakeRandomGrid(int boxRows, int boxCols, RuleSet asked, std::ui
   Puzzle check;
   check.Resize(boxRows, boxCols);
   check.SetRegions(layout);
+  check.SetExtraRegions(extra);
   check.rules = rules;
   check.grid = result.grid;
   if (GridErrors(check) != 0) {

@@ -50,7 +50,8 @@ inline constexpr std::uint64_t kSearchEffortBeforeSat = 10'000'000;
 // more), with the irregular regions of the layout in place of the boxes
 // when it has them. stop, when given, is asked now and then during a search.
 GridSourceResult MakeRandomGrid(int boxRows, int boxCols, RuleSet rules, std::uint64_t seed,
-                                const std::function<bool()>& stop = {}, const RegionLayout& regions = {});
+                                const std::function<bool()>& stop = {}, const RegionLayout& regions = {},
+                                const ExtraRegions& extra = {});
 
 // Random moves that a classic grid of R x C boxes gets after its
 // construction: enough to reach every row pair of a band and every column

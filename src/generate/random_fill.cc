@@ -20,10 +20,12 @@ std::uint64_t Luby(std::uint64_t i) {
 
 }  // namespace
 
-RandomFill::RandomFill(int boxRows, int boxCols, RuleSet asked, const RegionLayout& regions) {
+RandomFill::RandomFill(int boxRows, int boxCols, RuleSet asked, const RegionLayout& regions,
+                       const ExtraRegions& extra) {
   Geometry g;
   g.SetBoxSize(boxRows, boxCols);
   g.SetRegions(regions);
+  g.SetExtraRegions(extra);
   n_ = g.gridSize;
   cells_ = g.cellCount;
   words_ = (n_ + 63) / 64;

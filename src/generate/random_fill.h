@@ -43,7 +43,7 @@ struct FillResult {
 class RandomFill {
  public:
   // With regions: irregular regions in place of the boxes.
-  RandomFill(int boxRows, int boxCols, RuleSet rules, const RegionLayout& regions = {});
+  RandomFill(int boxRows, int boxCols, RuleSet rules, const RegionLayout& regions = {}, const ExtraRegions& extra = {});
 
   // Searches until a grid is found, none can exist, maxWork assignments and
   // eliminations are spent over all runs (the effort limit, which takes

@@ -42,7 +42,7 @@ RandomGridOutcome MakeGridBySource(Workbench& wb) {
     const AbortCaptionScope abortCaption(wb.panel, Control::BCreate);
     Workbench::BusyScope busy(wb);
     made = MakeRandomGrid(
-        p.boxRows, p.boxCols, p.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); }, p.regions);
+        p.boxRows, p.boxCols, p.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); }, p.regions, p.extraRegions);
   }
   RandomGridOutcome outcome = RandomGridOutcome::Created;
   wb.Log("");

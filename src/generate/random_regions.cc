@@ -87,7 +87,8 @@ RandomRegionsResult RandomRegions(int boxRows, int boxCols, RuleSet rules, std::
   RandomRegionsResult result;
   for (int attempt = 0; attempt < kLayoutsTried; ++attempt) {
     std::string error;
-    const RegionLayout layout = RegionLayout::FromLabels(GrownLabels(boxRows, boxCols, random), boxRows * boxCols, error);
+    const RegionLayout layout =
+        RegionLayout::FromLabels(GrownLabels(boxRows, boxCols, random), boxRows * boxCols, error);
     if (!error.empty()) {
       result.reason = "the regions grown are none: " + error + " (a fault of the program)";
       return result;

@@ -37,6 +37,6 @@ enum class SatGridOutcome { Found, None, GaveUp, Stopped };
 // grid gets the grid when found. GaveUp: maxConflicts came before an answer.
 SatGridOutcome SatGrid(int boxRows, int boxCols, RuleSet rules, GridRandom& random, const std::function<bool()>& stop,
                        std::vector<std::uint16_t>& grid, int maxConflicts = kSatGridConflicts,
-                       const RegionLayout& regions = {});
+                       const RegionLayout& regions = {}, const ExtraRegions& extra = {});
 
 }  // namespace quillion

@@ -97,6 +97,7 @@ void CopySettings(const Workbench& user, Workbench& attempts) {
   // The rules without a window control, and the regions, are no controls.
   attempts.ruleFlags = user.ruleFlags;
   attempts.regionLayout = user.regionLayout;
+  attempts.extraRegions = user.extraRegions;
   attempts.embeddedSolver = true;
   attempts.SyncVariants();
 }

@@ -78,7 +78,7 @@ Attempt DrawGrid(Workbench& wb) {
   Attempt attempt;
   GridSourceResult grid = MakeRandomGrid(
       wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); },
-      wb.puzzle.regions);
+      wb.puzzle.regions, wb.puzzle.extraRegions);
   if (grid.outcome == GridSourceOutcome::Stopped) {
     attempt.end = AttemptEnd::Stopped;
   } else if (grid.outcome != GridSourceOutcome::Made) {

@@ -111,6 +111,7 @@ void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds 
   panel_.deadline = Clock::now() + budget;
   panel_.Restart();
   scratch_.regionLayout = position.regions;
+  scratch_.extraRegions = position.extraRegions;
   scratch_.SetRuleSwitches(position.rules);
   scratch_.ListenTo(user_.Bell());
   scratch_.puzzle = position;

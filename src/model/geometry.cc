@@ -15,6 +15,7 @@ void Geometry::SetBoxSize(int rows, int cols) {
   varCount = cellCount * gridSize;
   windowCount = (rows - 1) * (cols - 1);
   SetRegions(regions);
+  SetExtraRegions(extraRegions);
 
   fullMask = BigFirstN(gridSize);
   boxRowMask.assign(rows, BigClear());

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "model/big_integer.h"
+#include "model/extra_regions.h"
 #include "model/regions.h"
 
 namespace quillion {
@@ -52,12 +53,16 @@ struct Geometry {
 
   // The irregular regions in place of the boxes; the boxes when empty.
   RegionLayout regions;
+  // The extra regions of the puzzle's data (houses of the rule of that name).
+  ExtraRegions extraRegions;
 
   // Sets the sizes and recomputes the masks; R and C must lie in 1..21. A
   // layout of regions stays while N does.
   void SetBoxSize(int rows, int cols);
   // Takes the layout when it is one of N regions, else the boxes.
   void SetRegions(const RegionLayout& layout);
+  // Takes the extra regions when they are for N, else none.
+  void SetExtraRegions(const ExtraRegions& extra) { extraRegions = extra.Size() == gridSize ? extra : ExtraRegions(); }
   bool HasRegions() const { return regionTables_ != nullptr; }
 
   // The box (region) of cell (r, c).

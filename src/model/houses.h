@@ -13,6 +13,7 @@
 //   Window i    row by row inside the window
 //   Main        (0, 0) .. (N-1, N-1)
 //   Anti        (N-1, 0) .. (0, N-1): from the bottom-left corner upwards
+//   Extra i     the cells of extra region i in reading order
 #pragma once
 
 #include <vector>
@@ -67,6 +68,9 @@ void ForEachMember(const Geometry& g, HouseKind kind, int i, F&& f) {
       break;
     case HouseKind::AntiDiagonal:
       for (int k = 0; k < n; ++k) f(n - 1 - k, k);
+      break;
+    case HouseKind::ExtraRegion:
+      for (int k = 0; k < n; ++k) f(g.extraRegions.CellAt(i, k) / n, g.extraRegions.CellAt(i, k) % n);
       break;
   }
 }

@@ -16,10 +16,12 @@ void Puzzle::Resize(int rows, int cols) {
   RebuildCandidates();
 }
 
-void Puzzle::ChangeRegions(const RegionLayout& layout) {
+void Puzzle::ChangeRegions(const RegionLayout& layout, const ExtraRegions& extra) {
   const RegionLayout before = regions;
+  const ExtraRegions extraBefore = extraRegions;
   SetRegions(layout);
-  if (!(regions == before)) RebuildCandidates();
+  SetExtraRegions(extra);
+  if (!(regions == before) || !(extraRegions == extraBefore)) RebuildCandidates();
 }
 
 // The position view is kept in step with the others whatever the rules: a

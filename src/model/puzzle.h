@@ -72,9 +72,9 @@ class Puzzle : public Geometry {
   // Resets all views and both counters and places every digit of the grid
   // anew under the rules in force.
   void RebuildCandidates();
-  // Takes the layout of regions (the boxes when it does not fit N) and
-  // rebuilds the candidates when it changed.
-  void ChangeRegions(const RegionLayout& layout);
+  // Takes the layout of regions (the boxes when it does not fit N) and the
+  // extra regions, and rebuilds the candidates when either changed.
+  void ChangeRegions(const RegionLayout& layout, const ExtraRegions& extra = {});
 
   // The rules that take effect with this box shape (W needs square boxes of
   // side 2 or more). Kept for the last rules and shape asked about: the

@@ -12,6 +12,7 @@ using M = GridMove;
 constexpr HouseKind kDiagonals[] = {HouseKind::MainDiagonal, HouseKind::AntiDiagonal};
 constexpr HouseKind kPositions[] = {HouseKind::Position};
 constexpr HouseKind kWindows[] = {HouseKind::Window};
+constexpr HouseKind kExtraRegions[] = {HouseKind::ExtraRegion};
 
 // Above, below, left, right.
 constexpr CellOffset kOrthogonal[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -130,6 +131,18 @@ constexpr std::array<RuleSpec, kRuleCount> kRules = {{
      .relation = {kNextDigits, false},
      .keptBy = {M::Mirrors, M::Transpose},
      .defaultGrid = DefaultGridStart::Empty},
+    // Its houses are the puzzle's data (Geometry::extraRegions): a file
+    // that holds them switches it on, and it has no flag.
+    {.id = Rule::ExtraRegions,
+     .name = "Extra regions",
+     .title = "extra regions",
+     .fpuzzlesKey = "extraregion",
+     .fpuzzles = FPuzzlesForm::ExtraRegions,
+     .note = "Extra regions: each of the puzzle's extra regions holds every digit once",
+     .form = RuleForm::ExtraHouses,
+     .houses = kExtraRegions,
+     .keptBy = {M::Relabel},
+     .defaultGrid = DefaultGridStart::FirstRow},
 }};
 
 constexpr bool TableInEnumOrder() {

@@ -25,12 +25,16 @@ bool CellSearch::Fits(const Geometry& g) { return g.gridSize <= kMaxSearchGridSi
 
 void CellSearch::SetRules(const Geometry& g, RuleSet asked) {
   const RuleSet rules = InEffect(asked, g.boxRows, g.boxCols, g.HasRegions());
-  if (prepared_ && boxRows_ == g.boxRows && boxCols_ == g.boxCols && rules_ == rules && regions_ == g.regions) return;
+  if (prepared_ && boxRows_ == g.boxRows && boxCols_ == g.boxCols && rules_ == rules && regions_ == g.regions &&
+      extraRegions_ == g.extraRegions) {
+    return;
+  }
   prepared_ = true;
   boxRows_ = g.boxRows;
   boxCols_ = g.boxCols;
   rules_ = rules;
   regions_ = g.regions;
+  extraRegions_ = g.extraRegions;
   n_ = g.gridSize;
   cells_ = g.cellCount;
   full_ = LowBits(n_);

@@ -32,7 +32,7 @@ void Workbench::PuzzleReplaced() {
 }
 
 void Workbench::SyncVariants() {
-  puzzle.ChangeRegions(regionLayout);
+  puzzle.ChangeRegions(regionLayout, extraRegions);
   // A rule whose shape does not fit (W without square boxes of side 2 or
   // more, P and W with regions) is off.
   puzzle.rules = InEffect(SwitchedRules(), puzzle.boxRows, puzzle.boxCols, puzzle.HasRegions());

@@ -197,6 +197,10 @@ class Workbench {
   // The irregular regions switched on (model/regions.h): SyncVariants gives
   // them to the puzzle when they fit its size, the boxes otherwise.
   RegionLayout regionLayout;
+  // The extra regions of the puzzle read last (the houses of the rule Extra
+  // regions, which a file switches on with them); SyncVariants gives them
+  // to the puzzle like the regions.
+  ExtraRegions extraRegions;
 
   // For long inner loops (a combination search can run for minutes at large
   // sizes): lets window events run when the bell has rung since they last

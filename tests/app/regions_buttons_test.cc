@@ -44,7 +44,8 @@ void RegionsButtonsTest::bordersFollowTheRegions() {
   QVERIFY(wb.puzzle.HasRegions());
   QCOMPARE(RenderGrid(wb, {}, size), boxes);
   std::string error;
-  wb.regionLayout = ReadRegions("111122333111222333112222333444555666444555666444555666777888999777888999777888999", 9, error);
+  wb.regionLayout =
+      ReadRegions("111122333111222333112222333444555666444555666444555666777888999777888999777888999", 9, error);
   wb.SyncVariants();
   QVERIFY(RenderGrid(wb, {}, size) != boxes);
 }

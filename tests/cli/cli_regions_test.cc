@@ -142,5 +142,55 @@ TEST_F(RegionsCli, SingleModeRandomGridKeepsTheRegionsOrEndsWithStatusOne) {
   EXPECT_EQ(none.out, "\nno grid exists for 4x4 regions with Anti-King\n\n");
 }
 
+// One f-puzzles JSON line of a 9x9 puzzle with the extra regions of the
+// test's rules (the cells' values from grid; 0 empty).
+std::string ExtraRegionsJson(const testing::RuleCase& rules, const testing::Grid& grid) {
+  std::string json = "{\"size\":9,\"grid\":[";
+  for (int r = 0; r < 9; ++r) {
+    json += r > 0 ? ",[" : "[";
+    for (int c = 0; c < 9; ++c) {
+      const int v = grid[r * 9 + c];
+      json += c > 0 ? "," : "";
+      json += v == 0 ? "{}" : "{\"value\":" + std::to_string(v) + ",\"given\":true}";
+    }
+    json += "]";
+  }
+  json += "],\"extraregion\":[";
+  for (std::size_t k = 0; k < rules.extraRegions.size(); ++k) {
+    json += k > 0 ? ",{\"cells\":[" : "{\"cells\":[";
+    for (std::size_t i = 0; i < rules.extraRegions[k].size(); ++i) {
+      const int cell = rules.extraRegions[k][i];
+      json += (i > 0 ? ",\"R" : "\"R") + std::to_string(cell / 9 + 1) + "C" + std::to_string(cell % 9 + 1) + "\"";
+    }
+    json += "]}";
+  }
+  return json + "]}";
+}
+
+// Extra regions come with an f-puzzles file: solve fills a grid that keeps
+// them, and reduce-sat leaves a puzzle that has one solution under them.
+TEST_F(RegionsCli, ExtraRegionsOfAFileAreHousesOfEveryCommand) {
+  const testing::RuleCase rules = testing::Rules(3, 3, "E");
+  Write("empty.json", ExtraRegionsJson(rules, testing::Grid(81, 0)) + "\n");
+  const auto solved = RunProgram(Cli("solve --batch " + dir_.File("empty.json")));
+  ASSERT_EQ(solved.exitCode, 0) << solved.err;
+  const std::vector<std::string> fields = Fields(LinesOf(solved.out).at(0));
+  ASSERT_EQ(fields.size(), 2u) << solved.out;
+  EXPECT_EQ(fields[0], "multiple");
+  const testing::Grid grid = testing::GridFromText(fields[1]);
+  ASSERT_TRUE(testing::KeepsRules(rules, grid)) << fields[1];
+
+  Write("full.json", ExtraRegionsJson(rules, grid) + "\n");
+  const auto reduced = RunProgram(Cli("reduce-sat --batch --seed 2 " + dir_.File("full.json")));
+  ASSERT_EQ(reduced.exitCode, 0) << reduced.err;
+  const std::vector<std::string> reducedFields = Fields(LinesOf(reduced.out).at(0));
+  ASSERT_EQ(reducedFields.size(), 2u) << reduced.out;
+  const std::vector<testing::Grid> truth = testing::Solutions(rules, testing::GridFromText(reducedFields[1]), 2);
+  ASSERT_EQ(truth.size(), 1u) << reducedFields[1];
+  EXPECT_EQ(truth[0], grid);
+  // Without the extra regions the reduced puzzle has more solutions.
+  EXPECT_EQ(testing::Solutions(testing::Rules(3, 3), testing::GridFromText(reducedFields[1]), 2).size(), 2u);
+}
+
 }  // namespace
 }  // namespace quillion

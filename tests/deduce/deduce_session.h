@@ -28,6 +28,7 @@ class Session {
     StartUp(wb);
     ChooseBoxSize(wb, rules.boxRows, rules.boxCols);
     wb.regionLayout = CoreRegions(rules);
+    wb.extraRegions = CoreExtraRegions(rules);
     wb.SetRuleSwitches(CoreRules(rules));
   }
   Session(const Session&) = delete;

@@ -199,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Nonconsecutive: a relation of neighbours without wrap-round.
                       Rules(2, 3, "C"), Rules(3, 3, "C"), Rules(3, 3, "CG"), Rules(4, 4, "C"),
                       // Irregular regions: region/line intersections, houses of no box.
-                      Rules(2, 3, "R"), Rules(3, 3, "R"), Rules(3, 3, "RX"), Rules(3, 3, "RK"), Rules(4, 4, "R")),
+                      Rules(2, 3, "R"), Rules(3, 3, "R"), Rules(3, 3, "RX"), Rules(3, 3, "RK"), Rules(4, 4, "R"),
+                      // Extra regions of the puzzle's data, with boxes and with regions.
+                      Rules(2, 3, "E"), Rules(3, 3, "E"), Rules(3, 3, "RE"), Rules(4, 4, "E")),
     [](const ::testing::TestParamInfo<RuleCase>& param) { return ParamName(param.param); });
 
 }  // namespace

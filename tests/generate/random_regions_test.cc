@@ -18,8 +18,8 @@ TEST(RandomRegionsTest, GrowsConnectedRegionsThatHoldAGrid) {
     RuleSet rules;
     bool knight;
   };
-  const Case cases[] = {{2, 2, {}, false}, {2, 3, {}, false}, {3, 3, {}, false},
-                        {3, 3, {Rule::AntiKnight}, true}, {4, 4, {}, false}};
+  const Case cases[] = {
+      {2, 2, {}, false}, {2, 3, {}, false}, {3, 3, {}, false}, {3, 3, {Rule::AntiKnight}, true}, {4, 4, {}, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.cols));
     const RandomRegionsResult made = RandomRegions(c.rows, c.cols, c.rules, 11);

@@ -41,6 +41,7 @@ std::vector<Cells> AllDifferentGroups(const RuleCase& rules) {
       groups.push_back(region);
     }
   }
+  for (const Cells& extra : rules.extraRegions) groups.push_back(extra);
   // Boxes: R rows tall and C columns wide; boxes of a band side by side.
   for (int top = 0; top < n && rules.regions.empty(); top += rows) {
     for (int left = 0; left < n; left += cols) {
@@ -221,6 +222,7 @@ std::string RuleCase::Name() const {
   if (antiKing) name += " king";
   if (nonconsecutive) name += " nonconsecutive";
   if (!regions.empty()) name += " regions";
+  if (!extraRegions.empty()) name += " extra";
   return name;
 }
 
@@ -282,7 +284,7 @@ Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng) {
   std::vector<int> rowFrom(n), colFrom(n);
   std::iota(rowFrom.begin(), rowFrom.end(), 0);
   std::iota(colFrom.begin(), colFrom.end(), 0);
-  if (!rules.regions.empty()) {
+  if (!rules.regions.empty() || !rules.extraRegions.empty()) {
     // Regions of no symmetry: the rows and columns stay.
   } else if (!rules.x && !rules.w && !rules.nc && !rules.antiKnight && !rules.antiKing && !rules.nonconsecutive) {
     // Bands and stacks in any order, and the rows of a band (columns of a
@@ -306,7 +308,7 @@ Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng) {
     if (coin()) std::reverse(rowFrom.begin(), rowFrom.end());
     if (coin()) std::reverse(colFrom.begin(), colFrom.end());
   }
-  const bool transpose = rows == cols && rules.regions.empty() && coin();
+  const bool transpose = rows == cols && rules.regions.empty() && rules.extraRegions.empty() && coin();
   Grid shuffled(n * n);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {

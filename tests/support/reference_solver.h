@@ -42,11 +42,14 @@ struct RuleCase {
   // A label per cell, row by row: the cells of one label form a region in
   // place of the boxes; empty for the boxes.
   std::vector<int> regions = {};
+  // Extra regions: groups of N cells (r*N + c) that hold every digit once.
+  std::vector<std::vector<int>> extraRegions = {};
 
   int GridSize() const { return boxRows * boxCols; }
   // Rows, columns and boxes alone.
   bool Classic() const {
-    return !x && !p && !w && !nc && !antiKnight && !antiKing && !nonconsecutive && regions.empty();
+    return !x && !p && !w && !nc && !antiKnight && !antiKing && !nonconsecutive && regions.empty() &&
+           extraRegions.empty();
   }
   // "3x3 X P knight", for test names and messages.
   std::string Name() const;
@@ -70,8 +73,8 @@ std::optional<Grid> RandomGrid(const RuleCase& rules, std::mt19937& rng);
 // reversed; under nonconsecutive only the reversal), and a reordering of rows
 // and columns (bands, stacks and the lines inside them; mirror images only
 // under X, W, NC+, anti-knight, anti-king and nonconsecutive), perhaps
-// transposed when the boxes are square. With regions only the digits are
-// relabelled.
+// transposed when the boxes are square. With regions or extra regions only
+// the digits are relabelled.
 Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng);
 
 // Whether a full grid keeps every rule (checked directly, without the solver).

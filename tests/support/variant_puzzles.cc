@@ -18,6 +18,18 @@ RuleCase Rules(int rows, int cols, std::string_view variants) {
   r.antiKnight = variants.find('K') != std::string_view::npos;
   r.antiKing = variants.find('G') != std::string_view::npos;
   r.nonconsecutive = variants.find('C') != std::string_view::npos;
+  if (variants.find('E') != std::string_view::npos) {
+    const int n = rows * cols;
+    auto square = [&](int top, int left) {
+      std::vector<int> cells;
+      for (int row = top; row < top + rows; ++row) {
+        for (int col = left; col < left + cols; ++col) cells.push_back(row * n + col);
+      }
+      return cells;
+    };
+    r.extraRegions.push_back(square(1, 1));
+    if (n >= 9) r.extraRegions.push_back(square(n - 1 - rows, n - 1 - cols));
+  }
   if (variants.find('R') != std::string_view::npos) {
     const int n = rows * cols;
     const std::string file = n == 6 ? "six.txt" : n == 9 ? "nine.txt" : n == 16 ? "sixteen.txt" : "";

@@ -122,9 +122,12 @@ std::vector<std::string> FirstLines(const std::string& fixture, int count) {
 
 // A full grid of the box size (the default pattern, by the solver where the
 // rules need it), with about two thirds of its cells emptied.
-PuzzleRecord GeneratedPuzzle(int rows, int cols, RuleSet rules, std::mt19937& rng, const RegionLayout& regions = {}) {
+PuzzleRecord GeneratedPuzzle(int rows, int cols, RuleSet rules, std::mt19937& rng, const RegionLayout& regions = {},
+                             const ExtraRegions& extra = {}) {
   Bench bench(rows, cols, rules);
   bench.wb.regionLayout = regions;
+  bench.wb.extraRegions = extra;
+  bench.wb.SyncVariants();
   bench.panel.SetChecked(Control::CheckSATSolver, true);
   bench.wb.embeddedSolver = true;
   BDefaultClick(bench.wb);
@@ -245,14 +248,18 @@ TEST(FormatRoundTripTest, RulesGoWhereTheFormatHoldsThem) {
 
 // Irregular regions go through f-puzzles (cells' region) and the one-line
 // form (a tab and the labels); every other format refuses them by name.
+// Extra regions go through f-puzzles (extraregion) alone, with boxes and
+// with irregular regions.
 TEST(FormatRoundTripTest, RegionsGoWhereTheFormatHoldsThem) {
   std::mt19937 rng(26);
   for (const testing::RuleCase& rules :
-       {testing::Rules(2, 3, "R"), testing::Rules(3, 3, "R"), testing::Rules(3, 3, "RX"), testing::Rules(4, 4, "R")}) {
-    const PuzzleRecord record = Position(
-        GeneratedPuzzle(rules.boxRows, rules.boxCols, testing::CoreRules(rules), rng, testing::CoreRegions(rules)), rng,
-        true);
-    ASSERT_FALSE(record.regions.IsBoxes()) << rules.Name();
+       {testing::Rules(2, 3, "R"), testing::Rules(3, 3, "R"), testing::Rules(3, 3, "RX"), testing::Rules(4, 4, "R"),
+        testing::Rules(3, 3, "E"), testing::Rules(3, 3, "RE"), testing::Rules(2, 3, "E")}) {
+    const PuzzleRecord record = Position(GeneratedPuzzle(rules.boxRows, rules.boxCols, testing::CoreRules(rules), rng,
+                                                         testing::CoreRegions(rules), testing::CoreExtraRegions(rules)),
+                                         rng, true);
+    ASSERT_EQ(record.regions.IsBoxes(), rules.regions.empty()) << rules.Name();
+    ASSERT_EQ(record.extraRegions.Count(), static_cast<int>(rules.extraRegions.size())) << rules.Name();
     for (const Capacity& capacity : kCapacities) {
       SCOPED_TRACE(rules.Name());
       ExpectRoundTrip(record, capacity, Layout::Document);

@@ -124,7 +124,8 @@ void CheckReadBack(FormatId format, const std::vector<PuzzleRecord>& records, Wr
   for (std::size_t k = 0; same && k < records.size(); ++k) {
     const PuzzleRecord& back = read->puzzles[k];
     same = back.boxRows == records[k].boxRows && back.boxCols == records[k].boxCols && back.rules == records[k].rules &&
-           back.regions == records[k].regions && KeepsGivens(records[k], back);
+           back.regions == records[k].regions && back.extraRegions == records[k].extraRegions &&
+           KeepsGivens(records[k], back);
     if (same) written.dropped.Add(DroppedBetween(records[k], back));
   }
   if (!same) {

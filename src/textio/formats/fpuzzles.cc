@@ -48,6 +48,7 @@ const RuleSpec* RuleOfKey(const std::string& key) {
         if (key == kDiagonalPlus || key == kDiagonalMinus) return &rule;
         break;
       case FPuzzlesForm::Windows:
+      case FPuzzlesForm::ExtraRegions:
         if (key == kExtraRegion) return &rule;
         break;
     }
@@ -317,9 +318,25 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
             }
             extra.insert(cells);
           }
-          if (!layout.IsBoxes() || extra != Windows(boxRows, boxCols) || extra.size() != json[kExtraRegion].size()) {
-            return Refused(format, "its extra regions are not exactly the windows of " + std::string(rule.name));
+          // Exactly the windows are W; other regions are extra regions (below).
+          if (layout.IsBoxes() && TakesEffect(rule, boxRows, boxCols) && extra == Windows(boxRows, boxCols) &&
+              extra.size() == json[kExtraRegion].size()) {
+            record.rules.Set(rule.id);
           }
+        }
+        break;
+      case FPuzzlesForm::ExtraRegions:
+        if (isSet(kExtraRegion) && !record.rules.Has(Rule::W)) {
+          std::vector<std::vector<int>> regions;
+          for (const Json& entry : json[kExtraRegion]) {
+            std::vector<int>& cells = regions.emplace_back();
+            if (entry.is_object() && entry.contains("cells") && entry["cells"].is_array()) {
+              for (const Json& name : entry["cells"]) cells.push_back(CellOfName(name, n));
+            }
+          }
+          std::string error;
+          record.extraRegions = ExtraRegions::FromCells(regions, n, error);
+          if (!error.empty()) return Refused(format, "its " + error);
           record.rules.Set(rule.id);
         }
         break;
@@ -454,6 +471,16 @@ OrderedJson JsonOfRecord(const PuzzleRecord& record) {
         json[kExtraRegion] = extra;
         break;
       }
+      case FPuzzlesForm::ExtraRegions: {
+        OrderedJson extra = OrderedJson::array();
+        for (const std::vector<int>& region : record.extraRegions.Cells()) {
+          OrderedJson cells = OrderedJson::array();
+          for (int cell : region) cells.push_back(CellName(cell, n));
+          extra.push_back(OrderedJson{{"cells", cells}});
+        }
+        json[kExtraRegion] = extra;
+        break;
+      }
     }
   });
   return json;
@@ -498,6 +525,9 @@ std::string Refusal(const PuzzleRecord& record) {
   if (record.GridSize() > kLargestGrid) {
     const std::string side = std::to_string(record.GridSize());
     return CannotHold(kTitle, side + "x" + side + " grids (only up to 16x16)");
+  }
+  if (record.rules.Includes({Rule::W, Rule::ExtraRegions})) {
+    return CannotHold(kTitle, "W with extra regions (both are its extraregion)");
   }
   std::string refusal;
   ForEachRule(record.rules, [&](const RuleSpec& rule) {

@@ -19,6 +19,7 @@ std::vector<CandidateMask> RebuiltCandidates(const PuzzleRecord& record) {
   puzzle.rules = record.rules;
   puzzle.Resize(record.boxRows, record.boxCols);
   puzzle.SetRegions(record.regions);
+  puzzle.SetExtraRegions(record.extraRegions);
   puzzle.grid = record.grid;
   puzzle.RebuildCandidates();
   std::vector<CandidateMask> masks(puzzle.cellCands.size(), 0);
