@@ -15,7 +15,7 @@ namespace quillion {
 
 struct ExtraRegionTables {
   int n = 0;
-  std::vector<std::int32_t> cells;   // [region*N + member]: the cell (r*N + c)
+  std::vector<std::int32_t> cells;    // [region*N + member]: the cell (r*N + c)
   std::vector<std::int32_t> houseOf;  // per cell, its extra region or -1
 };
 
