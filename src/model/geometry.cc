@@ -4,7 +4,8 @@ namespace quillion {
 
 void Geometry::SetRegions(const RegionLayout& layout) {
   regions = layout.Size() == gridSize ? layout : RegionLayout();
-  regionTables_ = regions.Tables();
+  hasRegions_ = !regions.IsBoxes();
+  tables_ = hasRegions_ ? regions.Tables() : boxTables_.get();
 }
 
 void Geometry::SetBoxSize(int rows, int cols) {
@@ -14,6 +15,10 @@ void Geometry::SetBoxSize(int rows, int cols) {
   cellCount = gridSize * gridSize;
   varCount = cellCount * gridSize;
   windowCount = (rows - 1) * (cols - 1);
+  if (!boxTables_ || boxTables_->n != gridSize || boxRowsOfTables_ != rows) {
+    boxTables_ = BoxTables(rows, cols);
+    boxRowsOfTables_ = rows;
+  }
   SetRegions(regions);
   SetExtraRegions(extraRegions);
 

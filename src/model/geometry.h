@@ -20,7 +20,8 @@
 //
 // With irregular regions (model/regions.h) the regions take the boxes'
 // place: BoxOf and PosInBox name a cell's region and its position there,
-// and BoxCellRow / BoxCellCol the cell of a region's position. The bands,
+// and BoxCellRow / BoxCellCol the cell of a region's position; boxes and
+// regions answer from a table alike. The bands,
 // stacks and box masks stay those of the box shape; the code that walks
 // them (the techniques of boxes and lines, the band search, the grid
 // sources of boxes) asks HasRegions first.
@@ -63,21 +64,18 @@ struct Geometry {
   void SetRegions(const RegionLayout& layout);
   // Takes the extra regions when they are for N, else none.
   void SetExtraRegions(const ExtraRegions& extra) { extraRegions = extra.Size() == gridSize ? extra : ExtraRegions(); }
-  bool HasRegions() const { return regionTables_ != nullptr; }
+  bool HasRegions() const { return hasRegions_; }
+  // The cells of each box (region) by position ([b*N + k]).
+  const std::int32_t* RegionCells() const { return tables_->cellAt.data(); }
 
-  // The box (region) of cell (r, c).
-  int BoxOf(int r, int c) const { return regionTables_ ? regionTables_->regionOf[r * gridSize + c] : ShapeBoxOf(r, c); }
+  // The box (region) of cell (r, c): one table for boxes and regions alike,
+  // which costs less than the divisions of the box arithmetic.
+  int BoxOf(int r, int c) const { return tables_->regionOf[r * gridSize + c]; }
   // The position of (r, c) inside its box (region).
-  int PosInBox(int r, int c) const {
-    return regionTables_ ? regionTables_->position[r * gridSize + c] : ShapePosInBox(r, c);
-  }
+  int PosInBox(int r, int c) const { return tables_->position[r * gridSize + c]; }
   // The row and column of position k of box (region) b.
-  int BoxCellRow(int b, int k) const {
-    return regionTables_ ? regionTables_->cellAt[b * gridSize + k] / gridSize : ShapeBoxOf(b, k);
-  }
-  int BoxCellCol(int b, int k) const {
-    return regionTables_ ? regionTables_->cellAt[b * gridSize + k] % gridSize : ShapePosInBox(b, k);
-  }
+  int BoxCellRow(int b, int k) const { return tables_->cellAt[b * gridSize + k] / gridSize; }
+  int BoxCellCol(int b, int k) const { return tables_->cellAt[b * gridSize + k] % gridSize; }
   // The boxes of the shape, whatever the regions. Applied to (row, column):
   // the box of the cell; applied to (box, position): the row of that cell.
   int ShapeBoxOf(int x, int y) const { return (x / boxRows) * boxRows + y / boxCols; }
@@ -98,7 +96,12 @@ struct Geometry {
   }
 
  private:
-  const RegionTables* regionTables_ = nullptr;  // regions' tables, null for the boxes
+  // The tables of the boxes of the shape, made by SetBoxSize.
+  std::shared_ptr<const RegionTables> boxTables_;
+  // The tables in use: the regions', else the boxes'.
+  const RegionTables* tables_ = nullptr;
+  bool hasRegions_ = false;
+  int boxRowsOfTables_ = 0;  // the shape boxTables_ was made for (with N)
 };
 
 }  // namespace quillion

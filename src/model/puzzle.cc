@@ -73,12 +73,8 @@ bool Puzzle::CanPlace(int r, int c, int d) const {
 void Puzzle::PlaceDigit(int r, int c, int d) {
   const int n = gridSize;
   ++placedCount;
-  for (int k = 0; k < n; ++k) {
-    EliminateCandidate(r, c, k);
-    EliminateCandidate(r, k, d);
-    EliminateCandidate(k, c, d);
-  }
-  ForEachBoxCell(r, c, [&](int x, int y) { EliminateCandidate(x, y, d); });
+  ForEachPeerWalk(
+      r, c, [&](int k) { EliminateCandidate(r, c, k); }, [&](int x, int y) { EliminateCandidate(x, y, d); });
   if (!rules.Empty()) ForEachRuleExclusion(r, c, d, [&](int x, int y, int e) { EliminateCandidate(x, y, e); });
   grid[r * n + c] = static_cast<std::uint16_t>(d + 1);
 }
@@ -98,11 +94,8 @@ void Puzzle::UnplaceDigit(int r, int c, int d) {
   auto giveBack = [&](int x, int y) {
     if (grid[x * n + y] == 0 && !RuledOut(houses, x, y, d)) RestoreCandidate(x, y, d);
   };
-  for (int k = 0; k < n; ++k) {
-    giveBack(r, k);
-    giveBack(k, c);
-  }
-  ForEachBoxCell(r, c, giveBack);
+  ForEachPeerWalk(
+      r, c, [](int) {}, giveBack);
   ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
     if (rule.form != RuleForm::Relation) {
       giveBack(x, y);
@@ -179,11 +172,8 @@ BigInteger Puzzle::DigitsRuledOut(int r, int c) const {
   auto add = [&](int x, int y) {
     if (const int v = grid[x * n + y]; v != 0) BigSet(ruledOut, v - 1);
   };
-  for (int k = 0; k < n; ++k) {
-    add(r, k);
-    add(k, c);
-  }
-  ForEachBoxCell(r, c, add);
+  ForEachPeerWalk(
+      r, c, [](int) {}, add);
   ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
     if (rule.form == RuleForm::ExtraHouses) add(x, y);
   });

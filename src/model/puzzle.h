@@ -138,6 +138,36 @@ class Puzzle : public Geometry {
     }
   }
 
+  // Walks the row, the column and the box (region) of (r, c) in one pass:
+  // step(k) for k = 0..N-1, and cell(x, y) for every cell of the row, of the
+  // column and of the box, (r, c) among them. With boxes, the k-th cell of
+  // each comes in the same step, the box's row by row from its top-left
+  // corner (position order without a division per cell).
+  template <typename Step, typename Cell>
+  void ForEachPeerWalk(int r, int c, Step&& step, Cell&& cell) const {
+    const int n = gridSize;
+    // One call of cell for each of the three in the loop, so that it is
+    // inlined; a region's cells come from its table.
+    const std::int32_t* region = HasRegions() ? &RegionCells()[BoxOf(r, c) * n] : nullptr;
+    const int boxLeft = c - c % boxCols;
+    int boxRow = r - r % boxRows;
+    int boxCol = boxLeft;
+    for (int k = 0; k < n; ++k) {
+      step(k);
+      cell(r, k);
+      cell(k, c);
+      if (region != nullptr) [[unlikely]] {
+        cell(region[k] / n, region[k] % n);
+        continue;
+      }
+      cell(boxRow, boxCol);
+      if (++boxCol == boxLeft + boxCols) {
+        boxCol = boxLeft;
+        ++boxRow;
+      }
+    }
+  }
+
   // Whether (r, c) lies inside the grid.
   bool InGrid(int r, int c) const { return r >= 0 && r < gridSize && c >= 0 && c < gridSize; }
   int Cell(int r, int c) const { return grid[r * gridSize + c]; }

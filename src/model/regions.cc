@@ -158,6 +158,26 @@ std::string RegionsText(const RegionLayout& layout) {
   return text;
 }
 
+std::shared_ptr<const RegionTables> BoxTables(int boxRows, int boxCols) {
+  const int n = boxRows * boxCols;
+  auto tables = std::make_shared<RegionTables>();
+  tables->n = n;
+  const std::size_t cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+  tables->regionOf.resize(cells);
+  tables->position.resize(cells);
+  tables->cellAt.resize(cells);
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const int box = (r / boxRows) * boxRows + c / boxCols;
+      const int position = (r % boxRows) * boxCols + c % boxCols;
+      tables->regionOf[r * n + c] = static_cast<std::uint16_t>(box);
+      tables->position[r * n + c] = static_cast<std::uint16_t>(position);
+      tables->cellAt[box * n + position] = r * n + c;
+    }
+  }
+  return tables;
+}
+
 RegionLayout BoxLayout(int boxRows, int boxCols) {
   const int n = boxRows * boxCols;
   std::vector<int> labels;

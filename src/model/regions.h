@@ -78,7 +78,10 @@ bool MapsOntoItself(const RegionLayout& layout, F&& image) {
   return true;
 }
 
-// The boxes of R x C as a layout (for tests and for the window's Boxes).
+// The boxes of R x C as a layout (for tests).
 RegionLayout BoxLayout(int boxRows, int boxCols);
+// The tables of the boxes of R x C: box b = (r / R) * R + c / C, positions
+// row by row inside the box.
+std::shared_ptr<const RegionTables> BoxTables(int boxRows, int boxCols);
 
 }  // namespace quillion
