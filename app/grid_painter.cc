@@ -289,14 +289,18 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
     }
   }
 
-  // Thin lines between the cells where there is room for them, then the box outlines.
+  // Thin lines between the cells where there is room for them, then the
+  // outlines of the boxes, or of the irregular regions: the frame and every
+  // edge between two cells of different regions.
   const QRectF& g = frame.grid;
+  const bool regions = p.HasRegions();
+  const int rowStep = regions ? n : p.boxRows, colStep = regions ? n : p.boxCols;
   if (frame.cell >= 4) {
     QList<QLineF> lines;
     for (int k = 1; k < n; ++k) {
       const double at = k * frame.cell;
-      if (k % p.boxCols != 0) lines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
-      if (k % p.boxRows != 0) lines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
+      if (k % colStep != 0) lines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
+      if (k % rowStep != 0) lines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
     }
     painter.setPen(QPen(look.colours.lines, 0));
     painter.drawLines(lines);
@@ -304,8 +308,15 @@ void GridPainter::Paint(QPainter& painter, const QRectF& area, const Workbench& 
   QList<QLineF> outlines;
   for (int k = 0; k <= n; ++k) {
     const double at = k * frame.cell;
-    if (k % p.boxCols == 0) outlines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
-    if (k % p.boxRows == 0) outlines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
+    if (k % colStep == 0) outlines.append(QLineF(g.left() + at, g.top(), g.left() + at, g.bottom()));
+    if (k % rowStep == 0) outlines.append(QLineF(g.left(), g.top() + at, g.right(), g.top() + at));
+  }
+  for (int r = 0; regions && r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const double x = g.left() + (c + 1) * frame.cell, y = g.top() + (r + 1) * frame.cell;
+      if (c + 1 < n && p.BoxOf(r, c) != p.BoxOf(r, c + 1)) outlines.append(QLineF(x, y - frame.cell, x, y));
+      if (r + 1 < n && p.BoxOf(r, c) != p.BoxOf(r + 1, c)) outlines.append(QLineF(x - frame.cell, y, x, y));
+    }
   }
   painter.setPen(QPen(look.colours.given, std::clamp(frame.cell / 14 + 1, 1.0, 3.0), Qt::SolidLine, Qt::SquareCap));
   painter.drawLines(outlines);

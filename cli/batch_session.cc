@@ -52,11 +52,39 @@ bool IsRejected(std::string_view line) { return line == "rejected" || line.start
 // The result line of one item in a session set up for the batch: the
 // command's own, with the reason of a rejected line; the lines the session
 // printed are dropped.
+//
+// A line PUZZLE<TAB>REGIONS brings its own irregular regions, which go
+// before --regions; a line of a puzzle with regions gets them after it.
 BatchResult RunItem(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, std::string_view text,
                     const ProgressFn& onAttempt = {}) {
+  const std::size_t tab = text.find('\t');
+  if (tab != std::string_view::npos && o.command->readsPuzzle) {
+    std::string error;
+    const RegionLayout own = ReadRegions(text.substr(tab + 1), wb.puzzle.gridSize, error);
+    if (!error.empty()) {
+      BatchResult result;
+      result.refused = true;
+      result.error = "regions: " + error;
+      return result;
+    }
+    wb.regionLayout = own;
+    text = text.substr(0, tab);
+  }
+  if (const std::string refusal = wb.regionLayout.IsBoxes() ? "" : RegionsRefusal(wb.SwitchedRules());
+      !refusal.empty()) {
+    BatchResult result;
+    result.refused = true;
+    result.error = refusal;
+    return result;
+  }
+  wb.SyncVariants();
   BatchResult result =
       o.command->attemptItem ? o.command->attemptItem(o, panel, wb, onAttempt) : o.command->item(o, panel, wb, text);
   if (IsRejected(result.line)) result.error = RejectionReason(wb.puzzle, text);
+  if (o.command->linesHoldPuzzle && wb.puzzle.HasRegions() && !result.line.empty() && result.line != "rejected") {
+    result.line += '\t';
+    result.line += RegionsText(wb.puzzle.regions);
+  }
   panel.TakeLines();
   return result;
 }
@@ -82,7 +110,9 @@ class SessionWorker final : public BatchWorker {
     if (board_ != nullptr) board_->Start(w_, index);
     BatchResult result = RunItem(o_, panel_, wb_, items_.Text(index), onAttempt_);
     if (board_ != nullptr) board_->End(w_);
-    // A puzzle whose format states a box size or rules that the options contradict ends the batch.
+    // A puzzle whose format states a box size or rules that the options
+    // contradict ends the batch, as do regions that are none.
+    if (result.refused) result.error = "line " + std::to_string(items_.Number(index)) + ": " + result.error;
     if (!wb_.shapeConflict.empty()) {
       result.refused = true;
       result.error = "line " + std::to_string(items_.Number(index)) + ": " + wb_.shapeConflict;

@@ -49,7 +49,10 @@ inline constexpr unsigned kSessionOptions = kOutline | kBatchFlag | kJobs;
 // Single mode, in a session set up from the options, with the puzzle in
 // hand when the command reads one: the command's clicks. False when the
 // command is not available.
-using SingleRun = bool (*)(const CliOptions& options, Workbench& wb);
+// How a command's single run ended: it ran (status 0), it ran and found that
+// no grid exists (status 1), or it started nothing (status 2).
+enum class SingleEnd { Ran, NoGrid, Unavailable };
+using SingleRun = SingleEnd (*)(const CliOptions& options, Workbench& wb);
 
 // Batch mode, in a worker's session set up from the options: the result of
 // one item. text is the item's puzzle line, empty for a command that makes
@@ -77,6 +80,7 @@ struct CliCommand {
   bool alwaysBatch = false;       // runs as a batch of --count items, and takes no --batch
   bool drawsAtRandom = false;     // each batch item draws from its own random stream
   bool distinctLines = false;     // a batch line given before is made again, from a stream of its own
+  bool linesHoldPuzzle = false;   // its batch lines end with a puzzle or grid (REGIONS follow it)
   std::optional<Control> button = std::nullopt;  // the button it clicks in the window
   SingleRun single = nullptr;                    // none: it always runs as a batch, or writes a document
   ItemRun item = nullptr;                        // none: it writes a document

@@ -17,6 +17,7 @@
 #include "grade/rating_scale.h"
 #include "shell/controls.h"
 #include "textio/formats/format.h"
+#include "textio/text_input.h"
 
 namespace quillion::cli {
 
@@ -28,8 +29,8 @@ const std::vector<std::string> kPaperNames = {"a4", "letter"};
 
 constexpr char kUsage[] = "quillion-cli COMMAND [OPTIONS] [FILE]";
 constexpr char kExitStatus[] =
-    "Exit status: 0 when the command ran; 1 for a write error on standard output or on the file pdf writes, and in "
-    "batch mode when any solver run failed or no grid exists, or when generate gives up (every line is still "
+    "Exit status: 0 when the command ran; 1 for a write error on standard output or on the file pdf writes, when "
+    "no grid exists, and in batch mode when any solver run failed, or when generate gives up (every line is still "
     "printed); 2 for bad usage, an unreadable input or a rejected puzzle text; 130 after Ctrl+C in batch mode or "
     "while the input is read; 128 + the signal after SIGTERM or SIGHUP.";
 
@@ -146,6 +147,18 @@ std::string RuleFlagError(const CliOptions& o) {
   return "";
 }
 
+// The layout of --regions FILE for the box size given, or why there is none:
+// an unreadable file, no N connected regions of N cells, or a rule that
+// needs the boxes.
+std::string ReadRegionsOption(CliOptions& o) {
+  const TextInput input = ReadTextFile(o.regionsFile);
+  if (!input.read) return "Cannot read " + o.regionsFile + ": " + input.error;
+  std::string error;
+  o.regions = ReadRegions(input.text, o.boxRows * o.boxCols, error);
+  if (!error.empty()) return "--regions " + o.regionsFile + ": " + error;
+  return RegionsRefusal(o.rules);
+}
+
 bool OneOf(const std::vector<std::string>& values, const std::string& text) {
   return std::find(values.begin(), values.end(), text) != values.end();
 }
@@ -249,8 +262,13 @@ ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {
   // One flag per rule of the table, in its order.
   std::array<bool, kRuleCount> ruleFlags{};
   for (const RuleSpec& rule : AllRules()) {
-    app.add_flag(std::string(rule.flag), ruleFlags[static_cast<int>(rule.id)], std::string(rule.help));
+    if (!rule.flag.empty())
+      app.add_flag(std::string(rule.flag), ruleFlags[static_cast<int>(rule.id)], std::string(rule.help));
   }
+  app.add_option("--regions", o.regionsFile,
+                 "Irregular regions in place of the boxes: N*N region labels in reading order (1-9, A-Z, a-z; "
+                 "numbers separated by blanks beyond 61 regions)")
+      ->type_name("FILE");
   if (has & kOutline) app.add_flag("--no-outline", o.noOutline, "Outline Boxes off");
   std::vector<NumberOption*> numbers;
   auto addNumber = [&](NumberOption& option, const std::string& help, const char* type = "N") {
@@ -375,6 +393,9 @@ ParseResult Parse(int argc, char** argv, std::vector<OptionSummary>* summary) {
   o.boxGiven = static_cast<bool>(*boxOption);
   for (const RuleSpec& rule : AllRules()) o.rules.Set(rule.id, ruleFlags[static_cast<int>(rule.id)]);
   if (std::string error = RuleFlagError(o); !error.empty()) return Error(error);
+  if (!o.regionsFile.empty()) {
+    if (std::string error = ReadRegionsOption(o); !error.empty()) return Error(error);
+  }
   if (has & kFormat) {
     if (std::string error = CheckConvertOptions(o); !error.empty()) return Error(error);
   }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/regions.h"
 #include "model/rules.h"
 
 namespace quillion::cli {
@@ -24,6 +25,10 @@ struct CliOptions {
   int boxCols = 3;
   bool boxGiven = false;  // --box was given: a file that states another box size is a usage error
   RuleSet rules;          // the rule flags given (model/rules.h)
+  // --regions FILE: the irregular regions of the command or the whole batch
+  // (model/regions.h); the boxes without it.
+  std::string regionsFile;
+  RegionLayout regions;
   bool noOutline = false;
   std::vector<std::string> methods;  // technique names; empty: the window's defaults
   int maxHidden = 3, maxNaked = 3, maxFish = 3;

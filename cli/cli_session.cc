@@ -33,12 +33,13 @@ int RunSingle(const CliOptions& o, HeadlessPanel& panel, Workbench& wb, Standard
       return 2;
     }
   }
-  if (command.single == nullptr || !command.single(o, wb)) {
+  const SingleEnd end = command.single == nullptr ? SingleEnd::Unavailable : command.single(o, wb);
+  if (end == SingleEnd::Unavailable) {
     out.Flush();
     std::cerr << "quillion-cli: the command '" << command.name << "' is not available in this version\n";
     return 2;
   }
-  return 0;
+  return end == SingleEnd::NoGrid ? 1 : 0;
 }
 
 }  // namespace

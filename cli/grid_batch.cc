@@ -34,8 +34,8 @@ BatchResult RandomGridLine(const CliOptions&, HeadlessPanel&, Workbench& wb, std
   wb.SyncVariants();
   wb.stopRequested = false;
   Puzzle& p = wb.puzzle;
-  GridSourceResult made =
-      MakeRandomGrid(p.boxRows, p.boxCols, p.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); });
+  GridSourceResult made = MakeRandomGrid(
+      p.boxRows, p.boxCols, p.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); }, p.regions, p.extraRegions);
   BatchResult result;
   if (made.outcome == GridSourceOutcome::Made) {
     p.grid = std::move(made.grid);

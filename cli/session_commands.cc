@@ -3,6 +3,8 @@
 #include "cli_commands.h"
 #include "commands/command_table.h"
 #include "generate/batch_reduce.h"
+#include "generate/random_grid.h"
+#include "shell/puzzle_change.h"
 #include "solver/batch_solve.h"
 #include "stop_signals.h"
 #include "textio/printer.h"
@@ -23,18 +25,25 @@ BatchResult ResultOf(const BatchLineResult& done) {
 
 }  // namespace
 
-bool LoadOnly(const CliOptions&, Workbench&) { return true; }
+SingleEnd LoadOnly(const CliOptions&, Workbench&) { return SingleEnd::Ran; }
 
-bool ClickItsButton(const CliOptions& o, Workbench& wb) { return ClickButton(wb, *o.command->button); }
+SingleEnd ClickItsButton(const CliOptions& o, Workbench& wb) {
+  return ClickButton(wb, *o.command->button) ? SingleEnd::Ran : SingleEnd::Unavailable;
+}
 
-bool SolveAndFindDifferent(const CliOptions& o, Workbench& wb) {
-  if (!ClickItsButton(o, wb)) return false;
+SingleEnd RandomGridOnce(const CliOptions&, Workbench& wb) {
+  const PuzzleChangeScope change(wb);
+  return BCreateClick(wb) == RandomGridOutcome::NoGrid ? SingleEnd::NoGrid : SingleEnd::Ran;
+}
+
+SingleEnd SolveAndFindDifferent(const CliOptions& o, Workbench& wb) {
+  if (ClickItsButton(o, wb) == SingleEnd::Unavailable) return SingleEnd::Unavailable;
   // A stop (Ctrl+C, SIGTERM) ends the clicks too.
   for (int k = 0; k < o.different && wb.panel.IsEnabled(Control::BAddSolution) && !wb.stopRequested && !StopRequested();
        ++k) {
     ClickButton(wb, Control::BAddSolution);
   }
-  return true;
+  return SingleEnd::Ran;
 }
 
 BatchResult PrintLine(const CliOptions&, HeadlessPanel&, Workbench& wb, std::string_view text) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "batch_runner.h"
+#include "cli_commands.h"
 #include "cli_options.h"
 #include "shell/headless_panel.h"
 #include "shell/workbench.h"
@@ -15,15 +16,19 @@
 namespace quillion::cli {
 
 // Single mode of print: Load or Paste only, which the session did.
-bool LoadOnly(const CliOptions& options, Workbench& wb);
+SingleEnd LoadOnly(const CliOptions& options, Workbench& wb);
 
-// Single mode: a click on the command's button. False when it starts
+// Single mode: a click on the command's button; Unavailable when it starts
 // nothing.
-bool ClickItsButton(const CliOptions& options, Workbench& wb);
+SingleEnd ClickItsButton(const CliOptions& options, Workbench& wb);
+
+// Single mode of random-grid: Random Grid, NoGrid when the rules in force
+// allow none.
+SingleEnd RandomGridOnce(const CliOptions& options, Workbench& wb);
 
 // Single mode of solve: Solve puzzle, then Find different solution
 // --different times while it is enabled and no stop came.
-bool SolveAndFindDifferent(const CliOptions& options, Workbench& wb);
+SingleEnd SolveAndFindDifferent(const CliOptions& options, Workbench& wb);
 
 // Batch lines: the puzzle in one-line form ("rejected" for a text that is no
 // puzzle), the solve's status and grid, valid or invalid, and the givens

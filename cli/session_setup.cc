@@ -42,6 +42,8 @@ void StopWhenAsked(HeadlessPanel& panel, Workbench& wb) {
 void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   StartUp(wb);
   ChooseBoxSize(wb, o.boxRows, o.boxCols);
+  wb.regionLayout = o.regions;
+  wb.extraRegions = {};
   wb.SetRuleSwitches(o.rules);
   panel.SetChecked(Control::CheckOutlineBoxes, !o.noOutline);
   if (!o.methods.empty()) {
@@ -57,7 +59,7 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
   panel.SetChecked(Control::CheckSATSolver, !o.noSat);
   panel.SetChecked(Control::CheckSingleStep, o.singleStep);
   ChooseSymmetry(wb, o.symmetry);
-  wb.shapeLock = {o.boxGiven, o.boxRows, o.boxCols, o.rules};
+  wb.shapeLock = {o.boxGiven, o.boxRows, o.boxCols, o.rules, !o.regions.IsBoxes()};
   wb.solverCommand = o.solver;
   wb.embeddedSolver = o.batch && o.solver.empty();
   wb.SyncVariants();
@@ -65,6 +67,8 @@ void ApplyOptions(const CliOptions& o, HeadlessPanel& panel, Workbench& wb) {
 
 void RestoreShape(const CliOptions& o, HeadlessPanel&, Workbench& wb) {
   if (wb.puzzle.boxRows != o.boxRows || wb.puzzle.boxCols != o.boxCols) ChooseBoxSize(wb, o.boxRows, o.boxCols);
+  wb.regionLayout = o.regions;
+  wb.extraRegions = {};
   wb.SetRuleSwitches(o.rules);
 }
 

@@ -70,6 +70,8 @@ void PaintGrid(QPainter& painter, const QRectF& area, const BookletPuzzle& puzzl
   const int n = record.GridSize();
   Geometry geometry;
   geometry.SetBoxSize(record.boxRows, record.boxCols);
+  geometry.SetRegions(record.regions);
+  const bool regions = geometry.HasRegions();
   const double cell = area.width() / n;
   // The extra houses in force by kind: position groups tinted (on request),
   // windows and diagonals shaded.
@@ -92,12 +94,29 @@ void PaintGrid(QPainter& painter, const QRectF& area, const BookletPuzzle& puzzl
   }
   const double thin = std::max(1.0, cell / 40);
   for (int k = 0; k <= n; ++k) {
-    const bool rowEdge = k % record.boxRows == 0;
-    const bool colEdge = k % record.boxCols == 0;
+    // Irregular regions draw their own borders below; the frame stays thick.
+    const bool frame = k == 0 || k == n;
+    const bool rowEdge = regions ? frame : k % record.boxRows == 0;
+    const bool colEdge = regions ? frame : k % record.boxCols == 0;
     painter.setPen(QPen(Qt::black, rowEdge ? thin * 3 : thin));
     painter.drawLine(QPointF(area.left(), area.top() + k * cell), QPointF(area.right(), area.top() + k * cell));
     painter.setPen(QPen(Qt::black, colEdge ? thin * 3 : thin));
     painter.drawLine(QPointF(area.left() + k * cell, area.top()), QPointF(area.left() + k * cell, area.bottom()));
+  }
+  if (regions) {
+    // A thick edge between two cells of different regions.
+    painter.setPen(QPen(Qt::black, thin * 3));
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) {
+        const double x = area.left() + (c + 1) * cell, y = area.top() + (r + 1) * cell;
+        if (c + 1 < n && geometry.BoxOf(r, c) != geometry.BoxOf(r, c + 1)) {
+          painter.drawLine(QPointF(x, y - cell), QPointF(x, y));
+        }
+        if (r + 1 < n && geometry.BoxOf(r, c) != geometry.BoxOf(r + 1, c)) {
+          painter.drawLine(QPointF(x - cell, y), QPointF(x, y));
+        }
+      }
+    }
   }
   const QFont given = PixelFont(cell * (n > 9 ? 0.45 : 0.6), true);
   const QFont solved = PixelFont(cell * (n > 9 ? 0.45 : 0.6), false);

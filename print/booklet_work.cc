@@ -35,11 +35,13 @@ struct BookletBench {
       });
     }
   }
-  // The record's box size, rules and givens (no candidates, no notes).
+  // The record's box size, regions, rules and givens (no candidates, no notes).
   void Place(const PuzzleRecord& record) {
     if (wb.puzzle.boxRows != record.boxRows || wb.puzzle.boxCols != record.boxCols) {
       ChooseBoxSize(wb, record.boxRows, record.boxCols);
     }
+    wb.regionLayout = record.regions;
+    wb.extraRegions = record.extraRegions;
     wb.SetRuleSwitches(record.rules);
     PuzzleRecord givens = record;
     givens.grid = record.givens;

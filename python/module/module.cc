@@ -97,7 +97,9 @@ py::dict ItemDict(const ItemOutcome& item) {
 py::dict RecordDict(const PuzzleRecord& record) {
   // The rules by the names of their command-line flags, without the dashes.
   py::list rules;
-  ForEachRule(record.rules, [&rules](const RuleSpec& rule) { rules.append(std::string(rule.flag.substr(2))); });
+  ForEachRule(record.rules, [&rules](const RuleSpec& rule) {
+    if (!rule.flag.empty()) rules.append(std::string(rule.flag.substr(2)));
+  });
   return py::dict("box_rows"_a = record.boxRows, "box_cols"_a = record.boxCols, "rules"_a = rules,
                   "grid"_a = record.grid, "givens"_a = record.givens, "candidates"_a = record.candidates,
                   "notes"_a = record.notes, "line"_a = OneLineForm(record.grid, record.GridSize()));

@@ -6,6 +6,9 @@
 // both in box 2; then r1c4 and r2c6 lose their 5. The same holds for a
 // column and the box it crosses.
 //
+// With irregular regions the same holds of a line whose candidates of a
+// digit all lie in one region (RegionClaiming).
+//
 // Each scan walks the rows (columns), and in each the digits in order. A line
 // is always finished; with stopAtFirst set the scan ends after the first line
 // in which anything was eliminated.
@@ -18,8 +21,48 @@ namespace quillion {
 
 namespace {
 
+void RegionClaiming(DeductionContext& ctx, bool alongRows) {
+  Puzzle& pz = ctx.puzzle;
+  const int n = pz.gridSize;
+  const std::vector<BigInteger>& lineView = alongRows ? pz.rowCands : pz.colCands;
+  for (int line = 0; line < n; ++line) {
+    const int snapshot = pz.candCount;
+    for (int d = 0; d < n; ++d) {
+      const BigInteger places = lineView[line * n + d];
+      if (!BigNonEmpty(places)) continue;
+      auto regionAt = [&](int j) { return alongRows ? pz.BoxOf(line, j) : pz.BoxOf(j, line); };
+      const int region = regionAt(BigLowestBit(places));
+      bool oneRegion = true;
+      ForEachBit(places, [&](int j) { oneRegion &= regionAt(j) == region; });
+      if (!oneRegion) continue;
+      std::string text;
+      StepCells step;
+      ForEachBit(pz.boxCands[region * n + d], [&](int pos) {
+        const CellAt cell = CellOfMember(pz, UnitKind::Box, region, pos);
+        if ((alongRows ? cell.row : cell.col) == line) return;
+        pz.EliminateCandidate(cell.row, cell.col, d);
+        if (ctx.verboseLog) {
+          text += CellName(cell) + " ";
+          step.changed.push_back(cell.row * n + cell.col);
+        }
+      });
+      if (!ctx.verboseLog || text.empty()) continue;
+      ForEachBit(places, [&](int j) { step.causes.push_back(alongRows ? line * n + j : j * n + line); });
+      ctx.LogStep((alongRows ? "row " : "column ") + std::to_string(line + 1) + " candidates for number " +
+                      std::to_string(d + 1) + " all in region " + std::to_string(region + 1) + " (claiming): " + text +
+                      "<> " + std::to_string(d + 1),
+                  std::move(step));
+    }
+    if (ctx.stopAtFirst && pz.candCount > snapshot) return;
+  }
+}
+
 void Claiming(DeductionContext& ctx, bool alongRows) {
   Puzzle& pz = ctx.puzzle;
+  if (pz.HasRegions()) {
+    RegionClaiming(ctx, alongRows);
+    return;
+  }
   const int n = pz.gridSize;
   const int rows = pz.boxRows;
   const int cols = pz.boxCols;

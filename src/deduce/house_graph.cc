@@ -7,7 +7,7 @@
 
 namespace quillion {
 
-HouseGraph::HouseGraph(const Geometry& g, RuleSet rules) : n_(g.gridSize) {
+HouseGraph::HouseGraph(const Geometry& g, RuleSet rules) : n_(g.gridSize), regions_(g.HasRegions()) {
   const std::vector<HouseKind> kinds = HouseKindsInForce(g, rules);
   kindsInForce_ = static_cast<int>(kinds.size());
   const int cellCount = n_ * n_;
@@ -34,7 +34,7 @@ HouseGraph::HouseGraph(const Geometry& g, RuleSet rules) : n_(g.gridSize) {
     housesOf_.insert(housesOf_.end(), houses.begin(), houses.end());
     houseStart_.push_back(static_cast<int>(housesOf_.size()));
   }
-  const RuleSet inEffect = InEffect(rules, g.boxRows, g.boxCols);
+  const RuleSet inEffect = InEffect(rules, g.boxRows, g.boxCols, g.HasRegions());
   mustDiffer_ = MustDifferOffsets(inEffect);
   ForEachRule(inEffect, [&](const RuleSpec& rule) {
     if (rule.form == RuleForm::Relation) relations_.push_back(&rule);
@@ -49,13 +49,15 @@ std::string HouseGraph::Name(int house) const {
     case HouseKind::Column:
       return "column " + number;
     case HouseKind::Box:
-      return "box " + number;
+      return (regions_ ? "region " : "box ") + number;
     case HouseKind::Position:
       return "position " + number;
     case HouseKind::Window:
       return "window " + number;
     case HouseKind::MainDiagonal:
       return "diagonal";
+    case HouseKind::ExtraRegion:
+      return "extra region " + number;
     case HouseKind::AntiDiagonal:
       break;
   }
@@ -159,14 +161,19 @@ const HouseGraph& HousesInForce(const Puzzle& pz) {
   struct Kept {
     int boxRows = 0, boxCols = 0;
     RuleSet rules;
+    RegionLayout regions;
+    ExtraRegions extraRegions;
     std::unique_ptr<HouseGraph> graph;
   };
   thread_local Kept kept;
-  if (!kept.graph || kept.boxRows != pz.boxRows || kept.boxCols != pz.boxCols || !(kept.rules == pz.rules)) {
+  if (!kept.graph || kept.boxRows != pz.boxRows || kept.boxCols != pz.boxCols || !(kept.rules == pz.rules) ||
+      !(kept.regions == pz.regions) || !(kept.extraRegions == pz.extraRegions)) {
     kept.graph = std::make_unique<HouseGraph>(pz, pz.rules);
     kept.boxRows = pz.boxRows;
     kept.boxCols = pz.boxCols;
     kept.rules = pz.rules;
+    kept.regions = pz.regions;
+    kept.extraRegions = pz.extraRegions;
   }
   return *kept.graph;
 }

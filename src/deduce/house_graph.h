@@ -104,6 +104,7 @@ class HouseGraph {
   bool MustDiffer(int a, int b) const;
 
   int n_;
+  bool regions_;  // irregular regions in place of the boxes: named "region"
   std::vector<HouseKind> kinds_;
   std::vector<int> indexInKind_;
   std::vector<int> cells_;  // HouseCount() * N

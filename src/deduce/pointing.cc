@@ -6,6 +6,9 @@
 // to r2c1 or r2c3; then r2c4 and r2c7 lose their 5. The same holds for a
 // column of the box.
 //
+// With irregular regions the same holds of a region and a row (column)
+// that its candidates of a digit all lie in (RegionPointing).
+//
 // Each scan walks the boxes, and in each box the digits in order. A box is
 // always finished; with stopAtFirst set the scan ends after the first box in
 // which anything was eliminated.
@@ -18,8 +21,57 @@ namespace quillion {
 
 namespace {
 
+void RegionPointing(DeductionContext& ctx, bool alongRows) {
+  Puzzle& pz = ctx.puzzle;
+  const int n = pz.gridSize;
+  for (int region = 0; region < n; ++region) {
+    const int snapshot = pz.candCount;
+    for (int d = 0; d < n; ++d) {
+      const BigInteger places = pz.boxCands[region * n + d];
+      if (!BigNonEmpty(places)) continue;
+      const CellAt first = CellOfMember(pz, UnitKind::Box, region, BigLowestBit(places));
+      const int line = alongRows ? first.row : first.col;
+      bool oneLine = true;
+      ForEachBit(places, [&](int pos) {
+        const CellAt cell = CellOfMember(pz, UnitKind::Box, region, pos);
+        oneLine &= (alongRows ? cell.row : cell.col) == line;
+      });
+      if (!oneLine) continue;
+      std::string text;
+      StepCells step;
+      const BigInteger& lineView = alongRows ? pz.rowCands[line * n + d] : pz.colCands[line * n + d];
+      ForEachBit(lineView, [&](int j) {
+        const int r = alongRows ? line : j, c = alongRows ? j : line;
+        if (pz.BoxOf(r, c) == region) return;
+        pz.EliminateCandidate(r, c, d);
+        if (ctx.verboseLog) {
+          text += alongRows ? 'c' : 'r';
+          text += std::to_string(j + 1);
+          step.changed.push_back(r * n + c);
+        }
+      });
+      if (!ctx.verboseLog || text.empty()) continue;
+      ForEachBit(places, [&](int pos) {
+        const CellAt cell = CellOfMember(pz, UnitKind::Box, region, pos);
+        step.causes.push_back(cell.row * n + cell.col);
+      });
+      const std::string l = std::to_string(line + 1);
+      const std::string head = "region " + std::to_string(region + 1) + " candidates for number " +
+                               std::to_string(d + 1) + (alongRows ? " all in row " : " all in column ") + l +
+                               " (pointing): ";
+      ctx.LogStep(head + (alongRows ? "r" + l + " " + text : text + " c" + l) + " <> " + std::to_string(d + 1),
+                  std::move(step));
+    }
+    if (ctx.stopAtFirst && pz.candCount > snapshot) return;
+  }
+}
+
 void Pointing(DeductionContext& ctx, bool alongRows) {
   Puzzle& pz = ctx.puzzle;
+  if (pz.HasRegions()) {
+    RegionPointing(ctx, alongRows);
+    return;
+  }
   const int n = pz.gridSize;
   const int rows = pz.boxRows;
   const int cols = pz.boxCols;

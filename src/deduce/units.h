@@ -4,7 +4,7 @@
 // column) where the digit is still a candidate, and the cell of a member.
 //
 //   kind   view       entry [u*N + d]           member m of unit u is cell
-//   Box    boxCands   positions of d in box u   (BoxOf(u, m), PosInBox(u, m))
+//   Box    boxCands   positions of d in box u   (BoxCellRow(u, m), BoxCellCol(u, m))
 //   Row    rowCands   columns of d in row u     (u, m)
 //   Col    colCands   rows of d in column u     (m, u)
 #pragma once
@@ -39,7 +39,7 @@ inline const std::vector<BigInteger>& MembersView(const Puzzle& pz, UnitKind kin
 inline CellAt CellOfMember(const Puzzle& pz, UnitKind kind, int unit, int member) {
   switch (kind) {
     case UnitKind::Box:
-      return {pz.BoxOf(unit, member), pz.PosInBox(unit, member)};
+      return {pz.BoxCellRow(unit, member), pz.BoxCellCol(unit, member)};
     case UnitKind::Row:
       return {unit, member};
     case UnitKind::Col:

@@ -12,8 +12,10 @@ namespace {
 
 // What Default Grid starts from under every rule of the set: the strictest
 // start of any (the pattern, the first row 1..N, an empty grid).
-DefaultGridStart StartUnder(RuleSet rules) {
-  DefaultGridStart start = DefaultGridStart::Pattern;
+DefaultGridStart StartUnder(RuleSet rules, bool regions) {
+  // The pattern keeps boxes, not irregular regions; the first row 1..N
+  // stands under any regions.
+  DefaultGridStart start = regions ? DefaultGridStart::FirstRow : DefaultGridStart::Pattern;
   ForEachRule(rules, [&](const RuleSpec& rule) { start = std::max(start, rule.defaultGrid); });
   return start;
 }
@@ -21,8 +23,8 @@ DefaultGridStart StartUnder(RuleSet rules) {
 // The pattern breaks the rules whose Default Grid is no pattern (X, W,
 // NC+), and its thinned rows may break them too. The refusal names the
 // first of them in force.
-std::string FewCluesRefusal(RuleSet rules) {
-  std::string refusal;
+std::string FewCluesRefusal(RuleSet rules, bool regions) {
+  std::string refusal = regions ? "Default Grid not implemented for irregular regions" : "";
   ForEachRule(rules, [&](const RuleSpec& rule) {
     if (refusal.empty() && rule.defaultGrid != DefaultGridStart::Pattern) {
       refusal = "Default Grid not implemented for " + std::string(rule.title);
@@ -71,7 +73,7 @@ void BDefaultClick(Workbench& wb) {
   if (wb.IsBusy()) return;
   wb.SyncVariants();
   Puzzle& p = wb.puzzle;
-  const DefaultGridStart start = StartUnder(p.RulesInEffect());
+  const DefaultGridStart start = StartUnder(p.RulesInEffect(), p.HasRegions());
   if (start != DefaultGridStart::Pattern) {
     std::fill(p.grid.begin(), p.grid.end(), 0);
     if (start == DefaultGridStart::FirstRow) {
@@ -94,7 +96,7 @@ bool BLowClueGridClick(Workbench& wb) {
   if (wb.IsBusy()) return false;
   wb.SyncVariants();
   Puzzle& p = wb.puzzle;
-  if (const std::string refusal = FewCluesRefusal(p.RulesInEffect()); !refusal.empty()) {
+  if (const std::string refusal = FewCluesRefusal(p.RulesInEffect(), p.HasRegions()); !refusal.empty()) {
     wb.Log("");
     wb.Log(refusal);
     wb.Log("");

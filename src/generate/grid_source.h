@@ -3,7 +3,8 @@
 //
 //   classic rules:  ColouringGrid (generate/colouring_grid.h), then
 //                   2*N*(R+C) random GridMoves (generate/grid_moves.h)
-//   any rule:       RandomFill (generate/random_fill.h), within an effort
+//   any rule, or irregular regions:
+//                   RandomFill (generate/random_fill.h), within an effort
 //                   limit; a search of every possibility proves that no
 //                   grid exists. Where it gives up on a grid of at most
 //                   36x36, SatGrid (generate/sat_grid.h) decides, within
@@ -46,9 +47,11 @@ inline constexpr std::uint64_t kSearchEffortBeforeSat = 10'000'000;
 
 // A random grid for boxes of R rows and C columns under the rules (those
 // that take effect with the shape: W only with square boxes of side 2 or
-// more). stop, when given, is asked now and then during a search.
+// more), with the irregular regions of the layout in place of the boxes
+// when it has them. stop, when given, is asked now and then during a search.
 GridSourceResult MakeRandomGrid(int boxRows, int boxCols, RuleSet rules, std::uint64_t seed,
-                                const std::function<bool()>& stop = {});
+                                const std::function<bool()>& stop = {}, const RegionLayout& regions = {},
+                                const ExtraRegions& extra = {});
 
 // Random moves that a classic grid of R x C boxes gets after its
 // construction: enough to reach every row pair of a band and every column

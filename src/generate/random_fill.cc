@@ -20,13 +20,16 @@ std::uint64_t Luby(std::uint64_t i) {
 
 }  // namespace
 
-RandomFill::RandomFill(int boxRows, int boxCols, RuleSet asked) {
+RandomFill::RandomFill(int boxRows, int boxCols, RuleSet asked, const RegionLayout& regions,
+                       const ExtraRegions& extra) {
   Geometry g;
   g.SetBoxSize(boxRows, boxCols);
+  g.SetRegions(regions);
+  g.SetExtraRegions(extra);
   n_ = g.gridSize;
   cells_ = g.cellCount;
   words_ = (n_ + 63) / 64;
-  const RuleSet rules = InEffect(asked, boxRows, boxCols);
+  const RuleSet rules = InEffect(asked, boxRows, boxCols, g.HasRegions());
 
   std::vector<CellRef> members;
   std::vector<int> houseCount(static_cast<std::size_t>(cells_), 0);

@@ -42,7 +42,8 @@ struct FillResult {
 
 class RandomFill {
  public:
-  RandomFill(int boxRows, int boxCols, RuleSet rules);
+  // With regions: irregular regions in place of the boxes.
+  RandomFill(int boxRows, int boxCols, RuleSet rules, const RegionLayout& regions = {}, const ExtraRegions& extra = {});
 
   // Searches until a grid is found, none can exist, maxWork assignments and
   // eliminations are spent over all runs (the effort limit, which takes
@@ -95,7 +96,7 @@ class RandomFill {
   int n_ = 0, cells_ = 0, words_ = 0, items_ = 0;
   std::vector<int> houseCells_;         // house h: cells h*N .. h*N+N-1
   std::vector<int> cellHouses_;         // per cell kMaxHouses entries, -1 after the last
-  static constexpr int kMaxHouses = 7;  // row, column, box, position, window, two diagonals
+  static constexpr int kMaxHouses = 8;  // row, column, box, position, window, two diagonals, extra region
   // A cell tied to another by a rule: its neighbour under relation (an index
   // into relations_), or one that must differ from it (relation -1).
   struct Tie {

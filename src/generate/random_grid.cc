@@ -41,7 +41,8 @@ RandomGridOutcome MakeGridBySource(Workbench& wb) {
   {
     const AbortCaptionScope abortCaption(wb.panel, Control::BCreate);
     Workbench::BusyScope busy(wb);
-    made = MakeRandomGrid(p.boxRows, p.boxCols, p.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); });
+    made = MakeRandomGrid(
+        p.boxRows, p.boxCols, p.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); }, p.regions, p.extraRegions);
   }
   RandomGridOutcome outcome = RandomGridOutcome::Created;
   wb.Log("");
@@ -206,7 +207,8 @@ RandomGridOutcome BCreateClick(Workbench& wb) {
     return RandomGridOutcome::Refused;
   }
   wb.SyncVariants();
-  if (!wb.puzzle.rules.Empty()) return MakeGridBySource(wb);
+  // The local search knows rows, columns and boxes alone.
+  if (!wb.puzzle.rules.Empty() || wb.puzzle.HasRegions()) return MakeGridBySource(wb);
   wb.stopRequested = false;
   const AbortCaptionScope abortCaption(panel, Control::BCreate);
   Workbench::BusyScope busy(wb);

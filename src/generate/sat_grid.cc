@@ -6,9 +6,12 @@
 namespace quillion {
 
 SatGridOutcome SatGrid(int boxRows, int boxCols, RuleSet rules, GridRandom& random, const std::function<bool()>& stop,
-                       std::vector<std::uint16_t>& grid, int maxConflicts) {
+                       std::vector<std::uint16_t>& grid, int maxConflicts, const RegionLayout& regions,
+                       const ExtraRegions& extra) {
   Puzzle empty;
   empty.Resize(boxRows, boxCols);
+  empty.SetRegions(regions);
+  empty.SetExtraRegions(extra);
   empty.rules = rules;
   empty.RebuildCandidates();
   const RuleSet inEffect = empty.RulesInEffect();

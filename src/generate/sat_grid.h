@@ -33,9 +33,10 @@ inline constexpr int kSatGridConflicts = 25'000;
 
 enum class SatGridOutcome { Found, None, GaveUp, Stopped };
 
-// For R x C boxes under the rules in force; grid gets the grid when found.
-// GaveUp: maxConflicts came before an answer.
+// For R x C boxes (or the regions in their place) under the rules in force;
+// grid gets the grid when found. GaveUp: maxConflicts came before an answer.
 SatGridOutcome SatGrid(int boxRows, int boxCols, RuleSet rules, GridRandom& random, const std::function<bool()>& stop,
-                       std::vector<std::uint16_t>& grid, int maxConflicts = kSatGridConflicts);
+                       std::vector<std::uint16_t>& grid, int maxConflicts = kSatGridConflicts,
+                       const RegionLayout& regions = {}, const ExtraRegions& extra = {});
 
 }  // namespace quillion

@@ -122,12 +122,34 @@ void MaybeMirrorCols(Workbench& wb) {
   if (wb.Random(2) == 1) MoveCols(wb.puzzle, Reversed(wb.puzzle.gridSize));
 }
 
+namespace {
+
+MoveSet MovesKeepingRegions(const Puzzle& p) {
+  const int n = p.gridSize;
+  if (!p.HasRegions()) return MovesKeeping(p.RulesInEffect());
+  // Irregular regions stay only under the moves that map them onto
+  // themselves: no moves of lines or blocks, a mirror image or the
+  // transposition only where the layout is symmetric that way.
+  const bool rowsMirror = MapsOntoItself(p.regions, [n](int r, int c) { return (n - 1 - r) * n + c; });
+  const bool colsMirror = MapsOntoItself(p.regions, [n](int r, int c) { return r * n + n - 1 - c; });
+  const bool transposes = MapsOntoItself(p.regions, [n](int r, int c) { return c * n + r; });
+  MoveSet kept = {GridMove::Relabel};
+  if (rowsMirror && colsMirror) kept = {GridMove::Relabel, GridMove::Mirrors};
+  if (transposes)
+    kept = rowsMirror && colsMirror ? MoveSet{GridMove::Relabel, GridMove::Mirrors, GridMove::Transpose}
+                                    : MoveSet{GridMove::Relabel, GridMove::Transpose};
+  return MovesKeeping(p.RulesInEffect()) & kept;
+}
+
+}  // namespace
+
 void BPermuteClick(Workbench& wb) {
   if (wb.IsBusy()) return;
   wb.SyncVariants();
   const Puzzle& p = wb.puzzle;
-  // The moves that keep every rule in force (model/rules.h), in a fixed order.
-  const MoveSet moves = MovesKeeping(p.RulesInEffect());
+  // The moves that keep every rule in force (model/rules.h) and the
+  // regions, in a fixed order.
+  const MoveSet moves = MovesKeepingRegions(p);
   const bool lineMoves = moves.Has(GridMove::LinesInBlocks) || moves.Has(GridMove::LinesAllBlocks);
   if (moves.Has(GridMove::LinesInBlocks)) {
     for (int band = 0; band < p.boxCols; ++band) ShuffleRowsInBand(wb, band);
@@ -143,7 +165,7 @@ void BPermuteClick(Workbench& wb) {
     MaybeMirrorRows(wb);
     MaybeMirrorCols(wb);
   }
-  if (moves.Has(GridMove::Transpose) && p.boxRows == p.boxCols) MaybeTranspose(wb);
+  if (moves.Has(GridMove::Transpose) && (p.boxRows == p.boxCols || p.HasRegions())) MaybeTranspose(wb);
   if (moves.Has(GridMove::Blocks)) {
     ShuffleBands(wb);
     ShuffleStacks(wb);

@@ -82,6 +82,10 @@ void CopySettings(const Workbench& user, Workbench& attempts) {
   }
   attempts.panel.SetChecked(Control::CheckSingleStep, false);
   attempts.panel.SetChecked(Control::CheckVerbose, false);
+  // The rules without a window control, and the regions, are no controls.
+  attempts.ruleFlags = user.ruleFlags;
+  attempts.regionLayout = user.regionLayout;
+  attempts.extraRegions = user.extraRegions;
   attempts.embeddedSolver = true;
   attempts.SyncVariants();
 }

@@ -76,8 +76,9 @@ struct Attempt {
 // A random full grid of the shape and rules in force.
 Attempt DrawGrid(Workbench& wb) {
   Attempt attempt;
-  GridSourceResult grid = MakeRandomGrid(wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.rules, wb.Rng()(),
-                                         [&wb] { return wb.PollStopRequest(); });
+  GridSourceResult grid = MakeRandomGrid(
+      wb.puzzle.boxRows, wb.puzzle.boxCols, wb.puzzle.rules, wb.Rng()(), [&wb] { return wb.PollStopRequest(); },
+      wb.puzzle.regions, wb.puzzle.extraRegions);
   if (grid.outcome == GridSourceOutcome::Stopped) {
     attempt.end = AttemptEnd::Stopped;
   } else if (grid.outcome != GridSourceOutcome::Made) {

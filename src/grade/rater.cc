@@ -126,6 +126,8 @@ bool Rater::CountEnds() { return StopRequested() || panel_.Expired(); }
 void Rater::Start(const Puzzle& position, bool lines, std::chrono::milliseconds budget, bool rebuild) {
   panel_.deadline = Clock::now() + budget;
   panel_.Restart();
+  scratch_.regionLayout = position.regions;
+  scratch_.extraRegions = position.extraRegions;
   scratch_.SetRuleSwitches(position.rules);
   scratch_.ListenTo(user_.Bell());
   scratch_.puzzle = position;

@@ -2,6 +2,12 @@
 
 namespace quillion {
 
+void Geometry::SetRegions(const RegionLayout& layout) {
+  regions = layout.Size() == gridSize ? layout : RegionLayout();
+  hasRegions_ = !regions.IsBoxes();
+  tables_ = hasRegions_ ? regions.Tables() : boxTables_.get();
+}
+
 void Geometry::SetBoxSize(int rows, int cols) {
   boxRows = rows;
   boxCols = cols;
@@ -9,6 +15,12 @@ void Geometry::SetBoxSize(int rows, int cols) {
   cellCount = gridSize * gridSize;
   varCount = cellCount * gridSize;
   windowCount = (rows - 1) * (cols - 1);
+  if (!boxTables_ || boxTables_->n != gridSize || boxRowsOfTables_ != rows) {
+    boxTables_ = BoxTables(rows, cols);
+    boxRowsOfTables_ = rows;
+  }
+  SetRegions(regions);
+  SetExtraRegions(extraRegions);
 
   fullMask = BigFirstN(gridSize);
   boxRowMask.assign(rows, BigClear());

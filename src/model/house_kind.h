@@ -5,7 +5,7 @@
 
 namespace quillion {
 
-enum class HouseKind { Row, Column, Box, Position, Window, MainDiagonal, AntiDiagonal };
+enum class HouseKind { Row, Column, Box, Position, Window, MainDiagonal, AntiDiagonal, ExtraRegion };
 
 struct CellRef {
   int r, c;

@@ -15,6 +15,8 @@ int HouseCount(const Geometry& g, HouseKind kind) {
     case HouseKind::MainDiagonal:
     case HouseKind::AntiDiagonal:
       return 1;
+    case HouseKind::ExtraRegion:
+      return g.extraRegions.Count();
     default:
       return g.gridSize;
   }
@@ -34,6 +36,8 @@ int HouseOfCell(const Geometry& g, HouseKind kind, int r, int c) {
       return g.WindowOf(r, c);
     case HouseKind::MainDiagonal:
       return r == c ? 0 : -1;
+    case HouseKind::ExtraRegion:
+      return g.extraRegions.HouseOf(r * g.gridSize + c);
     case HouseKind::AntiDiagonal:
       break;
   }

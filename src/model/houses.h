@@ -13,6 +13,7 @@
 //   Window i    row by row inside the window
 //   Main        (0, 0) .. (N-1, N-1)
 //   Anti        (N-1, 0) .. (0, N-1): from the bottom-left corner upwards
+//   Extra i     the cells of extra region i in reading order
 #pragma once
 
 #include <vector>
@@ -27,7 +28,7 @@ namespace quillion {
 // with the shape, in table order.
 template <typename F>
 void ForEachExtraKind(const Geometry& g, RuleSet rules, F&& f) {
-  ForEachRule(InEffect(rules, g.boxRows, g.boxCols), [&](const RuleSpec& rule) {
+  ForEachRule(InEffect(rules, g.boxRows, g.boxCols, g.HasRegions()), [&](const RuleSpec& rule) {
     for (HouseKind kind : rule.houses) f(kind);
   });
 }
@@ -54,7 +55,7 @@ void ForEachMember(const Geometry& g, HouseKind kind, int i, F&& f) {
       for (int k = 0; k < n; ++k) f(k, i);
       break;
     case HouseKind::Box:
-      for (int k = 0; k < n; ++k) f(g.BoxOf(i, k), g.PosInBox(i, k));
+      for (int k = 0; k < n; ++k) f(g.BoxCellRow(i, k), g.BoxCellCol(i, k));
       break;
     case HouseKind::Position:
       for (int k = 0; k < n; ++k) f(g.PGroupCellRow(i, k), g.PGroupCellCol(i, k));
@@ -67,6 +68,9 @@ void ForEachMember(const Geometry& g, HouseKind kind, int i, F&& f) {
       break;
     case HouseKind::AntiDiagonal:
       for (int k = 0; k < n; ++k) f(n - 1 - k, k);
+      break;
+    case HouseKind::ExtraRegion:
+      for (int k = 0; k < n; ++k) f(g.extraRegions.CellAt(i, k) / n, g.extraRegions.CellAt(i, k) % n);
       break;
   }
 }

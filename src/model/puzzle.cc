@@ -16,6 +16,14 @@ void Puzzle::Resize(int rows, int cols) {
   RebuildCandidates();
 }
 
+void Puzzle::ChangeRegions(const RegionLayout& layout, const ExtraRegions& extra) {
+  const RegionLayout before = regions;
+  const ExtraRegions extraBefore = extraRegions;
+  SetRegions(layout);
+  SetExtraRegions(extra);
+  if (!(regions == before) || !(extraRegions == extraBefore)) RebuildCandidates();
+}
+
 // The position view is kept in step with the others whatever the rules: a
 // clear bit costs less than asking whether the position groups are in force.
 void Puzzle::RemoveCandidate(int r, int c, int d) {
@@ -52,7 +60,7 @@ bool Puzzle::CanPlace(int r, int c, int d) const {
   for (int k = 0; k < n; ++k) {
     if (grid[k * n + c] == digit) return false;
     if (grid[r * n + k] == digit) return false;
-    if (grid[BoxOf(b, k) * n + PosInBox(b, k)] == digit) return false;
+    if (grid[BoxCellRow(b, k) * n + BoxCellCol(b, k)] == digit) return false;
   }
   bool held = false;
   ForEachExtraKind(*this, rules, [&](HouseKind kind) {
@@ -65,22 +73,8 @@ bool Puzzle::CanPlace(int r, int c, int d) const {
 void Puzzle::PlaceDigit(int r, int c, int d) {
   const int n = gridSize;
   ++placedCount;
-  // The box's cells are walked row by row from its top-left corner, which
-  // visits them in position order without a division per cell.
-  const int boxTop = r - r % boxRows;
-  const int boxLeft = c - c % boxCols;
-  int boxRow = boxTop;
-  int boxCol = boxLeft;
-  for (int k = 0; k < n; ++k) {
-    EliminateCandidate(r, c, k);
-    EliminateCandidate(r, k, d);
-    EliminateCandidate(k, c, d);
-    EliminateCandidate(boxRow, boxCol, d);
-    if (++boxCol == boxLeft + boxCols) {
-      boxCol = boxLeft;
-      ++boxRow;
-    }
-  }
+  ForEachPeerWalk(
+      r, c, [&](int k) { EliminateCandidate(r, c, k); }, [&](int x, int y) { EliminateCandidate(x, y, d); });
   if (!rules.Empty()) ForEachRuleExclusion(r, c, d, [&](int x, int y, int e) { EliminateCandidate(x, y, e); });
   grid[r * n + c] = static_cast<std::uint16_t>(d + 1);
 }
@@ -100,19 +94,8 @@ void Puzzle::UnplaceDigit(int r, int c, int d) {
   auto giveBack = [&](int x, int y) {
     if (grid[x * n + y] == 0 && !RuledOut(houses, x, y, d)) RestoreCandidate(x, y, d);
   };
-  const int boxTop = r - r % boxRows;
-  const int boxLeft = c - c % boxCols;
-  int boxRow = boxTop;
-  int boxCol = boxLeft;
-  for (int k = 0; k < n; ++k) {
-    giveBack(r, k);
-    giveBack(k, c);
-    giveBack(boxRow, boxCol);
-    if (++boxCol == boxLeft + boxCols) {
-      boxCol = boxLeft;
-      ++boxRow;
-    }
-  }
+  ForEachPeerWalk(
+      r, c, [](int) {}, giveBack);
   ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
     if (rule.form != RuleForm::Relation) {
       giveBack(x, y);
@@ -189,19 +172,8 @@ BigInteger Puzzle::DigitsRuledOut(int r, int c) const {
   auto add = [&](int x, int y) {
     if (const int v = grid[x * n + y]; v != 0) BigSet(ruledOut, v - 1);
   };
-  const int boxTop = r - r % boxRows;
-  const int boxLeft = c - c % boxCols;
-  int boxRow = boxTop;
-  int boxCol = boxLeft;
-  for (int k = 0; k < n; ++k) {
-    add(r, k);
-    add(k, c);
-    add(boxRow, boxCol);
-    if (++boxCol == boxLeft + boxCols) {
-      boxCol = boxLeft;
-      ++boxRow;
-    }
-  }
+  ForEachPeerWalk(
+      r, c, [](int) {}, add);
   ForEachRuleCell(r, c, [&](int x, int y, const RuleSpec& rule) {
     if (rule.form == RuleForm::ExtraHouses) add(x, y);
   });
@@ -265,7 +237,7 @@ void Puzzle::RebuildCandidates() {
     TransposeBits(unit.data(), n, &colCands[c * n]);
   }
   for (int b = 0; b < n; ++b) {
-    for (int p = 0; p < n; ++p) unit[p] = cellCands[BoxOf(b, p) * n + PosInBox(b, p)];
+    for (int p = 0; p < n; ++p) unit[p] = cellCands[BoxCellRow(b, p) * n + BoxCellCol(b, p)];
     TransposeBits(unit.data(), n, &boxCands[b * n]);
   }
   for (int p = 0; p < n; ++p) {

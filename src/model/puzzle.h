@@ -35,7 +35,8 @@ class Puzzle : public Geometry {
   int candCount = 0;    // candidates eliminated since the last reset
   RuleSet rules;
 
-  // Sizes the state for a new box size. The first cellCount cells of the grid
+  // Sizes the state for a new box size (a layout of regions stays while N
+  // does). The first cellCount cells of the grid
   // are kept, read in the new layout, and new cells are empty; a kept value
   // above the new grid size is emptied, so no digit ever lies outside 1..N.
   // The candidates and counters are rebuilt from the kept cells, so that they
@@ -71,15 +72,19 @@ class Puzzle : public Geometry {
   // Resets all views and both counters and places every digit of the grid
   // anew under the rules in force.
   void RebuildCandidates();
+  // Takes the layout of regions (the boxes when it does not fit N) and the
+  // extra regions, and rebuilds the candidates when either changed.
+  void ChangeRegions(const RegionLayout& layout, const ExtraRegions& extra = {});
 
   // The rules that take effect with this box shape (W needs square boxes of
   // side 2 or more). Kept for the last rules and shape asked about: the
   // candidate bookkeeping asks for every cell it gives a digit back to (a
   // puzzle serves one thread at a time, as its workbench does).
   RuleSet RulesInEffect() const {
-    if (rules != effectFor_.rules || boxRows != effectFor_.boxRows || boxCols != effectFor_.boxCols) {
-      effectFor_ = {rules, boxRows, boxCols};
-      inEffect_ = InEffect(rules, boxRows, boxCols);
+    if (rules != effectFor_.rules || boxRows != effectFor_.boxRows || boxCols != effectFor_.boxCols ||
+        HasRegions() != effectFor_.regions) {
+      effectFor_ = {rules, boxRows, boxCols, HasRegions()};
+      inEffect_ = InEffect(rules, boxRows, boxCols, HasRegions());
     }
     return inEffect_;
   }
@@ -116,6 +121,53 @@ class Puzzle : public Geometry {
     });
   }
 
+  // Calls f(x, y) for every cell of the box (region) of (r, c), (r, c)
+  // included, in position order.
+  template <typename F>
+  void ForEachBoxCell(int r, int c, F&& f) const {
+    if (HasRegions()) {
+      const int b = BoxOf(r, c);
+      for (int k = 0; k < gridSize; ++k) f(BoxCellRow(b, k), BoxCellCol(b, k));
+      return;
+    }
+    // The box's cells row by row from its top-left corner: position order
+    // without a division per cell.
+    const int top = r - r % boxRows, left = c - c % boxCols;
+    for (int x = top; x < top + boxRows; ++x) {
+      for (int y = left; y < left + boxCols; ++y) f(x, y);
+    }
+  }
+
+  // Walks the row, the column and the box (region) of (r, c) in one pass:
+  // step(k) for k = 0..N-1, and cell(x, y) for every cell of the row, of the
+  // column and of the box, (r, c) among them. With boxes, the k-th cell of
+  // each comes in the same step, the box's row by row from its top-left
+  // corner (position order without a division per cell).
+  template <typename Step, typename Cell>
+  void ForEachPeerWalk(int r, int c, Step&& step, Cell&& cell) const {
+    const int n = gridSize;
+    // One call of cell for each of the three in the loop, so that it is
+    // inlined; a region's cells come from its table.
+    const std::int32_t* region = HasRegions() ? &RegionCells()[BoxOf(r, c) * n] : nullptr;
+    const int boxLeft = c - c % boxCols;
+    int boxRow = r - r % boxRows;
+    int boxCol = boxLeft;
+    for (int k = 0; k < n; ++k) {
+      step(k);
+      cell(r, k);
+      cell(k, c);
+      if (region != nullptr) [[unlikely]] {
+        cell(region[k] / n, region[k] % n);
+        continue;
+      }
+      cell(boxRow, boxCol);
+      if (++boxCol == boxLeft + boxCols) {
+        boxCol = boxLeft;
+        ++boxRow;
+      }
+    }
+  }
+
   // Whether (r, c) lies inside the grid.
   bool InGrid(int r, int c) const { return r >= 0 && r < gridSize && c >= 0 && c < gridSize; }
   int Cell(int r, int c) const { return grid[r * gridSize + c]; }
@@ -124,6 +176,7 @@ class Puzzle : public Geometry {
   struct RulesAndShape {
     RuleSet rules;
     int boxRows = 0, boxCols = 0;
+    bool regions = false;
   };
   mutable RulesAndShape effectFor_;
   mutable RuleSet inEffect_;

@@ -25,6 +25,8 @@ struct PuzzleRecord {
   int boxRows = 3;
   int boxCols = 3;
   RuleSet rules;
+  RegionLayout regions;       // irregular regions in place of the boxes; the boxes when empty
+  ExtraRegions extraRegions;  // the houses of the rule Extra regions; none when empty
   // Whether the format states the box size and the rules (f-puzzles, and the
   // classic 9x9 formats), so that reading it sets them.
   bool statesShape = false;

@@ -12,6 +12,7 @@ using M = GridMove;
 constexpr HouseKind kDiagonals[] = {HouseKind::MainDiagonal, HouseKind::AntiDiagonal};
 constexpr HouseKind kPositions[] = {HouseKind::Position};
 constexpr HouseKind kWindows[] = {HouseKind::Window};
+constexpr HouseKind kExtraRegions[] = {HouseKind::ExtraRegion};
 
 // Above, below, left, right.
 constexpr CellOffset kOrthogonal[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -50,6 +51,8 @@ constexpr std::array<RuleSpec, kRuleCount> kRules = {{
      .fpuzzles = FPuzzlesForm::Flag,
      .specified = true,
      .leastBoxSide = 1,
+     .needsBoxes = true,
+     .whyNotRegions = "needs boxes: its groups are the cells at one position of every box",
      .form = RuleForm::ExtraHouses,
      .houses = kPositions,
      // One order for the lines of every band keeps the positions in their boxes.
@@ -66,6 +69,8 @@ constexpr std::array<RuleSpec, kRuleCount> kRules = {{
      .specified = true,
      .squareBoxes = true,
      .leastBoxSide = 2,
+     .needsBoxes = true,
+     .whyNotRegions = "needs boxes: its windows lie between the boxes",
      .form = RuleForm::ExtraHouses,
      .houses = kWindows,
      .keptBy = {M::Relabel},
@@ -129,6 +134,18 @@ constexpr std::array<RuleSpec, kRuleCount> kRules = {{
      .relation = {kNextDigits, false},
      .keptBy = {M::Mirrors, M::Transpose},
      .defaultGrid = DefaultGridStart::Empty},
+    // Its houses are the puzzle's data (Geometry::extraRegions): a file
+    // that holds them switches it on, and it has no flag.
+    {.id = Rule::ExtraRegions,
+     .name = "Extra regions",
+     .title = "extra regions",
+     .fpuzzlesKey = "extraregion",
+     .fpuzzles = FPuzzlesForm::ExtraRegions,
+     .note = "Extra regions: each of the puzzle's extra regions holds every digit once",
+     .form = RuleForm::ExtraHouses,
+     .houses = kExtraRegions,
+     .keptBy = {M::Relabel},
+     .defaultGrid = DefaultGridStart::FirstRow},
 }};
 
 constexpr bool TableInEnumOrder() {
@@ -169,18 +186,31 @@ std::span<const RuleSpec> AllRules() { return kRules; }
 
 const RuleSpec& RuleSpecOf(Rule rule) { return kRules[static_cast<int>(rule)]; }
 
-bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols) {
+bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols, bool regions) {
+  if (regions && rule.needsBoxes) return false;
   if (rule.squareBoxes && boxRows != boxCols) return false;
   return boxRows >= rule.leastBoxSide && boxCols >= rule.leastBoxSide;
 }
 
-RuleSet InEffect(RuleSet rules, int boxRows, int boxCols) {
+RuleSet InEffect(RuleSet rules, int boxRows, int boxCols, bool regions) {
   if (rules.Empty()) return rules;
   RuleSet kept;
   ForEachRule(rules, [&](const RuleSpec& spec) {
-    if (TakesEffect(spec, boxRows, boxCols)) kept.Set(spec.id);
+    if (TakesEffect(spec, boxRows, boxCols, regions)) kept.Set(spec.id);
   });
   return kept;
+}
+
+std::string RegionsRefusal(RuleSet rules, bool byFlag) {
+  std::string refusal;
+  ForEachRule(rules, [&](const RuleSpec& spec) {
+    if (refusal.empty() && spec.needsBoxes) {
+      refusal = std::string(byFlag ? spec.flag : spec.title) +
+                " does not go with irregular regions: " + std::string(byFlag ? spec.title : "it") + " " +
+                std::string(spec.whyNotRegions);
+    }
+  });
+  return refusal;
 }
 
 bool AnyOfForm(RuleSet rules, RuleForm form) {

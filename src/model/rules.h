@@ -3,7 +3,8 @@
 // table what a rule asks of a grid, in one of three forms:
 //
 //   ExtraHouses   more houses: N cells that hold every digit once (the
-//                 diagonals of X, the position groups of P, the windows of W)
+//                 diagonals of X, the position groups of P, the windows of W,
+//                 the extra regions of the puzzle's data)
 //   MustDiffer    cells at these offsets from each other never hold the same
 //                 digit; they are no house (they need not hold every digit)
 //   Relation      the digits of two neighbouring cells (at these offsets) are
@@ -29,8 +30,8 @@
 namespace quillion {
 
 // The rules, in the order of the table (and of every list of rules printed).
-enum class Rule : std::uint8_t { X, P, W, NC, AntiKnight, AntiKing, Nonconsecutive };
-inline constexpr int kRuleCount = 7;
+enum class Rule : std::uint8_t { X, P, W, NC, AntiKnight, AntiKing, Nonconsecutive, ExtraRegions };
+inline constexpr int kRuleCount = 8;
 
 // A set of rules: the rules in force for a puzzle.
 class RuleSet {
@@ -112,8 +113,8 @@ class MoveSet {
 
 // How f-puzzles marks the rule: not at all (a key of that name, if the row
 // gives one, means another rule there), a key set to true, both diagonal
-// keys, or "extraregion" holding exactly the windows.
-enum class FPuzzlesForm { None, Flag, BothDiagonals, Windows };
+// keys, "extraregion" holding exactly the windows, or holding other regions.
+enum class FPuzzlesForm { None, Flag, BothDiagonals, Windows, ExtraRegions };
 
 // What Default Grid starts from under the rule: the pattern grid by formula
 // (it keeps the rule), or the solver from the first row 1..N, or from an
@@ -124,7 +125,7 @@ struct RuleSpec {
   Rule id = Rule::X;
   std::string_view name = {};   // in lists of rules: "X", "NC+"
   std::string_view title = {};  // in sentences: "SudokuX", "NC+"
-  std::string_view flag = {};   // quillion-cli's option
+  std::string_view flag = {};   // quillion-cli's option; none for a rule that comes with the puzzle's data
   std::string_view help = {};   // its line in --help
   // The window's check box by its control name (shell/controls.h); empty
   // while the window has none, and the workbench keeps the switch.
@@ -142,6 +143,10 @@ struct RuleSpec {
   bool namedWhenBroken = false;
   bool squareBoxes = false;  // square boxes only: the switch is off and the flag refused otherwise
   int leastBoxSide = 1;      // it takes effect only with boxes of at least this many rows and columns
+  // Its houses are made of the boxes (P's positions, W's windows between
+  // them): it takes no irregular regions, and the flag is refused with them.
+  bool needsBoxes = false;
+  std::string_view whyNotRegions = {};  // with needsBoxes: the reason, after "<name> ..."
   RuleForm form = RuleForm::ExtraHouses;
   std::span<const HouseKind> houses = {};  // ExtraHouses: its kinds of house, in the formula's order
   std::span<const CellOffset> cells = {};  // MustDiffer: the offsets; Relation: the neighbours
@@ -154,10 +159,11 @@ struct RuleSpec {
 std::span<const RuleSpec> AllRules();
 const RuleSpec& RuleSpecOf(Rule rule);
 
-// Whether the rule takes effect with boxes of R rows and C columns.
-bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols);
+// Whether the rule takes effect with boxes of R rows and C columns (with
+// regions: irregular regions in place of the boxes).
+bool TakesEffect(const RuleSpec& rule, int boxRows, int boxCols, bool regions = false);
 // The rules of the set that take effect with the box shape.
-RuleSet InEffect(RuleSet rules, int boxRows, int boxCols);
+RuleSet InEffect(RuleSet rules, int boxRows, int boxCols, bool regions = false);
 
 // Calls f(spec) for every rule of the set, in table order. Only the rules
 // of the set are visited: the candidate bookkeeping asks this for every
@@ -168,6 +174,12 @@ void ForEachRule(RuleSet rules, F&& f) {
   const std::span<const RuleSpec> all = AllRules();
   for (std::uint32_t bits = rules.Bits(); bits != 0; bits &= bits - 1) f(all[std::countr_zero(bits)]);
 }
+
+// The reason why the set does not go with irregular regions: "--p does not
+// go with irregular regions: SudokuP needs boxes: ..." for its first rule
+// that needs boxes (without byFlag: "SudokuP does not go with irregular
+// regions: it needs boxes: ..."); empty when none does.
+std::string RegionsRefusal(RuleSet rules, bool byFlag = true);
 
 // Whether any rule of the set has the form.
 bool AnyOfForm(RuleSet rules, RuleForm form);

@@ -32,7 +32,7 @@ int UnitTally::Col(int c) {
 
 int UnitTally::Box(int b) {
   const int n = p_.gridSize;
-  return Unit([&](int k) { return p_.BoxOf(b, k) * n + p_.PosInBox(b, k); });
+  return Unit([&](int k) { return p_.BoxCellRow(b, k) * n + p_.BoxCellCol(b, k); });
 }
 
 int UnitTally::House(HouseKind kind, int i) {
@@ -50,7 +50,7 @@ int UnitTally::House(HouseKind kind, int i) {
 int CellRuleErrors(const Puzzle& p, RuleSet rules) {
   const int n = p.gridSize;
   int errors = 0;
-  ForEachRule(InEffect(rules, p.boxRows, p.boxCols), [&](const RuleSpec& rule) {
+  ForEachRule(InEffect(rules, p.boxRows, p.boxCols, p.HasRegions()), [&](const RuleSpec& rule) {
     if (rule.form == RuleForm::ExtraHouses) return;
     // Each pair of cells once: the offsets that point down or right.
     for (const CellOffset& o : rule.cells) {

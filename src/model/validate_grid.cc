@@ -29,7 +29,7 @@ bool ClassicRulesHold(const Puzzle& p) {
   for (int i = 0; i < n; ++i) {
     if (!EachDigitOnce(p, [&](int k) { return p.Cell(i, k); })) return false;
     if (!EachDigitOnce(p, [&](int k) { return p.Cell(k, i); })) return false;
-    if (!EachDigitOnce(p, [&](int k) { return p.Cell(p.BoxOf(i, k), p.PosInBox(i, k)); })) return false;
+    if (!EachDigitOnce(p, [&](int k) { return p.Cell(p.BoxCellRow(i, k), p.BoxCellCol(i, k)); })) return false;
   }
   return true;
 }

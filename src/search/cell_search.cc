@@ -24,12 +24,17 @@ bool IsSingle(std::uint64_t m) { return (m & (m - 1)) == 0; }
 bool CellSearch::Fits(const Geometry& g) { return g.gridSize <= kMaxSearchGridSize; }
 
 void CellSearch::SetRules(const Geometry& g, RuleSet asked) {
-  const RuleSet rules = InEffect(asked, g.boxRows, g.boxCols);
-  if (prepared_ && boxRows_ == g.boxRows && boxCols_ == g.boxCols && rules_ == rules) return;
+  const RuleSet rules = InEffect(asked, g.boxRows, g.boxCols, g.HasRegions());
+  if (prepared_ && boxRows_ == g.boxRows && boxCols_ == g.boxCols && rules_ == rules && regions_ == g.regions &&
+      extraRegions_ == g.extraRegions) {
+    return;
+  }
   prepared_ = true;
   boxRows_ = g.boxRows;
   boxCols_ = g.boxCols;
   rules_ = rules;
+  regions_ = g.regions;
+  extraRegions_ = g.extraRegions;
   n_ = g.gridSize;
   cells_ = g.cellCount;
   full_ = LowBits(n_);
@@ -121,10 +126,12 @@ void CellSearch::SetRules(const Geometry& g, RuleSet asked) {
   // Per member of a house, the members it shares a line or box with, for
   // the test of locked candidates: in a row the row's cells in the same box,
   // in a column likewise, in a box those in the same row (alongLine_) and
-  // the same column (alongColumn_); none in the variants' houses.
+  // the same column (alongColumn_); none in the variants' houses, and none
+  // at all with irregular regions (the box arithmetic of Settle would not
+  // hold: only hidden singles are looked for there).
   alongLine_.assign(static_cast<std::size_t>(houses_) * n_, 0);
   alongColumn_.assign(static_cast<std::size_t>(houses_) * n_, 0);
-  for (int i = 0; i < n_; ++i) {
+  for (int i = 0; i < n_ && regions_.IsBoxes(); ++i) {
     for (int h = 0; h < n_; ++h) {
       alongLine_[h * n_ + i] = rowSegment_[i / cols];
       alongLine_[(n_ + h) * n_ + i] = columnSegment_[i / rows];
@@ -214,6 +221,7 @@ bool CellSearch::Settle(State& s, int houseDigit) {
     const int cell = houseCells_[house * n_ + std::countr_zero(w)];
     return s.placed[cell] || Assign(s, cell, digit);
   }
+  if (!regions_.IsBoxes()) return true;
   const int rows = boxRows_, cols = boxCols_;
   const int low = std::countr_zero(w);
   if (house < n_) {  // a row: all in one box?

@@ -69,6 +69,8 @@ class CellSearch {
   // The shape and rules the tables below were made for.
   int boxRows_ = 0, boxCols_ = 0;
   RuleSet rules_;
+  RegionLayout regions_;  // the boxes, or the irregular regions in their place
+  ExtraRegions extraRegions_;
   bool prepared_ = false;
 
   int n_ = 0;

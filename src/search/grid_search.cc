@@ -12,7 +12,12 @@ namespace {
 // guesses cost more.
 constexpr long kBudgetCellGuesses = 2'000'000;
 
-bool IsNineByNine(const Geometry& g) { return g.boxRows == 3 && g.boxCols == 3; }
+// The band search knows the boxes of 9x9 and the houses of the geometry
+// alone: irregular regions and extra regions (the puzzle's data) go to the
+// cell search.
+bool IsNineByNine(const Geometry& g) {
+  return g.boxRows == 3 && g.boxCols == 3 && !g.HasRegions() && g.extraRegions.Empty();
+}
 
 }  // namespace
 

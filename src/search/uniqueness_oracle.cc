@@ -18,7 +18,7 @@ constexpr char kAnswerDropsGivensMessage[] = "ERROR: SAT-solver's answer does no
 bool UniquenessOracle::KeepsRulesOf(const Puzzle& p) const {
   // A stop may have given the instance up (EmbeddedSolver::Solve).
   return rulesLoaded_ && solver_.HasFormula() && ruleClauses_ <= maxKeptRuleClauses_ && boxRows_ == p.boxRows &&
-         boxCols_ == p.boxCols && variants_ == p.rules;
+         boxCols_ == p.boxCols && variants_ == p.rules && regions_ == p.regions && extraRegions_ == p.extraRegions;
 }
 
 void UniquenessOracle::Start(const Puzzle& puzzle, const std::vector<std::uint16_t>& solution) {
@@ -63,6 +63,8 @@ void UniquenessOracle::PlanSat(const Puzzle& puzzle) {
   boxRows_ = puzzle.boxRows;
   boxCols_ = puzzle.boxCols;
   variants_ = puzzle.rules;
+  regions_ = puzzle.regions;
+  extraRegions_ = puzzle.extraRegions;
   solver_.Clear();
   rulesLoaded_ = false;
 }

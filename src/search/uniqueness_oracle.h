@@ -132,6 +132,8 @@ class UniquenessOracle {
   bool keepsRules_ = false;
   bool rulesLoaded_ = false;  // the instance holds them
   int boxRows_ = 0, boxCols_ = 0;
+  RegionLayout regions_;
+  ExtraRegions extraRegions_;
   RuleSet variants_;
   std::int64_t ruleClauses_ = 0;
   AtMostOneForm form_ = AtMostOneForm::Pairwise;  // of the kept rules, or of each question's formula

@@ -63,7 +63,12 @@ void BoxSizeChanged(Workbench& wb, Control spinEdit) {
     wb.panel.SetEnabled(button, false);
   }
   // The rules for square boxes only (X, W) are switched off first, so the
-  // kept cells are rebuilt under the rules that stay.
+  // kept cells are rebuilt under the rules that stay; a new box size starts
+  // with boxes, not the irregular regions of the former one.
+  if (newSize) {
+    wb.regionLayout = {};
+    wb.extraRegions = {};
+  }
   RuleSet kept = wb.SwitchedRules();
   for (const RuleSpec& rule : AllRules()) {
     if (rule.squareBoxes) kept.Set(rule.id, false);

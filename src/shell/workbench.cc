@@ -32,9 +32,10 @@ void Workbench::PuzzleReplaced() {
 }
 
 void Workbench::SyncVariants() {
+  puzzle.ChangeRegions(regionLayout, extraRegions);
   // A rule whose shape does not fit (W without square boxes of side 2 or
-  // more) is off.
-  puzzle.rules = InEffect(SwitchedRules(), puzzle.boxRows, puzzle.boxCols);
+  // more, P and W with regions) is off.
+  puzzle.rules = InEffect(SwitchedRules(), puzzle.boxRows, puzzle.boxCols, puzzle.HasRegions());
 }
 
 RuleSet Workbench::SwitchedRules() const {

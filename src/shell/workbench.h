@@ -92,7 +92,8 @@ class Workbench {
     bool box = false;  // the box size was given
     int boxRows = 0;
     int boxCols = 0;
-    RuleSet rules;  // the rules switched on
+    RuleSet rules;         // the rules switched on
+    bool regions = false;  // irregular regions were given
   };
   ShapeLock shapeLock;
   std::string shapeConflict;
@@ -193,6 +194,13 @@ class Workbench {
   // The switches of the rules that the window has no control for yet; the
   // command line sets them.
   RuleSet ruleFlags;
+  // The irregular regions switched on (model/regions.h): SyncVariants gives
+  // them to the puzzle when they fit its size, the boxes otherwise.
+  RegionLayout regionLayout;
+  // The extra regions of the puzzle read last (the houses of the rule Extra
+  // regions, which a file switches on with them); SyncVariants gives them
+  // to the puzzle like the regions.
+  ExtraRegions extraRegions;
 
   // For long inner loops (a combination search can run for minutes at large
   // sizes): lets window events run when the bell has rung since they last

@@ -40,6 +40,8 @@ std::string HousePlace(HouseKind kind, int i) {
       return "on the main diagonal";
     case HouseKind::AntiDiagonal:
       return "on the anti-diagonal";
+    case HouseKind::ExtraRegion:
+      return "in extra region " + number;
   }
   return "";
 }

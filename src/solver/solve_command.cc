@@ -107,6 +107,7 @@ void WriteTotalTime(Workbench& wb, Clock::time_point start) {
 std::string TotalTimeLine(long long milliseconds) { return ElapsedText(milliseconds) + kTotalTimeSuffix; }
 
 bool BandPatternServes(const Puzzle& p) {
+  if (p.HasRegions()) return false;  // the pattern's bands hold boxes
   bool serves = true;
   ForEachRule(p.RulesInEffect(), [&](const RuleSpec& rule) {
     if (!rule.specified || (rule.form == RuleForm::Relation && (p.boxRows < 5 || p.boxCols < 5))) serves = false;

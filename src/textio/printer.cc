@@ -28,6 +28,9 @@ std::string SeparatorLine(const Puzzle& puzzle, int cellWidth) {
 }
 
 PrintedPuzzle FormatPuzzle(const Puzzle& puzzle, bool outlines) {
+  // Irregular regions follow no box lines: the grid goes without outlines,
+  // and the regions' labels come after it.
+  outlines = outlines && !puzzle.HasRegions();
   const int n = puzzle.gridSize;
   const int width = CellWidth(n);
   PrintedPuzzle out;
@@ -52,6 +55,10 @@ PrintedPuzzle FormatPuzzle(const Puzzle& puzzle, bool outlines) {
     std::string compact;
     for (int i = 0; i < puzzle.cellCount; ++i) compact += CellText(puzzle.grid[i]);
     out.lines.push_back(std::move(compact));
+    out.lines.emplace_back();
+  }
+  if (puzzle.HasRegions()) {
+    out.lines.push_back("Regions: " + RegionsText(puzzle.regions));
     out.lines.emplace_back();
   }
   return out;

@@ -30,6 +30,8 @@ PuzzleRecord CurrentRecord(Workbench& wb) {
   const Puzzle& p = wb.puzzle;
   PuzzleRecord record = EmptyRecord(p.boxRows, p.boxCols);
   record.rules = p.rules;
+  record.regions = p.regions;
+  if (p.RulesInEffect().Has(Rule::ExtraRegions)) record.extraRegions = p.extraRegions;
   record.grid = p.grid;
   for (std::size_t cell = 0; cell < record.grid.size(); ++cell) {
     if (wb.IsGiven(static_cast<int>(cell))) record.givens[cell] = record.grid[cell];
@@ -46,6 +48,11 @@ PuzzleRecord CurrentRecord(Workbench& wb) {
 }
 
 void PlaceRecord(Workbench& wb, const PuzzleRecord& record) {
+  // A record's own regions are taken; one that states its shape without
+  // regions brings the boxes back, unless the command line gave regions.
+  if (!record.regions.IsBoxes() || (record.statesShape && !wb.shapeLock.regions)) wb.regionLayout = record.regions;
+  // Extra regions come with their rule, as a file states it.
+  if (record.statesShape || !record.extraRegions.Empty()) wb.extraRegions = record.extraRegions;
   wb.SyncVariants();
   Puzzle& p = wb.puzzle;
   p.grid = record.grid;

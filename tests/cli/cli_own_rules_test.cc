@@ -4,7 +4,8 @@
 // (or a valid one of several), check judges grids as the reference does,
 // both reductions and generate leave puzzles with exactly one solution, and
 // shuffle keeps the rules. 6x6, 9x9 and 16x16, alone and with X, P, W and
-// NC+.
+// NC+. Irregular regions (--regions, tests/data/regions/) likewise, alone and
+// with X and anti-knight; their batch lines carry the regions after them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "model/regions.h"
+#include "support/paths.h"
 #include "support/reference_solver.h"
 #include "support/run_program.h"
 #include "support/solver_fixtures.h"
 #include "support/sweep_share.h"
+#include "support/variant_puzzles.h"
 
 namespace quillion {
 namespace {
@@ -58,7 +62,38 @@ const OwnRuleCase kCases[] = {
     {"--box 3x3 --nonconsecutive --anti-king", With(3, 3, false, true, true), true, false},
     {"--box 3x3 --x --nonconsecutive", With(3, 3, false, false, true, true), true, false},
     {"--box 4x4 --nonconsecutive", With(4, 4, false, false, true), false, false},
+    // Irregular regions: the file of the size is added to the flags.
+    {"--box 2x3", testing::Rules(2, 3, "R"), true, true},
+    {"--box 3x3", testing::Rules(3, 3, "R"), true, true},
+    {"--box 3x3 --x", testing::Rules(3, 3, "RX"), true, false},
+    {"--box 3x3 --anti-knight", testing::Rules(3, 3, "RK"), true, false},
+    {"--box 4x4", testing::Rules(4, 4, "R"), false, false},
 };
+
+// The --regions option of the case's regions file; none for the boxes.
+std::string RegionsFlag(const RuleCase& rules) {
+  const int n = rules.GridSize();
+  if (rules.regions.empty()) return "";
+  return " --regions " + testing::TestDataPath(n == 6   ? "regions/six.txt"
+                                               : n == 9 ? "regions/nine.txt"
+                                                        : "regions/sixteen.txt");
+}
+
+// The lines without the regions that a puzzle with regions carries after
+// it; each must name the case's regions.
+std::vector<std::string> WithoutRegions(const RuleCase& rules, std::vector<std::string> lines) {
+  if (rules.regions.empty()) return lines;
+  std::string error;
+  const RegionLayout expected = RegionLayout::FromLabels(rules.regions, rules.GridSize(), error);
+  for (std::string& line : lines) {
+    const std::size_t tab = line.rfind('\t');
+    EXPECT_NE(tab, std::string::npos) << line;
+    if (tab == std::string::npos) continue;
+    EXPECT_TRUE(ReadRegions(line.substr(tab + 1), rules.GridSize(), error) == expected) << line;
+    line.resize(tab);
+  }
+  return lines;
+}
 
 std::string OneLine(const Grid& grid, int n) {
   if (n >= 10) return testing::OneLineText(grid);
@@ -100,13 +135,13 @@ TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
   const RuleCase& rules = c.rules;
   if (!testing::SweptInThisBuild(rules)) GTEST_SKIP() << rules.Name() << " runs in the build without sanitizers";
   const int n = rules.GridSize();
-  const std::string flags = std::string(" ") + c.flags;
+  const std::string flags = std::string(" ") + c.flags + RegionsFlag(rules);
 
   // Grids: every one keeps the rules.
   const auto made = RunProgram(Cli("random-grid --batch --seed 5 --count 2" + flags));
   ASSERT_EQ(made.exitCode, 0) << made.err;
   std::vector<Grid> grids;
-  for (const std::string& line : LinesOf(made.out)) {
+  for (const std::string& line : WithoutRegions(rules, LinesOf(made.out))) {
     grids.push_back(testing::ParseCells(line));
     ASSERT_TRUE(testing::KeepsRules(rules, grids.back())) << line;
   }
@@ -138,7 +173,7 @@ TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
   WriteLines(dir_.File("puzzles.txt"), puzzleLines);
   const auto solved = RunProgram(Cli("solve --batch" + flags + " " + dir_.File("puzzles.txt")));
   EXPECT_EQ(solved.exitCode, 0) << solved.err;
-  const std::vector<std::string> solvedLines = LinesOf(solved.out);
+  const std::vector<std::string> solvedLines = WithoutRegions(rules, LinesOf(solved.out));
   ASSERT_EQ(solvedLines.size(), puzzles.size()) << solved.out;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     SCOPED_TRACE(puzzleLines[i]);
@@ -192,7 +227,7 @@ TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
   // candidates given back as a cell is emptied), so one solution, the grid.
   const auto basic = RunProgram(Cli("reduce-basic --batch --seed 3" + flags + " " + dir_.File("grids.txt")));
   EXPECT_EQ(basic.exitCode, 0) << basic.err;
-  const std::vector<std::string> basicLines = LinesOf(basic.out);
+  const std::vector<std::string> basicLines = WithoutRegions(rules, LinesOf(basic.out));
   ASSERT_EQ(basicLines.size(), grids.size());
   for (std::size_t i = 0; i < grids.size(); ++i) {
     const std::vector<std::string> fields = Fields(basicLines[i]);
@@ -203,7 +238,7 @@ TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
   if (c.reduce) {
     const auto reduced = RunProgram(Cli("reduce-sat --batch --seed 3" + flags + " " + dir_.File("grids.txt")));
     EXPECT_EQ(reduced.exitCode, 0) << reduced.err;
-    const std::vector<std::string> reducedLines = LinesOf(reduced.out);
+    const std::vector<std::string> reducedLines = WithoutRegions(rules, LinesOf(reduced.out));
     ASSERT_EQ(reducedLines.size(), grids.size());
     for (std::size_t i = 0; i < grids.size(); ++i) {
       const std::vector<std::string> fields = Fields(reducedLines[i]);
@@ -214,7 +249,7 @@ TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
 
   // shuffle --batch: other grids that keep the rules.
   const auto shuffled = RunProgram(Cli("shuffle --batch --seed 3" + flags + " " + dir_.File("grids.txt")));
-  const std::vector<std::string> shuffledLines = LinesOf(shuffled.out);
+  const std::vector<std::string> shuffledLines = WithoutRegions(rules, LinesOf(shuffled.out));
   ASSERT_EQ(shuffledLines.size(), grids.size()) << shuffled.err;
   for (const std::string& line : shuffledLines) EXPECT_TRUE(testing::KeepsRules(rules, testing::ParseCells(line)));
 
@@ -222,7 +257,7 @@ TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
   // generate: a puzzle of exactly one solution (any rating).
   const auto generated = RunProgram(Cli("generate --seed 3 --count 1 --rating 1.0-12.0" + flags));
   ASSERT_EQ(generated.exitCode, 0) << generated.err;
-  const std::vector<std::string> generatedLines = LinesOf(generated.out);
+  const std::vector<std::string> generatedLines = WithoutRegions(rules, LinesOf(generated.out));
   ASSERT_EQ(generatedLines.size(), 1u);
   const std::vector<std::string> fields = Fields(generatedLines[0]);
   ASSERT_EQ(fields.size(), 3u);
@@ -233,7 +268,8 @@ TEST_P(OwnRules, CommandsAgreeWithTheReferenceSolver) {
 
 // The window's Random Grid (single mode) under the project's own rules: its
 // local search keeps only rows, columns and boxes, so the grid comes from the
-// grid source; where none exists it says so, and the puzzle stays.
+// grid source; where none exists it says so, the puzzle stays, and the
+// status is 1.
 TEST(OwnRulesTest, SingleModeRandomGridKeepsTheRulesOrSaysWhyNot) {
   const auto made = RunProgram(Cli("random-grid --seed 2 --anti-knight --anti-king"));
   EXPECT_EQ(made.exitCode, 0) << made.err;
@@ -244,8 +280,9 @@ TEST(OwnRulesTest, SingleModeRandomGridKeepsTheRulesOrSaysWhyNot) {
   ASSERT_NE(grid, lines.end()) << made.out;
   EXPECT_TRUE(testing::KeepsRules(With(3, 3, true, true), testing::ParseCells(*grid))) << *grid;
 
+  // No grid exists: status 1, as in batch mode.
   const auto none = RunProgram(Cli("random-grid --box 2x2 --anti-king"));
-  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_EQ(none.exitCode, 1);
   EXPECT_EQ(none.out, "\nno grid exists for 2x2 boxes with Anti-King\n\n");
 }
 

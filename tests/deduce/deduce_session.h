@@ -27,6 +27,8 @@ class Session {
   explicit Session(const RuleCase& rules) : wb(panel, /*seed=*/1) {
     StartUp(wb);
     ChooseBoxSize(wb, rules.boxRows, rules.boxCols);
+    wb.regionLayout = CoreRegions(rules);
+    wb.extraRegions = CoreExtraRegions(rules);
     wb.SetRuleSwitches(CoreRules(rules));
   }
   Session(const Session&) = delete;

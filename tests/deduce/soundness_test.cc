@@ -197,7 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Rules(2, 3, "K"), Rules(3, 2, "G"), Rules(3, 3, "K"), Rules(3, 3, "G"), Rules(3, 3, "KG"),
                       Rules(3, 3, "XG"), Rules(3, 3, "PK"), Rules(4, 4, "K"), Rules(4, 4, "G"),
                       // Nonconsecutive: a relation of neighbours without wrap-round.
-                      Rules(2, 3, "C"), Rules(3, 3, "C"), Rules(3, 3, "CG"), Rules(4, 4, "C")),
+                      Rules(2, 3, "C"), Rules(3, 3, "C"), Rules(3, 3, "CG"), Rules(4, 4, "C"),
+                      // Irregular regions: region/line intersections, houses of no box.
+                      Rules(2, 3, "R"), Rules(3, 3, "R"), Rules(3, 3, "RX"), Rules(3, 3, "RK"), Rules(4, 4, "R"),
+                      // Extra regions of the puzzle's data, with boxes and with regions.
+                      Rules(2, 3, "E"), Rules(3, 3, "E"), Rules(3, 3, "RE"), Rules(4, 4, "E")),
     [](const ::testing::TestParamInfo<RuleCase>& param) { return ParamName(param.param); });
 
 }  // namespace

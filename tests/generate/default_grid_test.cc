@@ -36,7 +36,7 @@ TEST(PatternGridTest, KeepsRowColumnBoxAndPRulesForEveryShape) {
     const int n = p.gridSize;
     for (int b = 0; b < n; ++b) {
       for (int k = 0; k < n; ++k) {
-        EXPECT_EQ(p.Cell(p.BoxOf(b, k), p.PosInBox(b, k)), (k + (b % rows) * cols + b / rows) % n + 1);
+        EXPECT_EQ(p.Cell(p.BoxCellRow(b, k), p.BoxCellCol(b, k)), (k + (b % rows) * cols + b / rows) % n + 1);
       }
     }
   }

@@ -22,6 +22,8 @@
 #include "shell/workbench.h"
 #include "support/reference_solver.h"
 #include "support/sanitized_build.h"
+#include "support/solver_fixtures.h"
+#include "support/variant_puzzles.h"
 #include "textio/printer.h"
 #include "textio/puzzle_commands.h"
 
@@ -93,6 +95,22 @@ TEST(GenerateButtonTest, MakesAUniquePuzzleOfTheLevelAndPlacesIt) {
     ExpectControlsBack(b);
     EXPECT_TRUE(b.panel.IsEnabled(Control::BSATSolver));
   }
+}
+
+// The rules that the window has no switch for (kept in ruleFlags) and the
+// irregular regions reach the attempts: the puzzle is unique under them.
+TEST(GenerateButtonTest, RulesWithoutASwitchAndRegionsGoIntoTheAttempts) {
+  Bench b;
+  const testing::RuleCase rules = testing::Rules(3, 3, "RK");
+  b.wb.regionLayout = testing::CoreRegions(rules);
+  b.wb.SetRuleSwitches(testing::CoreRules(rules));
+  b.ChooseLevel("Easy");
+  EXPECT_TRUE(ClickButton(b.wb, Control::BGeneratePuzzle));
+  const std::vector<std::string> lines = b.panel.TakeLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.back().starts_with("Generated puzzle: rating")) << lines.back();
+  EXPECT_TRUE(b.wb.puzzle.HasRegions());
+  EXPECT_EQ(testing::Solutions(rules, GridOf(b.wb.puzzle.grid), 2).size(), 1u) << OneLineForm(b.wb.puzzle);
 }
 
 // The click that stops the run comes at the n-th processing of events: at

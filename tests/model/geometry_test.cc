@@ -45,8 +45,8 @@ TEST(GeometryTest, BoxAndPositionMapsAreInverse) {
       for (int c = 0; c < g.gridSize; ++c) {
         const int b = g.BoxOf(r, c);
         const int p = g.PosInBox(r, c);
-        ASSERT_EQ(g.BoxOf(b, p), r);
-        ASSERT_EQ(g.PosInBox(b, p), c);
+        ASSERT_EQ(g.BoxCellRow(b, p), r);
+        ASSERT_EQ(g.BoxCellCol(b, p), c);
       }
     }
   }
@@ -54,8 +54,8 @@ TEST(GeometryTest, BoxAndPositionMapsAreInverse) {
 
 TEST(GeometryTest, TwoByThreeExample) {
   Geometry g = Sized(2, 3);
-  EXPECT_EQ(g.BoxOf(3, 4), 3);
-  EXPECT_EQ(g.PosInBox(3, 4), 4);
+  EXPECT_EQ(g.BoxCellRow(3, 4), 3);
+  EXPECT_EQ(g.BoxCellCol(3, 4), 4);
   std::vector<std::pair<int, int>> group0;
   for (int k = 0; k < g.gridSize; ++k) group0.emplace_back(g.PGroupCellRow(0, k), g.PGroupCellCol(0, k));
   EXPECT_EQ(group0, (std::vector<std::pair<int, int>>{{0, 0}, {0, 3}, {2, 0}, {2, 3}, {4, 0}, {4, 3}}));

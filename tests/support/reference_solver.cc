@@ -28,8 +28,22 @@ std::vector<Cells> AllDifferentGroups(const RuleCase& rules) {
     groups.push_back(row);
     groups.push_back(col);
   }
+  // Regions: the cells of each label, in place of the boxes.
+  if (!rules.regions.empty()) {
+    std::vector<int> labels = rules.regions;
+    std::sort(labels.begin(), labels.end());
+    labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+    for (int label : labels) {
+      Cells region;
+      for (int cell = 0; cell < n * n; ++cell) {
+        if (rules.regions[cell] == label) region.push_back(cell);
+      }
+      groups.push_back(region);
+    }
+  }
+  for (const Cells& extra : rules.extraRegions) groups.push_back(extra);
   // Boxes: R rows tall and C columns wide; boxes of a band side by side.
-  for (int top = 0; top < n; top += rows) {
+  for (int top = 0; top < n && rules.regions.empty(); top += rows) {
     for (int left = 0; left < n; left += cols) {
       Cells box;
       for (int r = top; r < top + rows; ++r) {
@@ -207,6 +221,8 @@ std::string RuleCase::Name() const {
   if (antiKnight) name += " knight";
   if (antiKing) name += " king";
   if (nonconsecutive) name += " nonconsecutive";
+  if (!regions.empty()) name += " regions";
+  if (!extraRegions.empty()) name += " extra";
   return name;
 }
 
@@ -268,7 +284,9 @@ Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng) {
   std::vector<int> rowFrom(n), colFrom(n);
   std::iota(rowFrom.begin(), rowFrom.end(), 0);
   std::iota(colFrom.begin(), colFrom.end(), 0);
-  if (!rules.x && !rules.w && !rules.nc && !rules.antiKnight && !rules.antiKing && !rules.nonconsecutive) {
+  if (!rules.regions.empty() || !rules.extraRegions.empty()) {
+    // Regions of no symmetry: the rows and columns stay.
+  } else if (!rules.x && !rules.w && !rules.nc && !rules.antiKnight && !rules.antiKing && !rules.nonconsecutive) {
     // Bands and stacks in any order, and the rows of a band (columns of a
     // stack) in any order too: the same order in every band under P, so that
     // the cells at one place of the boxes stay together.
@@ -290,7 +308,7 @@ Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng) {
     if (coin()) std::reverse(rowFrom.begin(), rowFrom.end());
     if (coin()) std::reverse(colFrom.begin(), colFrom.end());
   }
-  const bool transpose = rows == cols && coin();
+  const bool transpose = rows == cols && rules.regions.empty() && rules.extraRegions.empty() && coin();
   Grid shuffled(n * n);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
@@ -346,6 +364,16 @@ Grid GridFromText(const std::string& text) {
     }
   }
   return grid;
+}
+
+std::vector<int> RegionLabels(const std::string& text) {
+  std::vector<int> labels;
+  for (char ch : text) {
+    if (ch >= '1' && ch <= '9') labels.push_back(ch - '0');
+    if (ch >= 'A' && ch <= 'Z') labels.push_back(ch - 'A' + 10);
+    if (ch >= 'a' && ch <= 'z') labels.push_back(ch - 'a' + 36);
+  }
+  return labels;
 }
 
 Grid SparseGrid(int box) {

@@ -4,7 +4,10 @@
 //
 // Rules, for boxes of R rows and C columns (N = R*C digits):
 // - every cell holds exactly one digit;
-// - every row, column and box holds every digit exactly once;
+// - every row, column and box holds every digit exactly once; with regions
+//   (a label per cell), every group of cells of one label in place of the
+//   boxes;
+// - extra regions: every listed group of cells holds every digit once;
 // - X: both main diagonals hold every digit exactly once;
 // - P: the N cells at the same place of every box hold every digit once;
 // - W: every extra window (an R x R square; square boxes only, one row and
@@ -36,10 +39,18 @@ struct RuleCase {
   bool antiKnight = false;
   bool antiKing = false;
   bool nonconsecutive = false;
+  // A label per cell, row by row: the cells of one label form a region in
+  // place of the boxes; empty for the boxes.
+  std::vector<int> regions = {};
+  // Extra regions: groups of N cells (r*N + c) that hold every digit once.
+  std::vector<std::vector<int>> extraRegions = {};
 
   int GridSize() const { return boxRows * boxCols; }
   // Rows, columns and boxes alone.
-  bool Classic() const { return !x && !p && !w && !nc && !antiKnight && !antiKing && !nonconsecutive; }
+  bool Classic() const {
+    return !x && !p && !w && !nc && !antiKnight && !antiKing && !nonconsecutive && regions.empty() &&
+           extraRegions.empty();
+  }
   // "3x3 X P knight", for test names and messages.
   std::string Name() const;
 };
@@ -62,7 +73,8 @@ std::optional<Grid> RandomGrid(const RuleCase& rules, std::mt19937& rng);
 // reversed; under nonconsecutive only the reversal), and a reordering of rows
 // and columns (bands, stacks and the lines inside them; mirror images only
 // under X, W, NC+, anti-knight, anti-king and nonconsecutive), perhaps
-// transposed when the boxes are square.
+// transposed when the boxes are square. With regions or extra regions only
+// the digits are relabelled.
 Grid ShuffleGrid(const RuleCase& rules, const Grid& grid, std::mt19937& rng);
 
 // Whether a full grid keeps every rule (checked directly, without the solver).
@@ -75,6 +87,10 @@ bool SolvesPuzzle(const RuleCase& rules, const Grid& givens, const Grid& grid);
 // Reads a grid of N*N characters: '.' or '0' empty, '1'..'9' digits, then
 // 'A'.. for 10 and above.
 Grid GridFromText(const std::string& text);
+
+// The labels of a region file of the tests' own reading: one character a
+// cell ('1'-'9', 'A'-'Z', 'a'-'z'), blanks and line breaks skipped.
+std::vector<int> RegionLabels(const std::string& text);
 
 // A nearly empty grid of box x box boxes (box >= 3): 1, 2 and 3 on the main diagonal in
 // the first three boxes (every rule holds; a great many solutions). Large

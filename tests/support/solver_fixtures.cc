@@ -80,7 +80,23 @@ RuleSet CoreRules(const RuleCase& rules) {
   set.Set(Rule::AntiKnight, rules.antiKnight);
   set.Set(Rule::AntiKing, rules.antiKing);
   set.Set(Rule::Nonconsecutive, rules.nonconsecutive);
+  set.Set(Rule::ExtraRegions, !rules.extraRegions.empty());
   return set;
+}
+
+RegionLayout CoreRegions(const RuleCase& rules) {
+  if (rules.regions.empty()) return {};
+  std::string error;
+  RegionLayout layout = RegionLayout::FromLabels(rules.regions, rules.GridSize(), error);
+  if (!error.empty()) throw std::invalid_argument("the test's regions: " + error);
+  return layout;
+}
+
+ExtraRegions CoreExtraRegions(const RuleCase& rules) {
+  std::string error;
+  ExtraRegions extra = ExtraRegions::FromCells(rules.extraRegions, rules.GridSize(), error);
+  if (!error.empty()) throw std::invalid_argument("the test's extra regions: " + error);
+  return extra;
 }
 
 RuleCase CaseOf(int boxRows, int boxCols, RuleSet rules) {

@@ -54,6 +54,10 @@ std::vector<int> ParseCells(std::string_view cells);
 
 // The program's rule set of the rules of a test case.
 RuleSet CoreRules(const RuleCase& rules);
+// The program's layout of the regions of a test case (the boxes when it has none).
+RegionLayout CoreRegions(const RuleCase& rules);
+// The program's extra regions of a test case.
+ExtraRegions CoreExtraRegions(const RuleCase& rules);
 // The test case of a box size and the program's rule set.
 RuleCase CaseOf(int boxRows, int boxCols, RuleSet rules);
 // The rules whose bits are set in mask: bit i stands for the rule of row i of
@@ -69,7 +73,11 @@ struct Bench {
   Bench(int boxRows, int boxCols);
   void SetVariants(bool x, bool p, bool w, bool nc);
   // The rules of the case (its box size aside) switched on, the others off.
-  void SetRules(const RuleCase& rules) { wb.SetRuleSwitches(CoreRules(rules)); }
+  void SetRules(const RuleCase& rules) {
+    wb.regionLayout = CoreRegions(rules);
+    wb.extraRegions = CoreExtraRegions(rules);
+    wb.SetRuleSwitches(CoreRules(rules));
+  }
   void SetGrid(std::string_view cells);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "support/paths.h"
 
@@ -17,6 +18,28 @@ RuleCase Rules(int rows, int cols, std::string_view variants) {
   r.antiKnight = variants.find('K') != std::string_view::npos;
   r.antiKing = variants.find('G') != std::string_view::npos;
   r.nonconsecutive = variants.find('C') != std::string_view::npos;
+  if (variants.find('E') != std::string_view::npos) {
+    const int n = rows * cols;
+    auto square = [&](int top, int left) {
+      std::vector<int> cells;
+      for (int row = top; row < top + rows; ++row) {
+        for (int col = left; col < left + cols; ++col) cells.push_back(row * n + col);
+      }
+      return cells;
+    };
+    r.extraRegions.push_back(square(1, 1));
+    if (n >= 9) r.extraRegions.push_back(square(n - 1 - rows, n - 1 - cols));
+  }
+  if (variants.find('R') != std::string_view::npos) {
+    const int n = rows * cols;
+    const std::string file = n == 6 ? "six.txt" : n == 9 ? "nine.txt" : n == 16 ? "sixteen.txt" : "";
+    if (file.empty()) throw std::invalid_argument("no region file for " + std::to_string(n) + "x" + std::to_string(n));
+    std::ifstream in(TestDataPath("regions/" + file));
+    std::stringstream text;
+    text << in.rdbuf();
+    r.regions = RegionLabels(text.str());
+    if (static_cast<int>(r.regions.size()) != n * n) throw std::runtime_error("regions/" + file + " is unreadable");
+  }
   return r;
 }
 

@@ -13,7 +13,11 @@
 namespace quillion::testing {
 
 // Box rows x columns with the variants named by letters: X, P, W, N (NC+),
-// K (anti-knight), G (anti-king), C (nonconsecutive).
+// K (anti-knight), G (anti-king), C (nonconsecutive), R (the irregular
+// regions of tests/data/regions/ for the size: six.txt, nine.txt or
+// sixteen.txt), E (extra regions: squares of R x C cells one row and one
+// column in from the top-left corner and, from 9x9, from the bottom-right
+// corner).
 RuleCase Rules(int rows, int cols, std::string_view variants = "");
 
 // The rules of a line of variant-puzzles-9x9.txt: "x", "p", "w" or "nc".

@@ -54,6 +54,7 @@ struct Capacity {
   bool candidates;        // keeps the candidates
   bool rules;             // holds the rules but NC+ (X, P, W, anti-knight, anti-king, nonconsecutive)
   int smallest, largest;  // the grid sizes it holds
+  bool regions = false;   // holds irregular regions
 };
 
 constexpr Capacity kCapacities[] = {
@@ -65,14 +66,16 @@ constexpr Capacity kCapacities[] = {
     {FormatId::Hodoku, false, Placed::Kept, true, false, 9, 9},
     {FormatId::OpenSudoku, true, Placed::LeftOut, false, false, 9, 9},
     {FormatId::OneGravity, true, Placed::LeftOut, false, false, 9, 9},
-    {FormatId::FPuzzles, true, Placed::Kept, true, true, 1, 16},
-    {FormatId::FPuzzlesLink, true, Placed::Kept, true, true, 1, 16},
+    {FormatId::FPuzzles, true, Placed::Kept, true, true, 1, 16, true},
+    {FormatId::FPuzzlesLink, true, Placed::Kept, true, true, 1, 16, true},
     {FormatId::Letters, false, Placed::LeftOut, false, false, 16, 35},
+    {FormatId::Line, false, Placed::LeftOut, false, false, 1, 441, true},
 };
 
 bool Holds(const Capacity& capacity, const PuzzleRecord& record) {
   const int n = record.GridSize();
   if (n < capacity.smallest || n > capacity.largest || record.rules.Has(Rule::NC)) return false;
+  if (!record.regions.IsBoxes() && !capacity.regions) return false;
   if (capacity.largest == 9 && record.boxRows != 3) return false;  // the classic formats: 3x3 boxes only
   return capacity.rules || record.rules.Empty();
 }
@@ -119,8 +122,12 @@ std::vector<std::string> FirstLines(const std::string& fixture, int count) {
 
 // A full grid of the box size (the default pattern, by the solver where the
 // rules need it), with about two thirds of its cells emptied.
-PuzzleRecord GeneratedPuzzle(int rows, int cols, RuleSet rules, std::mt19937& rng) {
+PuzzleRecord GeneratedPuzzle(int rows, int cols, RuleSet rules, std::mt19937& rng, const RegionLayout& regions = {},
+                             const ExtraRegions& extra = {}) {
   Bench bench(rows, cols, rules);
+  bench.wb.regionLayout = regions;
+  bench.wb.extraRegions = extra;
+  bench.wb.SyncVariants();
   bench.panel.SetChecked(Control::CheckSATSolver, true);
   bench.wb.embeddedSolver = true;
   BDefaultClick(bench.wb);
@@ -237,6 +244,35 @@ TEST(FormatRoundTripTest, RulesGoWhereTheFormatHoldsThem) {
     for (const Capacity& capacity : kCapacities) ExpectRoundTrip(record, capacity, Layout::Document);
   }
   EXPECT_EQ(variants, 9);
+}
+
+// Irregular regions go through f-puzzles (cells' region) and the one-line
+// form (a tab and the labels); every other format refuses them by name.
+// Extra regions go through f-puzzles (extraregion) alone, with boxes and
+// with irregular regions.
+TEST(FormatRoundTripTest, RegionsGoWhereTheFormatHoldsThem) {
+  std::mt19937 rng(26);
+  for (const testing::RuleCase& rules :
+       {testing::Rules(2, 3, "R"), testing::Rules(3, 3, "R"), testing::Rules(3, 3, "RX"), testing::Rules(4, 4, "R"),
+        testing::Rules(3, 3, "E"), testing::Rules(3, 3, "RE"), testing::Rules(2, 3, "E")}) {
+    const PuzzleRecord record = Position(GeneratedPuzzle(rules.boxRows, rules.boxCols, testing::CoreRules(rules), rng,
+                                                         testing::CoreRegions(rules), testing::CoreExtraRegions(rules)),
+                                         rng, true);
+    ASSERT_EQ(record.regions.IsBoxes(), rules.regions.empty()) << rules.Name();
+    ASSERT_EQ(record.extraRegions.Count(), static_cast<int>(rules.extraRegions.size())) << rules.Name();
+    for (const Capacity& capacity : kCapacities) {
+      SCOPED_TRACE(rules.Name());
+      ExpectRoundTrip(record, capacity, Layout::Document);
+      // A format that would hold the puzzle but for its regions says so.
+      PuzzleRecord boxes = record;
+      boxes.regions = {};
+      if (!capacity.regions && Holds(capacity, boxes)) {
+        const WrittenDocument refused = WriteFormat(capacity.format, {record}, Layout::Document);
+        EXPECT_EQ(refused.refusal, std::string(FormatSpecOf(capacity.format).title) +
+                                       " cannot hold irregular regions: nothing written.");
+      }
+    }
+  }
 }
 
 // 16x16 and 25x25 puzzles: the letter grid and f-puzzles (up to 16x16) hold

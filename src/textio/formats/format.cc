@@ -15,9 +15,10 @@ const std::vector<FormatSpec>& AllFormats() {
       {F::Hodoku, "hodoku", "HoDoKu library line", "txt", false, true},
       {F::OpenSudoku, "opensudoku", "OpenSudoku collection", "opensudoku", true, false},
       {F::OneGravity, "1gsudoku", "1gsudoku collection", "1gsudoku", true, false},
-      {F::FPuzzles, "fpuzzles", "f-puzzles JSON", "json", false, true},
-      {F::FPuzzlesLink, "fpuzzles-link", "f-puzzles link", "txt", false, true},
+      {F::FPuzzles, "fpuzzles", "f-puzzles JSON", "json", false, true, true},
+      {F::FPuzzlesLink, "fpuzzles-link", "f-puzzles link", "txt", false, true, true},
       {F::Letters, "letters", "letter grid", "txt", false, true},
+      {F::Line, "line", "one-line form", "txt", false, true, true},
   };
   return formats;
 }

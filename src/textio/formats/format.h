@@ -24,6 +24,7 @@ enum class FormatId {
   FPuzzles,      // f-puzzles JSON
   FPuzzlesLink,  // f-puzzles JSON, lz-string compressed as in a ?load= link
   Letters,       // one character per cell for 16x16 to 35x35: 1-9, then A = 10, B = 11, ...
+  Line,          // the one-line form of the givens, then a tab and the regions when the puzzle has them
 };
 
 struct FormatSpec {
@@ -33,6 +34,7 @@ struct FormatSpec {
   const char* extension;  // of its files, for the file dialogs and the detection: "sdk", or "txt"
   bool collection;        // one document holds many puzzles
   bool line;              // a puzzle fits one line, so a batch writes a line per puzzle
+  bool regions = false;   // it holds irregular regions (others refuse a puzzle with them)
 };
 
 // Every format, in the order of the command line's list.

@@ -8,6 +8,8 @@
 #include "textio/formats/fpuzzles.h"
 #include "textio/formats/hodoku.h"
 #include "textio/formats/letters.h"
+#include "textio/formats/line.h"
+#include "textio/formats/record_tools.h"
 #include "textio/formats/sdk.h"
 #include "textio/formats/sdm.h"
 #include "textio/formats/simple_sudoku.h"
@@ -34,6 +36,7 @@ constexpr FormatReader kReaders[] = {
     {FormatId::OneGravity, ReadOneGravity, true},
     {FormatId::FPuzzlesLink, ReadFPuzzlesLink, true},
     {FormatId::Hodoku, ReadHodoku, true},
+    {FormatId::Line, ReadLine, true},
     {FormatId::Sdk, ReadSdk, true},
     {FormatId::SimpleSudoku, ReadSimpleSudoku, true},
     {FormatId::Sdm, ReadSdm, false},
@@ -96,6 +99,8 @@ WrittenDocument WriteRecords(FormatId format, const std::vector<PuzzleRecord>& r
       return WriteFPuzzlesLink(record);
     case FormatId::Letters:
       return WriteLetters(record, layout);
+    case FormatId::Line:
+      return WriteLine(record);
   }
   return {"", "Unknown format."};
 }
@@ -119,6 +124,7 @@ void CheckReadBack(FormatId format, const std::vector<PuzzleRecord>& records, Wr
   for (std::size_t k = 0; same && k < records.size(); ++k) {
     const PuzzleRecord& back = read->puzzles[k];
     same = back.boxRows == records[k].boxRows && back.boxCols == records[k].boxCols && back.rules == records[k].rules &&
+           back.regions == records[k].regions && back.extraRegions == records[k].extraRegions &&
            KeepsGivens(records[k], back);
     if (same) written.dropped.Add(DroppedBetween(records[k], back));
   }
@@ -153,6 +159,9 @@ WrittenDocument WriteFormat(FormatId format, const std::vector<PuzzleRecord>& re
   if (!spec.collection && records.size() > 1) {
     return {"", std::string(spec.title) + " holds one puzzle: a collection is written as sdm, opensudoku or 1gsudoku."};
   }
+  const bool regions =
+      std::any_of(records.begin(), records.end(), [](const PuzzleRecord& record) { return !record.regions.IsBoxes(); });
+  if (regions && !spec.regions) return {"", CannotHold(spec.title, "irregular regions")};
   WrittenDocument written = WriteRecords(format, records, layout);
   if (written.refusal.empty()) CheckReadBack(format, records, written);
   return written;

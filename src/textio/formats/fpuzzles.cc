@@ -48,6 +48,7 @@ const RuleSpec* RuleOfKey(const std::string& key) {
         if (key == kDiagonalPlus || key == kDiagonalMinus) return &rule;
         break;
       case FPuzzlesForm::Windows:
+      case FPuzzlesForm::ExtraRegions:
         if (key == kExtraRegion) return &rule;
         break;
     }
@@ -259,8 +260,19 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
       region[static_cast<std::size_t>(cell)] = object["region"].get<int>();
     }
   }
-  const auto [boxRows, boxCols] = BoxesOfRegions(region, n);
-  if (boxRows == 0) return Refused(format, "its regions are no boxes of one size (an irregular grid)");
+  // Regions that are no boxes of one size are irregular regions, under
+  // f-puzzles' default box shape.
+  auto [boxRows, boxCols] = BoxesOfRegions(region, n);
+  RegionLayout layout;
+  if (boxRows == 0) {
+    std::string error;
+    layout = RegionLayout::FromLabels(region, n, error);
+    if (!error.empty())
+      return Refused(format, "its regions are no " + std::to_string(n) + " connected regions of " + std::to_string(n) +
+                                 " cells (" + error + ")");
+    boxRows = defaultRows;
+    boxCols = defaultCols;
+  }
   if (boxRows > kMaxBoxSide || boxCols > kMaxBoxSide) {
     return Refused(format, "its boxes of " + std::to_string(boxRows) + "x" + std::to_string(boxCols) +
                                " are larger than 21 on a side");
@@ -268,6 +280,7 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
 
   PuzzleRecord record = EmptyRecord(boxRows, boxCols);
   record.statesShape = true;
+  record.regions = layout;
   auto isSet = [&](const std::string& key) { return json.contains(key) && IsSet(json[key]); };
   for (const RuleSpec& rule : AllRules()) {
     switch (rule.fpuzzles) {
@@ -275,7 +288,7 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
         break;
       case FPuzzlesForm::Flag:
         if (isSet(std::string(rule.fpuzzlesKey))) {
-          if (!TakesEffect(rule, boxRows, boxCols)) {
+          if (!TakesEffect(rule, boxRows, boxCols, !layout.IsBoxes())) {
             return Refused(format, "its " + std::string(rule.fpuzzlesKey) + " needs other boxes here (" +
                                        std::string(rule.name) + ")");
           }
@@ -305,9 +318,25 @@ std::optional<ReadDocument> RecordOfJson(const Json& json, FormatId format) {
             }
             extra.insert(cells);
           }
-          if (extra != Windows(boxRows, boxCols) || extra.size() != json[kExtraRegion].size()) {
-            return Refused(format, "its extra regions are not exactly the windows of " + std::string(rule.name));
+          // Exactly the windows are W; other regions are extra regions (below).
+          if (layout.IsBoxes() && TakesEffect(rule, boxRows, boxCols) && extra == Windows(boxRows, boxCols) &&
+              extra.size() == json[kExtraRegion].size()) {
+            record.rules.Set(rule.id);
           }
+        }
+        break;
+      case FPuzzlesForm::ExtraRegions:
+        if (isSet(kExtraRegion) && !record.rules.Has(Rule::W)) {
+          std::vector<std::vector<int>> regions;
+          for (const Json& entry : json[kExtraRegion]) {
+            std::vector<int>& cells = regions.emplace_back();
+            if (entry.is_object() && entry.contains("cells") && entry["cells"].is_array()) {
+              for (const Json& name : entry["cells"]) cells.push_back(CellOfName(name, n));
+            }
+          }
+          std::string error;
+          record.extraRegions = ExtraRegions::FromCells(regions, n, error);
+          if (!error.empty()) return Refused(format, "its " + error);
           record.rules.Set(rule.id);
         }
         break;
@@ -394,7 +423,8 @@ OrderedJson JsonOfRecord(const PuzzleRecord& record) {
       if (kept.first == note) json[key] = kept.second;
     }
   }
-  const bool ownRegions = DefaultRegions(n) != std::pair{record.boxRows, record.boxCols};
+  const bool irregular = !record.regions.IsBoxes();
+  const bool ownRegions = irregular || DefaultRegions(n) != std::pair{record.boxRows, record.boxCols};
   const bool marks = HoldsEliminations(record);
   Geometry g;
   g.SetBoxSize(record.boxRows, record.boxCols);
@@ -414,7 +444,7 @@ OrderedJson JsonOfRecord(const PuzzleRecord& record) {
         }
         object["centerPencilMarks"] = digits;
       }
-      if (ownRegions) object["region"] = g.BoxOf(r, c);
+      if (ownRegions) object["region"] = irregular ? record.regions.Labels()[cell] : g.BoxOf(r, c);
       row.push_back(object);
     }
     grid.push_back(row);
@@ -436,6 +466,16 @@ OrderedJson JsonOfRecord(const PuzzleRecord& record) {
         for (int w = 0; w < g.windowCount; ++w) {
           OrderedJson cells = OrderedJson::array();
           for (int k = 0; k < n; ++k) cells.push_back(CellName(g.WindowCellRow(w, k) * n + g.WindowCellCol(w, k), n));
+          extra.push_back(OrderedJson{{"cells", cells}});
+        }
+        json[kExtraRegion] = extra;
+        break;
+      }
+      case FPuzzlesForm::ExtraRegions: {
+        OrderedJson extra = OrderedJson::array();
+        for (const std::vector<int>& region : record.extraRegions.Cells()) {
+          OrderedJson cells = OrderedJson::array();
+          for (int cell : region) cells.push_back(CellName(cell, n));
           extra.push_back(OrderedJson{{"cells", cells}});
         }
         json[kExtraRegion] = extra;
@@ -485,6 +525,9 @@ std::string Refusal(const PuzzleRecord& record) {
   if (record.GridSize() > kLargestGrid) {
     const std::string side = std::to_string(record.GridSize());
     return CannotHold(kTitle, side + "x" + side + " grids (only up to 16x16)");
+  }
+  if (record.rules.Includes({Rule::W, Rule::ExtraRegions})) {
+    return CannotHold(kTitle, "W with extra regions (both are its extraregion)");
   }
   std::string refusal;
   ForEachRule(record.rules, [&](const RuleSpec& rule) {

@@ -18,6 +18,8 @@ std::vector<CandidateMask> RebuiltCandidates(const PuzzleRecord& record) {
   Puzzle puzzle;
   puzzle.rules = record.rules;
   puzzle.Resize(record.boxRows, record.boxCols);
+  puzzle.SetRegions(record.regions);
+  puzzle.SetExtraRegions(record.extraRegions);
   puzzle.grid = record.grid;
   puzzle.RebuildCandidates();
   std::vector<CandidateMask> masks(puzzle.cellCands.size(), 0);
