@@ -19,11 +19,11 @@ BatchResult ResultOf(const RateBatchResult& rated) {
 
 }  // namespace
 
-bool RateSingle(const CliOptions& options, Workbench& wb) {
+SingleEnd RateSingle(const CliOptions& options, Workbench& wb) {
   if (!options.triple) return ClickItsButton(options, wb);
   const PuzzleChangeScope change(wb);  // as around every click
   RatePuzzle(wb, /*withTriple=*/true);
-  return true;
+  return SingleEnd::Ran;
 }
 
 BatchResult RateLine(const CliOptions& options, HeadlessPanel&, Workbench& wb, std::string_view text) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch_runner.h"
+#include "cli_commands.h"
 #include "cli_options.h"
 #include "shell/headless_panel.h"
 #include "shell/workbench.h"
@@ -13,7 +14,7 @@ namespace quillion::cli {
 
 // Single mode: the click on Rate puzzle, with the ER/EP/ED line after it
 // for --triple.
-bool RateSingle(const CliOptions& options, Workbench& wb);
+SingleEnd RateSingle(const CliOptions& options, Workbench& wb);
 
 // Batch mode: the line of one puzzle text, its rating or its next step.
 BatchResult RateLine(const CliOptions& options, HeadlessPanel& panel, Workbench& wb, std::string_view text);
