@@ -30,6 +30,7 @@
 #include "paste_popup.h"
 #include "puzzle_file_formats.h"
 #include "qt_text.h"
+#include "regions_buttons.h"
 #include "shell/controls.h"
 #include "shell/window_commands.h"
 #include "solver/stop_command.h"
@@ -69,6 +70,8 @@ TForm1::TForm1(QWidget* parent)
   SetControlTips(form_);
   gridPane_ = new GridPane(workbench_);
   form_.panes->addWidget(gridPane_);
+  // Irregular regions in place of the boxes, and back, under the rules' switches.
+  form_.rules->addWidget(new RegionsButtons(workbench_));
   // Ctrl+Z and Ctrl+Y work wherever the focus is in the window.
   addActions({gridPane_->UndoAction(), gridPane_->RedoAction()});
   menu_ = BuildMainMenu(this, *gridPane_, popupMenu1_->PasteItem());

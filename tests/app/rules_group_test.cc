@@ -6,6 +6,7 @@
 // judges by it, the grid's caption names it and the view marks digits that
 // break it; a puzzle read with the rule ticks its box.
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -33,6 +34,7 @@ class RulesGroupTest : public QObject {
   void aTickedRuleRulesTheCommands();
   void digitsThatBreakATickedRuleAreMarked();
   void aPuzzleReadWithTheRuleTicksItsBox();
+  void regionButtonsChangeTheGridsRegions();
 };
 
 namespace {
@@ -83,14 +85,18 @@ void RulesGroupTest::groupHoldsTheBoxesOfTheRuleTable() {
   int row = 0;
   for (const quillion::RuleSpec& rule : quillion::AllRules()) {
     const std::optional<Control> control = quillion::RuleControl(rule.id);
-    QVERIFY2(control.has_value(), std::string(rule.name).c_str());
-    if (rule.specified) continue;
+    // Extra regions come with the puzzle's data: no switch.
+    QCOMPARE(control.has_value(), !rule.control.empty());
+    if (rule.specified || !control) continue;
     QWidget* box = window.ControlWidget(*control);
     QCOMPARE(column->itemAt(row++)->widget(), box);
     QCOMPARE(box->toolTip(), QString::fromUtf8(rule.note.data(), static_cast<qsizetype>(rule.note.size())));
   }
   QCOMPARE(row, 3);
-  QCOMPARE(column->count(), row);
+  // Then the buttons of irregular regions.
+  QCOMPARE(column->count(), row + 1);
+  QVERIFY(group->findChild<QPushButton*>(QStringLiteral("BRandomRegions")) != nullptr);
+  QVERIFY(group->findChild<QPushButton*>(QStringLiteral("BBoxes")) != nullptr);
 }
 
 void RulesGroupTest::aTickedRuleRulesTheCommands_data() {
@@ -188,4 +194,26 @@ void RulesGroupTest::aPuzzleReadWithTheRuleTicksItsBox() {
 }
 
 QTEST_MAIN(RulesGroupTest)
+// Random regions, clicked in the window, puts a layout in place of the boxes
+// that the grid view draws and Random Grid fills; Boxes goes back.
+void RulesGroupTest::regionButtonsChangeTheGridsRegions() {
+  TForm1 window;
+  window.resize(kDesignedSize);
+  QVERIFY(ShowActive(window));
+  auto* random = window.findChild<QPushButton*>(QStringLiteral("BRandomRegions"));
+  auto* boxes = window.findChild<QPushButton*>(QStringLiteral("BBoxes"));
+  QVERIFY(random != nullptr && boxes != nullptr);
+  quillion::GridView* view = window.Grid()->View();
+  const QImage before = view->grab().toImage();
+  QTest::mouseClick(random, Qt::LeftButton);
+  const quillion::Puzzle& p = window.Bench().puzzle;
+  QVERIFY(p.HasRegions());
+  view->repaint();
+  QVERIFY(view->grab().toImage() != before);
+  Click(window, Control::BCreate);
+  QVERIFY(Full(p.grid));
+  QTest::mouseClick(boxes, Qt::LeftButton);
+  QVERIFY(!p.HasRegions());
+}
+
 #include "rules_group_test.moc"
