@@ -11,27 +11,6 @@ namespace {
 
 constexpr int kLayoutsTried = 5;
 
-// Whether the n cells of the region form one piece.
-bool Connected(const std::vector<int>& label, int n, int region, int first) {
-  std::vector<char> seen(label.size(), 0);
-  std::vector<int> stack{first};
-  seen[first] = 1;
-  int reached = 0;
-  while (!stack.empty()) {
-    const int cell = stack.back();
-    stack.pop_back();
-    ++reached;
-    const int r = cell / n, c = cell % n;
-    const int next[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
-    for (const auto& [x, y] : next) {
-      if (x < 0 || x >= n || y < 0 || y >= n || seen[x * n + y] || label[x * n + y] != region) continue;
-      seen[x * n + y] = 1;
-      stack.push_back(x * n + y);
-    }
-  }
-  return reached == n;
-}
-
 // The boxes, then about N*N/2 exchanges tried (a few hundred thousand at
 // most): cell a of region A goes to a neighbouring region B, and a cell of
 // B beside A comes to A in its place.
@@ -72,7 +51,7 @@ std::vector<int> GrownLabels(int rows, int cols, GridRandom& random) {
     const int c = choices[random.Below(static_cast<int>(choices.size()))];
     label[a] = regionB;
     label[c] = regionA;
-    if (!Connected(label, n, regionA, c) || !Connected(label, n, regionB, a)) {
+    if (!RegionConnected(label, n, regionA, c) || !RegionConnected(label, n, regionB, a)) {
       label[a] = regionA;
       label[c] = regionB;
     }

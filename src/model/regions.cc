@@ -11,30 +11,6 @@ namespace {
 
 constexpr std::string_view kRegionCharacters = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-// Whether the cells of the region (given as a flag per cell) form one piece
-// under steps to orthogonal neighbours.
-bool Connected(const std::vector<std::uint16_t>& regionOf, int n, int region, int first) {
-  std::vector<char> seen(regionOf.size(), 0);
-  std::vector<int> stack{first};
-  seen[first] = 1;
-  int reached = 0;
-  while (!stack.empty()) {
-    const int cell = stack.back();
-    stack.pop_back();
-    ++reached;
-    const int r = cell / n, c = cell % n;
-    const int next[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
-    for (const auto& [x, y] : next) {
-      if (x < 0 || x >= n || y < 0 || y >= n) continue;
-      const int other = x * n + y;
-      if (seen[other] || regionOf[other] != region) continue;
-      seen[other] = 1;
-      stack.push_back(other);
-    }
-  }
-  return reached == n;
-}
-
 }  // namespace
 
 std::span<const std::uint16_t> RegionLayout::Labels() const {
@@ -81,7 +57,7 @@ RegionLayout RegionLayout::FromLabels(std::span<const int> labels, int n, std::s
       error = name + " has " + std::to_string(sizes[region]) + " cells, not " + std::to_string(n);
       return {};
     }
-    if (!Connected(tables->regionOf, n, region, firstCell[region])) {
+    if (!RegionConnected(tables->regionOf, n, region, firstCell[region])) {
       error = name + " is not connected";
       return {};
     }

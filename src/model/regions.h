@@ -59,6 +59,32 @@ RegionLayout ReadRegions(std::string_view text, int n, std::string& error);
 // separated by blanks; empty for the boxes.
 std::string RegionsText(const RegionLayout& layout);
 
+// Whether the n cells labelled region (labels of an n x n grid in reading
+// order) form one piece under steps to orthogonal neighbours, from the cell
+// first, which is one of them.
+template <typename Label>
+bool RegionConnected(const std::vector<Label>& labels, int n, int region, int first) {
+  std::vector<char> seen(labels.size(), 0);
+  std::vector<int> stack{first};
+  seen[first] = 1;
+  int reached = 0;
+  while (!stack.empty()) {
+    const int cell = stack.back();
+    stack.pop_back();
+    ++reached;
+    const int r = cell / n, c = cell % n;
+    const int next[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& [x, y] : next) {
+      if (x < 0 || x >= n || y < 0 || y >= n) continue;
+      const int other = x * n + y;
+      if (seen[other] || static_cast<int>(labels[other]) != region) continue;
+      seen[other] = 1;
+      stack.push_back(other);
+    }
+  }
+  return reached == n;
+}
+
 // Whether moving every cell (r, c) to image(r, c) (a permutation of the
 // cells, given as a cell index) maps the layout onto itself: the cells of
 // every region land in one region. The boxes are kept by whoever keeps them.
