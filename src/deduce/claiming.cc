@@ -21,6 +21,31 @@ namespace quillion {
 
 namespace {
 
+// Takes digit d from the cells of box (region) `box` at the positions in
+// outside, which lie off the line, and logs the claiming step that the
+// line's places of d make; houseName is how the step names the box.
+void TakeOutsideTheLine(DeductionContext& ctx, bool alongRows, int line, int d, int box, const BigInteger& outside,
+                        const BigInteger& places, const char* houseName) {
+  Puzzle& pz = ctx.puzzle;
+  const int n = pz.gridSize;
+  std::string text;
+  StepCells step;
+  ForEachBit(outside, [&](int j) {
+    const CellAt cell = CellOfMember(pz, UnitKind::Box, box, j);
+    pz.EliminateCandidate(cell.row, cell.col, d);
+    if (ctx.verboseLog) {
+      text += CellName(cell) + " ";
+      step.changed.push_back(cell.row * n + cell.col);
+    }
+  });
+  if (!ctx.verboseLog) return;
+  ForEachBit(places, [&](int j) { step.causes.push_back(alongRows ? line * n + j : j * n + line); });
+  ctx.LogStep((alongRows ? "row " : "column ") + std::to_string(line + 1) + " candidates for number " +
+                  std::to_string(d + 1) + " all in " + houseName + " " + std::to_string(box + 1) +
+                  " (claiming): " + text + "<> " + std::to_string(d + 1),
+              std::move(step));
+}
+
 void RegionClaiming(DeductionContext& ctx, bool alongRows) {
   Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
@@ -35,23 +60,14 @@ void RegionClaiming(DeductionContext& ctx, bool alongRows) {
       bool oneRegion = true;
       ForEachBit(places, [&](int j) { oneRegion &= regionAt(j) == region; });
       if (!oneRegion) continue;
-      std::string text;
-      StepCells step;
+      // The positions of that region off the line that still hold d.
+      BigInteger outside = BigClear();
       ForEachBit(pz.boxCands[region * n + d], [&](int pos) {
         const CellAt cell = CellOfMember(pz, UnitKind::Box, region, pos);
-        if ((alongRows ? cell.row : cell.col) == line) return;
-        pz.EliminateCandidate(cell.row, cell.col, d);
-        if (ctx.verboseLog) {
-          text += CellName(cell) + " ";
-          step.changed.push_back(cell.row * n + cell.col);
-        }
+        if ((alongRows ? cell.row : cell.col) != line) BigSet(outside, pos);
       });
-      if (!ctx.verboseLog || text.empty()) continue;
-      ForEachBit(places, [&](int j) { step.causes.push_back(alongRows ? line * n + j : j * n + line); });
-      ctx.LogStep((alongRows ? "row " : "column ") + std::to_string(line + 1) + " candidates for number " +
-                      std::to_string(d + 1) + " all in region " + std::to_string(region + 1) + " (claiming): " + text +
-                      "<> " + std::to_string(d + 1),
-                  std::move(step));
+      if (!BigNonEmpty(outside)) continue;
+      TakeOutsideTheLine(ctx, alongRows, line, d, region, outside, places, "region");
     }
     if (ctx.stopAtFirst && pz.candCount > snapshot) return;
   }
@@ -84,22 +100,7 @@ void Claiming(DeductionContext& ctx, bool alongRows) {
       const BigInteger outside = alongRows ? BigAndNot(pz.boxCands[box * n + d], pz.boxRowMask[line % rows])
                                            : BigAndNot(pz.boxCands[box * n + d], pz.boxColMask[line % cols]);
       if (!BigNonEmpty(outside)) continue;
-      std::string text;
-      StepCells step;
-      ForEachBit(outside, [&](int j) {
-        const CellAt cell = CellOfMember(pz, UnitKind::Box, box, j);
-        pz.EliminateCandidate(cell.row, cell.col, d);
-        if (ctx.verboseLog) {
-          text += CellName(cell) + " ";
-          step.changed.push_back(cell.row * n + cell.col);
-        }
-      });
-      if (!ctx.verboseLog) continue;
-      ForEachBit(places, [&](int j) { step.causes.push_back(alongRows ? line * n + j : j * n + line); });
-      ctx.LogStep((alongRows ? "row " : "column ") + std::to_string(line + 1) + " candidates for number " +
-                      std::to_string(d + 1) + " all in box " + std::to_string(box + 1) + " (claiming): " + text +
-                      "<> " + std::to_string(d + 1),
-                  std::move(step));
+      TakeOutsideTheLine(ctx, alongRows, line, d, box, outside, places, "box");
     }
     if (ctx.stopAtFirst && pz.candCount > snapshot) return;
   }
