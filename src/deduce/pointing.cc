@@ -21,6 +21,37 @@ namespace quillion {
 
 namespace {
 
+// Takes digit d from the cells of the row (column) `line` at the places in
+// outside, which lie off box (region) `box`, and logs the pointing step
+// that the box's places of d make; houseName is how the step names the box.
+void TakeOffTheBox(DeductionContext& ctx, bool alongRows, int line, int d, int box, const BigInteger& outside,
+                   const BigInteger& places, const char* houseName) {
+  Puzzle& pz = ctx.puzzle;
+  const int n = pz.gridSize;
+  std::string text;
+  StepCells step;
+  ForEachBit(outside, [&](int j) {
+    const int r = alongRows ? line : j, c = alongRows ? j : line;
+    pz.EliminateCandidate(r, c, d);
+    if (ctx.verboseLog) {
+      text += alongRows ? 'c' : 'r';
+      text += std::to_string(j + 1);
+      step.changed.push_back(r * n + c);
+    }
+  });
+  if (!ctx.verboseLog) return;
+  ForEachBit(places, [&](int pos) {
+    const CellAt cell = CellOfMember(pz, UnitKind::Box, box, pos);
+    step.causes.push_back(cell.row * n + cell.col);
+  });
+  const std::string l = std::to_string(line + 1);
+  const std::string head = std::string(houseName) + " " + std::to_string(box + 1) + " candidates for number " +
+                           std::to_string(d + 1) + (alongRows ? " all in row " : " all in column ") + l +
+                           " (pointing): ";
+  ctx.LogStep(head + (alongRows ? "r" + l + " " + text : text + " c" + l) + " <> " + std::to_string(d + 1),
+              std::move(step));
+}
+
 void RegionPointing(DeductionContext& ctx, bool alongRows) {
   Puzzle& pz = ctx.puzzle;
   const int n = pz.gridSize;
@@ -37,30 +68,13 @@ void RegionPointing(DeductionContext& ctx, bool alongRows) {
         oneLine &= (alongRows ? cell.row : cell.col) == line;
       });
       if (!oneLine) continue;
-      std::string text;
-      StepCells step;
-      const BigInteger& lineView = alongRows ? pz.rowCands[line * n + d] : pz.colCands[line * n + d];
-      ForEachBit(lineView, [&](int j) {
-        const int r = alongRows ? line : j, c = alongRows ? j : line;
-        if (pz.BoxOf(r, c) == region) return;
-        pz.EliminateCandidate(r, c, d);
-        if (ctx.verboseLog) {
-          text += alongRows ? 'c' : 'r';
-          text += std::to_string(j + 1);
-          step.changed.push_back(r * n + c);
-        }
+      // The cells of the whole row (column) off the region that still hold d.
+      BigInteger outside = BigClear();
+      ForEachBit(alongRows ? pz.rowCands[line * n + d] : pz.colCands[line * n + d], [&](int j) {
+        if ((alongRows ? pz.BoxOf(line, j) : pz.BoxOf(j, line)) != region) BigSet(outside, j);
       });
-      if (!ctx.verboseLog || text.empty()) continue;
-      ForEachBit(places, [&](int pos) {
-        const CellAt cell = CellOfMember(pz, UnitKind::Box, region, pos);
-        step.causes.push_back(cell.row * n + cell.col);
-      });
-      const std::string l = std::to_string(line + 1);
-      const std::string head = "region " + std::to_string(region + 1) + " candidates for number " +
-                               std::to_string(d + 1) + (alongRows ? " all in row " : " all in column ") + l +
-                               " (pointing): ";
-      ctx.LogStep(head + (alongRows ? "r" + l + " " + text : text + " c" + l) + " <> " + std::to_string(d + 1),
-                  std::move(step));
+      if (!BigNonEmpty(outside)) continue;
+      TakeOffTheBox(ctx, alongRows, line, d, region, outside, places, "region");
     }
     if (ctx.stopAtFirst && pz.candCount > snapshot) return;
   }
@@ -92,35 +106,7 @@ void Pointing(DeductionContext& ctx, bool alongRows) {
       const BigInteger outside = alongRows ? BigAndNot(pz.rowCands[row * n + d], pz.boxRowMask[box % rows])
                                            : BigAndNot(pz.colCands[col * n + d], pz.bandRowMask[box / rows]);
       if (!BigNonEmpty(outside)) continue;
-      std::string text;
-      StepCells step;
-      ForEachBit(outside, [&](int j) {
-        if (alongRows) {
-          pz.EliminateCandidate(row, j, d);
-        } else {
-          pz.EliminateCandidate(j, col, d);
-        }
-        if (ctx.verboseLog) {
-          text += alongRows ? 'c' : 'r';
-          text += std::to_string(j + 1);
-          step.changed.push_back(alongRows ? row * n + j : j * n + col);
-        }
-      });
-      if (!ctx.verboseLog) continue;
-      ForEachBit(places, [&](int pos) {
-        const CellAt cell = CellOfMember(pz, UnitKind::Box, box, pos);
-        step.causes.push_back(cell.row * n + cell.col);
-      });
-      const std::string head = "box " + std::to_string(box + 1) + " candidates for number " + std::to_string(d + 1);
-      if (alongRows) {
-        const std::string r = std::to_string(row + 1);
-        ctx.LogStep(head + " all in row " + r + " (pointing): r" + r + " " + text + " <> " + std::to_string(d + 1),
-                    std::move(step));
-      } else {
-        const std::string c = std::to_string(col + 1);
-        ctx.LogStep(head + " all in column " + c + " (pointing): " + text + " c" + c + " <> " + std::to_string(d + 1),
-                    std::move(step));
-      }
+      TakeOffTheBox(ctx, alongRows, alongRows ? row : col, d, box, outside, places, "box");
     }
     if (ctx.stopAtFirst && pz.candCount > snapshot) return;
   }
